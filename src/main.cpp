@@ -1,0 +1,67 @@
+// relsema DESCRIPTION REPORT
+//
+// Decides whether the decomposition in DESCRIPTION preserves its functional
+// dependencies and writes REPORT: a copy of DESCRIPTION, an empty line and
+// the verdict. Further operands are ignored.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "relsema.h"
+
+#ifdef __MINGW32__
+// Windows programs expand * and ? in their operands at start-up.
+int _dowildcard = -1;
+#endif
+
+namespace {
+
+void uzen(const char* szoveg) {
+  std::fputs(szoveg, stderr);
+  std::fflush(stderr);
+}
+
+// Writes the report to utvonal, every line ended by CR LF and flushed.
+// Returns false when the file cannot be opened or not all of it is written.
+bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
+  std::FILE* f = std::fopen(utvonal, "wb");
+  if (f == nullptr) return false;
+  bool jo = true;
+  auto sort = [&](std::string_view sor) {
+    jo = jo && std::fwrite(sor.data(), 1, sor.size(), f) == sor.size() &&
+         std::fwrite("\r\n", 1, 2, f) == 2 && std::fflush(f) == 0;
+  };
+  // The copy holds one line more than the text has LFs: the last one may be
+  // empty.
+  for (;;) {
+    const std::size_t lf = masolat.find('\n');
+    sort(masolat.substr(0, lf));
+    if (lf == std::string_view::npos) break;
+    masolat.remove_prefix(lf + 1);
+  }
+  sort("");
+  sort(orzo ? "f\xfcgg\xf5s\xe9g\xf6rz\xf5" : "nem f\xfcgg\xf5s\xe9g\xf6rz\xf5");
+  return std::fclose(f) == 0 && jo;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 3) {
+    uzen("Kev\xe9s argumentum!");
+    return 1;
+  }
+  relsema sema(argv[1]);
+  const bool orzo = sema.fuggosegOrzo_e();
+  if (!sema.beolvasva_e()) {
+    uzen("Hib\xe1s f\xe1jl!");
+    return 1;
+  }
+  if (sema.hibasFuggosegSor() != 0) return 1;
+  if (!jelentestIr(argv[2], sema.szoveg(), orzo)) {
+    uzen("Hib\xe1s kimeneti f\xe1jl!");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,168 @@
+#include "relsema.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using H = attributumHalmaz;
+using Semak = std::vector<H>;
+using Fuggosegek = std::vector<fuggoseg>;
+
+TEST(SzovegMod, Atalakitas) {
+  static const struct {
+    std::string bajtok, szoveg;
+  } cases[] = {
+      {"", ""},
+      {"A\r\nB\r\n", "A\nB\n"},
+      {"A\nB", "A\nB"},
+      {"A\rB\r", "A\rB\r"},
+      {"A\r\r\nB", "A\r\nB"},
+      {"\r\r\r", "\r\r\r"},
+      {"A\x1a\nB", "A"},
+      {"\x1a" "A", ""},
+      {"A\r\x1a\n", "A\r"},
+      {std::string("A\0B\r\n", 5), std::string("A\0B\n", 4)},
+  };
+  for (const auto& c : cases) {
+    std::string s = c.bajtok;
+    szovegModra(s);
+    EXPECT_EQ(s, c.szoveg) << ::testing::PrintToString(c.bajtok);
+  }
+}
+
+TEST(Relsema, SemaStringbol) {
+  static const struct {
+    std::string sor;
+    H attributumok;
+  } cases[] = {
+      {"A,B,C", {"A", "B", "C"}}, {"A,", {"A", ""}},   {",", {"", ""}},
+      {"ABC", {"ABC"}},           {"", {""}},          {" A , B", {" A ", " B"}},
+      {"A->B", {"A->B"}},         {",,", {"", "", ""}}};
+  for (const auto& c : cases) EXPECT_EQ(relsema::semaStringbol(c.sor), c.attributumok) << c.sor;
+}
+
+TEST(Relsema, FuggosegStringbol) {
+  static const struct {
+    std::string sor;
+    fuggoseg f;
+  } cases[] = {
+      {"A->B", {{"A"}, {"B"}}},
+      {"A->B->C", {{"A"}, {"B->C"}}},
+      {"->B", {{""}, {"B"}}},
+      {"A->", {{"A"}, {""}}},
+      {"A,B->C,D", {{"A", "B"}, {"C", "D"}}},
+      {"A-->B", {{"A-"}, {"B"}}},
+      {"A - > B", {{"A - > B"}, {}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(relsema::fuggosegStringbol(c.sor), c.f) << c.sor;
+}
+
+TEST(Relsema, SzovegFeldolgoz) {
+  static const struct {
+    std::string szoveg;
+    Semak semak;
+    Fuggosegek fuggosegek;
+  } cases[] = {
+      {"", {}, {}},
+      {"A,B,C\nC,D\n\nA->B\nC->D,A\n", {{"A", "B", "C"}, {"C", "D"}}, {{{"A"}, {"B"}}, {{"C"}, {"D", "A"}}}},
+      {"A,B\n\nA->B", {{"A", "B"}}, {{{"A"}, {"B"}}}},
+      {"A,B", {{"A", "B"}}, {}},
+      {"A,B\n", {{"A", "B"}}, {}},
+      {"\nA->B\n", {}, {{{"A"}, {"B"}}}},
+      {"A\n\n\nA->B\n", {{"A"}}, {}},
+      {"A\n\nA->B\n\nB->C\nzagyva\n", {{"A"}}, {{{"A"}, {"B"}}}},
+      {" \n\n", {{" "}}, {}},
+      {"A,\n,B\n\nA->\n->B", {{"A", ""}, {"", "B"}}, {{{"A"}, {""}}, {{""}, {"B"}}}},
+      {"A\r\nB\n", {{"A\r"}, {"B"}}, {}},
+      {std::string("A\0B\n", 4), {{std::string("A\0B", 3)}}, {}},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    EXPECT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    EXPECT_EQ(r.semak, c.semak) << c.szoveg;
+    EXPECT_EQ(r.fuggosegek, c.fuggosegek) << c.szoveg;
+  }
+}
+
+TEST(Relsema, NyilNelkuliFuggosegSora) {
+  static const struct {
+    std::string szoveg;
+    std::size_t sor;
+    std::size_t beolvasott;
+  } cases[] = {
+      {"A\n\nAB\n", 3, 0},
+      {"A\n\nA->B\nB->C\nBC\nCD\n", 5, 2},
+      {"\nA", 2, 0},
+      {"A\nB\n\n \n", 4, 0},
+      {"A\n\nA->B\n\nnem olvasott\n", 0, 1},
+      {"A\nnyil nelkuli komponens\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    EXPECT_EQ(r.szovegFeldolgoz(c.szoveg), c.sor) << c.szoveg;
+    EXPECT_EQ(r.fuggosegek.size(), c.beolvasott) << c.szoveg;
+  }
+}
+
+TEST(Relsema, Lezaras) {
+  static const struct {
+    Fuggosegek fuggosegek;
+    H X, lezart;
+  } cases[] = {
+      {{{{"A"}, {"B", "B"}}, {{"B"}, {"C"}}}, {"A"}, {"A", "B", "B", "C"}},
+      {{{{"A"}, {"B"}}, {{"A"}, {"C"}}}, {"A", "B"}, {"A", "B", "C"}},
+      {{}, {"B", "A", "B"}, {"B", "A", "B"}},
+      {{{{"A"}, {"B"}}}, {}, {}},
+      {{{{"B"}, {"C"}}, {{"A"}, {"B"}}}, {"A"}, {"A", "B", "C"}},
+      {{{{"A", "B"}, {"C"}}, {{"A"}, {"B"}}}, {"A"}, {"A", "B", "C"}},
+      {{{{"A"}, {"A", "D"}}}, {"A"}, {"A", "D"}},
+      {{{{""}, {"B"}}}, {""}, {"", "B"}},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    r.fuggosegek = c.fuggosegek;
+    EXPECT_EQ(r.lezaras(c.X), c.lezart) << ::testing::PrintToString(c.X);
+  }
+}
+
+struct OrzoEset {
+  const char* szoveg;
+  bool orzo;
+};
+
+const OrzoEset kOrzoEsetek[] = {
+    {"", true},
+    {"A,B\nB,C\n", true},
+    {"A,B\nB,C\n\nA->B\nB->C\n", true},
+    {"\nA->B\n", false},
+    {"A,B\nB,C\n\nA->A\n", true},
+    {"\nA->A\n", true},
+    {"\nA,B->A\n", true},
+    {"A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n", true},
+    {"A,C\nB,C\n\nA,B->C\n", false},
+    {"A,B,C\n\nA->B\nA,B->C\n", true},
+    {"A,B\n\nA->A\nA->B\n", true},
+    {"A,B\nB,C\n\nA->B\nB->C\nA->C\n", true},
+    {"A,B\nA, B\n\nA->B\n B->B\n", false},
+    {"A,B\nB,C\n\nA->C\nB->C\n", false},
+    {"A,\n,B\n\nA->\n->B\n", true},
+    {"A,B\n\nA->B\n\nB->C\n", true},
+    {"A,B\n\n\nB->C\n", true},
+    {"A,B\n\nB->C", false},
+    {"A,B\nC,D\n\nA->B\nB->C\nC->D\nA->D\n", false},
+    {"A,B\nB,C\n\nC->B\nB->A\nC->A\n", true},
+    {"A,B,C\nC,D\n\nA,B->C\nC->D\nA,B->D\n", true},
+};
+
+TEST(Relsema, Megorzi) {
+  for (const OrzoEset& c : kOrzoEsetek) {
+    relsema r("");
+    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    EXPECT_EQ(r.megorzi_e(), c.orzo) << c.szoveg;
+  }
+}
+
+}  // namespace
