@@ -98,7 +98,9 @@ TEST_F(Program, Jelentesek) {
       {"A,B\nA, B\n\nA->B\n B->B", jelentes({"A,B", "A, B", "", "A->B", " B->B"}, false)},
       {"A\rB\r\n\r\n", jelentes({"A\rB", "", ""}, true)},
       {"A,B\n\nA->B\n\nmegjegyzes\n", jelentes({"A,B", "", "A->B", "", "megjegyzes", ""}, true)},
-      {"A,B\n\nA->B\n\x1a" "B->C\n", jelentes({"A,B", "", "A->B", ""}, true)},
+      {"A,B\n\nA->B\n\x1a"
+       "B->C\n",
+       jelentes({"A,B", "", "A->B", ""}, true)},
       {"A,C\nB,C\n\nA,B->C\x1a\n", jelentes({"A,C", "B,C", "", "A,B->C"}, false)},
       {std::string("A\0,B\n\nA\0->B\n", 12),
        jelentes({std::string("A\0,B", 4), "", std::string("A\0->B", 5), ""}, true)},

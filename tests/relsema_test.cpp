@@ -22,7 +22,9 @@ TEST(SzovegMod, Atalakitas) {
       {"A\r\r\nB", "A\r\nB"},
       {"\r\r\r", "\r\r\r"},
       {"A\x1a\nB", "A"},
-      {"\x1a" "A", ""},
+      {"\x1a"
+       "A",
+       ""},
       {"A\r\x1a\n", "A\r"},
       {std::string("A\0B\r\n", 5), std::string("A\0B\n", 4)},
   };
@@ -37,10 +39,9 @@ TEST(Relsema, SemaStringbol) {
   static const struct {
     std::string sor;
     H attributumok;
-  } cases[] = {
-      {"A,B,C", {"A", "B", "C"}}, {"A,", {"A", ""}},   {",", {"", ""}},
-      {"ABC", {"ABC"}},           {"", {""}},          {" A , B", {" A ", " B"}},
-      {"A->B", {"A->B"}},         {",,", {"", "", ""}}};
+  } cases[] = {{"A,B,C", {"A", "B", "C"}}, {"A,", {"A", ""}},   {",", {"", ""}},
+               {"ABC", {"ABC"}},           {"", {""}},          {" A , B", {" A ", " B"}},
+               {"A->B", {"A->B"}},         {",,", {"", "", ""}}};
   for (const auto& c : cases) EXPECT_EQ(relsema::semaStringbol(c.sor), c.attributumok) << c.sor;
 }
 
@@ -67,7 +68,9 @@ TEST(Relsema, SzovegFeldolgoz) {
     Fuggosegek fuggosegek;
   } cases[] = {
       {"", {}, {}},
-      {"A,B,C\nC,D\n\nA->B\nC->D,A\n", {{"A", "B", "C"}, {"C", "D"}}, {{{"A"}, {"B"}}, {{"C"}, {"D", "A"}}}},
+      {"A,B,C\nC,D\n\nA->B\nC->D,A\n",
+       {{"A", "B", "C"}, {"C", "D"}},
+       {{{"A"}, {"B"}}, {{"C"}, {"D", "A"}}}},
       {"A,B\n\nA->B", {{"A", "B"}}, {{{"A"}, {"B"}}}},
       {"A,B", {{"A", "B"}}, {}},
       {"A,B\n", {{"A", "B"}}, {}},
