@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "szoszerint.h"
+#include "veletlen.h"
 
 namespace {
 
@@ -165,7 +169,36 @@ TEST(Relsema, Megorzi) {
     relsema r("");
     ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
     EXPECT_EQ(r.megorzi_e(), c.orzo) << c.szoveg;
+    EXPECT_EQ(szoSzerintMegorzi_e(r), c.orzo) << c.szoveg;
   }
+}
+
+std::string leirasSzovege(const relsema& r) {
+  auto lista = [](const attributumHalmaz& h) {
+    std::string s;
+    for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "," : "") + h[i];
+    return s;
+  };
+  std::string s;
+  for (const auto& R : r.semak) s += lista(R) + "\n";
+  s += "\n";
+  for (const auto& f : r.fuggosegek) s += lista(f.first) + "->" + lista(f.second) + "\n";
+  return s;
+}
+
+TEST(Relsema, GyorsEsSzoSzerintiEgyezik) {
+  std::mt19937 gen(20261216);
+  int orzo = 0;
+  for (int i = 0; i < 20000; ++i) {
+    relsema r("");
+    veletlenSema(gen, r);
+    const bool vart = szoSzerintMegorzi_e(r);
+    orzo += vart;
+    ASSERT_EQ(r.megorzi_e(), vart) << leirasSzovege(r);
+  }
+  // Both verdicts must be common, or the comparison proves little.
+  EXPECT_GT(orzo, 4000);
+  EXPECT_LT(orzo, 16000);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// Small random descriptions for comparing the fast test with the literal one.
+
+#ifndef RELSEMA_VELETLEN_H_
+#define RELSEMA_VELETLEN_H_
+
+#include <random>
+#include <string>
+
+#include "relsema.h"
+
+// Fills r with 0-5 components and 0-7 dependencies over 3-8 attributes, each
+// list of 1-3 attributes, repetitions and the empty-string attribute
+// included.
+inline void veletlenSema(std::mt19937& gen, relsema& r) {
+  auto szam = [&gen](int tol, int ig) { return std::uniform_int_distribution<int>(tol, ig)(gen); };
+  const int attributumok = szam(3, 8);
+  auto lista = [&](int legfeljebb) {
+    attributumHalmaz h;
+    for (int i = szam(1, legfeljebb); i > 0; --i) {
+      const int a = szam(0, attributumok - 1);
+      h.push_back(a == 0 ? std::string() : std::string(1, static_cast<char>('A' + a)));
+    }
+    return h;
+  };
+  for (int i = szam(0, 5); i > 0; --i) r.semak.push_back(lista(4));
+  for (int i = szam(0, 7); i > 0; --i) r.fuggosegek.emplace_back(lista(3), lista(3));
+}
+
+#endif  // RELSEMA_VELETLEN_H_
