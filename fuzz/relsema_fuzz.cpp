@@ -1,0 +1,35 @@
+// libFuzzer target: arbitrary bytes as a description. The reader and the
+// fast preservation test must survive anything; on small inputs the verdict
+// must equal the literal one.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "relsema.h"
+#include "szoszerint.h"
+
+namespace {
+
+// The literal test grows fast with the schema: it runs only where it ends
+// within milliseconds.
+bool kicsi_e(const relsema& r) {
+  if (r.semak.size() > 10 || r.fuggosegek.size() > 10) return false;
+  std::size_t attributumok = 0;
+  for (const auto& R : r.semak) attributumok += R.size();
+  for (const auto& f : r.fuggosegek) attributumok += f.first.size() + f.second.size();
+  return attributumok <= 64;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+  std::string szoveg(reinterpret_cast<const char*>(adat), meret);
+  szovegModra(szoveg);
+  relsema r("");
+  r.szovegFeldolgoz(szoveg);
+  const bool gyors = r.megorzi_e();
+  if (meret <= 2048 && kicsi_e(r) && gyors != szoSzerintMegorzi_e(r)) std::abort();
+  return 0;
+}
