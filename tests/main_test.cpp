@@ -53,6 +53,7 @@ TEST_F(Program, UgyanazAFajl) {
 }
 
 TEST_F(Program, CsobolOlvas) {
+  if (windows_e()) GTEST_SKIP() << "a pipe through /dev/stdin";
   const std::string leiras = "A,B\nB,C\n\nA->C\n";
   const std::string vart = jelentes({"A,B", "B,C", "", "A->C", ""}, false);
   kiir(ut("d.txt"), leiras);
@@ -127,6 +128,32 @@ TEST_F(Program, Operandusok) {
   EXPECT_EQ(beolvas(ut("r.txt")), jelentes({"A,B", "", "A->B", ""}, true));
   EXPECT_EQ(beolvas(ut("harmadik.txt")), "marad");
   EXPECT_FALSE(letezik(ut("negyedik.txt")));
+}
+
+// Windows programs expand * and ? in their operands before counting them.
+TEST_F(Program, JokerKarakterek) {
+  if (!windows_e()) GTEST_SKIP() << "the Windows start-up expands wildcards";
+  const std::string leiras = "A,B\n\nA->B\n";
+  const std::string mappaban = "cd " + idezve(mappa_) + " && ";
+  kiir(ut("a1.txt"), leiras);
+  kiir(ut("a2.txt"), leiras);
+  // One pattern, two files: the description and the report.
+  Futas f = futtat({"a?.txt"}, mappaban);
+  EXPECT_EQ(f.allapot, 0);
+  EXPECT_EQ(f.hiba, "");
+  const std::string jo = jelentes({"A,B", "", "A->B", ""}, true);
+  EXPECT_TRUE((beolvas(ut("a1.txt")) == leiras && beolvas(ut("a2.txt")) == jo) ||
+              (beolvas(ut("a2.txt")) == leiras && beolvas(ut("a1.txt")) == jo));
+
+  // A pattern that matches nothing stays one operand, as typed.
+  f = futtat({"nincs*.txt"}, mappaban);
+  EXPECT_EQ(f.allapot, 1);
+  EXPECT_EQ(f.hiba, kKeves);
+  kiir(ut("r.txt"), "regi");
+  f = futtat({"nincs*.txt", "r.txt"}, mappaban);
+  EXPECT_EQ(f.allapot, 1);
+  EXPECT_EQ(f.hiba, kHibasBemenet);
+  EXPECT_EQ(beolvas(ut("r.txt")), "regi");
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ inline bool letezik(const std::string& utvonal) {
   return stat(utvonal.c_str(), &st) == 0;
 }
 
+// True when RELSEMA_WINDOWS is set: the program under test is the Windows
+// build, run through Wine.
+inline bool windows_e() { return std::getenv("RELSEMA_WINDOWS") != nullptr; }
+
 struct Futas {
   int allapot;
   std::string hiba;
