@@ -124,7 +124,8 @@ azonositoLista erosKomponensek(const azonositoLista& kezdet, const azonositoList
 // The preservation test on one schema, dependency by dependency.
 //
 // For X -> Y the working set Z starts as X and grows by the attributes of a
-// component R that the closure of Z n R reaches, until Y lies in Z or no
+// component R that the closure of the part of Z in R reaches, until Y lies
+// in Z or no
 // component adds anything (Beeri and Honeyman, Preserving functional
 // dependencies, SIAM J. Comput. 10(3), 1981). Only components whose part
 // of Z has grown are closed again, and a closure stops once it has reached
