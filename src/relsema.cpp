@@ -125,15 +125,15 @@ azonositoLista erosKomponensek(const azonositoLista& kezdet, const azonositoList
 //
 // For X -> Y the working set Z starts as X and grows by the attributes of a
 // component R that the closure of the part of Z in R reaches, until Y lies
-// in Z or no
-// component adds anything (Beeri and Honeyman, Preserving functional
-// dependencies, SIAM J. Comput. 10(3), 1981). Only components whose part
-// of Z has grown are closed again, and a closure stops once it has reached
-// every attribute of its component. Closures are the linear-time closure of
-// Beeri and Bernstein (ACM TODS 4(1), 1979), counting each dependency's
-// unmet left-side attributes, taken over the strongly connected components
-// of the single-attribute dependencies: a closure holds all attributes of
-// such a cycle or none of them, so each cycle is one node.
+// in Z or no component adds anything (Beeri and Honeyman, Preserving
+// functional dependencies, SIAM J. Comput. 10(3), 1981). Only components
+// whose part of Z has grown are closed again, and a closure stops once it
+// has reached every attribute of its component. Closures are the
+// linear-time closure of Beeri and Bernstein (ACM TODS 4(1), 1979), counting
+// each dependency's unmet left-side attributes, taken over the strongly
+// connected components of the single-attribute dependencies: a closure
+// holds all attributes of such a cycle or none of them, so each cycle is
+// one node.
 //
 // Attribute names become integers once; every set is a flat array, and the
 // marks are stamps, so nothing is cleared or allocated inside the loops.
