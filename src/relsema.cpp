@@ -242,12 +242,11 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
   std::vector<std::pair<std::uint32_t, std::uint32_t>> tobbParok, tobbJobbParok;
   azonositoLista balCsucsok;
   for (std::uint32_t f = 0; f < fuggosegek.size(); ++f) {
-    const std::uint32_t tag = f;
     balCsucsok.clear();
     for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) {
       const std::uint32_t u = csucs_[bal_[k]];
-      if (jel[u] != tag) {
-        jel[u] = tag;
+      if (jel[u] != f) {
+        jel[u] = f;
         balCsucsok.push_back(u);
       }
     }
@@ -255,8 +254,8 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
     bool vanJobb = false;
     for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) {
       const std::uint32_t v = csucs_[jobb_[k]];
-      if (jel[v] == tag) continue;
-      jel[v] = tag;
+      if (jel[v] == f) continue;
+      jel[v] = f;
       vanJobb = true;
       if (balCsucsok.size() == 1) {
         elek.emplace_back(balCsucsok[0], v);
@@ -380,6 +379,11 @@ bool megorzesVizsgalo::orzi_e(std::size_t i) {
 
 constexpr std::string_view kNyil = "->";
 
+// Returns the dependency of a line whose first "->" starts at nyil.
+fuggoseg fuggosegBont(std::string_view sor, std::size_t nyil) {
+  return {listaBont(sor.substr(0, nyil)), listaBont(sor.substr(nyil + kNyil.size()))};
+}
+
 }  // namespace
 
 void szovegModra(std::string& bajtok) {
@@ -406,8 +410,7 @@ attributumHalmaz relsema::semaStringbol(std::string sor) { return listaBont(sor)
 fuggoseg relsema::fuggosegStringbol(std::string sor) {
   const std::size_t nyil = sor.find(kNyil);
   if (nyil == std::string::npos) return {listaBont(sor), {}};
-  const std::string_view s = sor;
-  return {listaBont(s.substr(0, nyil)), listaBont(s.substr(nyil + kNyil.size()))};
+  return fuggosegBont(sor, nyil);
 }
 
 std::size_t relsema::szovegFeldolgoz(const std::string& szoveg) {
@@ -434,8 +437,7 @@ std::size_t relsema::szovegFeldolgoz(const std::string& szoveg) {
     while (kovetkezo() && !sor.empty()) {
       const std::size_t nyil = sor.find(kNyil);
       if (nyil == std::string_view::npos) return sorSzam;
-      fuggosegek.emplace_back(listaBont(sor.substr(0, nyil)),
-                              listaBont(sor.substr(nyil + kNyil.size())));
+      fuggosegek.push_back(fuggosegBont(sor, nyil));
     }
   }
   return 0;

@@ -36,10 +36,11 @@ class relsema {
   // components R until it stops growing. Reads nothing.
   //
   // The test is that of Beeri and Honeyman (Preserving functional
-  // dependencies, SIAM J. Comput. 10(3), 1981), with each closure the linear-time closure of
-  // Beeri and Bernstein (ACM TODS 4(1), 1979) taken over the strongly
-  // connected components (Tarjan, 1972) of the single-attribute
-  // dependencies; only components whose part of Z has grown are closed again.
+  // dependencies, SIAM J. Comput. 10(3), 1981), with each closure the
+  // linear-time closure of Beeri and Bernstein (ACM TODS 4(1), 1979) taken
+  // over the strongly connected components (Tarjan, 1972) of the
+  // single-attribute dependencies; only components whose part of Z has
+  // grown are closed again.
   bool megorzi_e() const;
 
   // Returns the closure of X under fuggosegek: X as given, then the added
