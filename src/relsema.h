@@ -33,14 +33,8 @@ class relsema {
   // Returns true when the components in semak preserve every dependency in
   // fuggosegek: when for each X -> Y, Y lies within the set Z that grows
   // from X by unio(Z, metszet(lezaras(metszet(Z, R)), R)) over the
-  // components R until it stops growing. Reads nothing.
-  //
-  // The test is that of Beeri and Honeyman (Preserving functional
-  // dependencies, SIAM J. Comput. 10(3), 1981), with each closure the
-  // linear-time closure of Beeri and Bernstein (ACM TODS 4(1), 1979) taken
-  // over the strongly connected components (Tarjan, 1972) of the
-  // single-attribute dependencies; only components whose part of Z has
-  // grown are closed again.
+  // components R until it stops growing. Reads nothing. The work is done by
+  // megorzesVizsgalo (megorzes.h).
   bool megorzi_e() const;
 
   // Returns the closure of X under fuggosegek: X as given, then the added

@@ -1,0 +1,510 @@
+#include "megorzes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "nevtar.h"
+
+namespace {
+
+using lista = std::vector<std::uint32_t>;
+using parok = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+constexpr std::uint32_t kNincs = UINT32_MAX;
+
+// Groups the values of (row, value) pairs by row, keeping their order:
+// row r holds elem[kezdet[r]] up to elem[kezdet[r + 1]].
+void csoportosit(std::size_t sorok, const parok& p, lista& kezdet, lista& elem) {
+  kezdet.assign(sorok + 1, 0);
+  for (const auto& x : p) ++kezdet[x.first + 1];
+  for (std::size_t r = 0; r < sorok; ++r) kezdet[r + 1] += kezdet[r];
+  elem.resize(p.size());
+  lista hely(kezdet.begin(), kezdet.end() - 1);
+  for (const auto& x : p) elem[hely[x.first]++] = x.second;
+}
+
+// Drops the repeated pairs of each row; jel is all kNincs, and is again.
+void egyszer(parok& p, lista& jel) {
+  std::size_t ide = 0;
+  for (const auto& x : p) {
+    if (jel[x.second] == x.first) continue;
+    jel[x.second] = x.first;
+    p[ide++] = x;
+  }
+  p.resize(ide);
+  for (const auto& x : p) jel[x.second] = kNincs;
+}
+
+// Returns, for each vertex of the graph, the number of its strongly connected
+// component (Tarjan's algorithm, without recursion); *darab gets their count.
+lista erosKomponensek(const lista& kezdet, const lista& cel, std::uint32_t* darab) {
+  const std::uint32_t n = static_cast<std::uint32_t>(kezdet.size() - 1);
+  lista sorszam(n, kNincs), legkisebb(n), komponens(n, kNincs), verem;
+  parok hivasok;  // vertex, next edge
+  std::uint32_t kovetkezo = 0;
+  *darab = 0;
+  auto belep = [&](std::uint32_t v) {
+    sorszam[v] = legkisebb[v] = kovetkezo++;
+    verem.push_back(v);
+    hivasok.emplace_back(v, kezdet[v]);
+  };
+  for (std::uint32_t s = 0; s < n; ++s) {
+    if (sorszam[s] != kNincs) continue;
+    belep(s);
+    while (!hivasok.empty()) {
+      const std::uint32_t v = hivasok.back().first;
+      const std::uint32_t k = hivasok.back().second;
+      if (k < kezdet[v + 1]) {
+        ++hivasok.back().second;
+        const std::uint32_t w = cel[k];
+        if (sorszam[w] == kNincs) {
+          belep(w);
+        } else if (komponens[w] == kNincs) {
+          legkisebb[v] = std::min(legkisebb[v], sorszam[w]);
+        }
+        continue;
+      }
+      hivasok.pop_back();
+      if (!hivasok.empty()) {
+        const std::uint32_t u = hivasok.back().first;
+        legkisebb[u] = std::min(legkisebb[u], legkisebb[v]);
+      }
+      if (legkisebb[v] == sorszam[v]) {
+        std::uint32_t w;
+        do {
+          w = verem.back();
+          verem.pop_back();
+          komponens[w] = *darab;
+        } while (w != v);
+        ++*darab;
+      }
+    }
+  }
+  return komponens;
+}
+
+// Returns the indices 0..sorok-1 sorted by the rows they name, shorter rows
+// first; equal rows end up next to each other.
+lista sorokRendezve(std::size_t sorok, const lista& kezdet, const lista& elem) {
+  lista sorrend(sorok);
+  for (std::uint32_t r = 0; r < sorok; ++r) sorrend[r] = r;
+  auto hossz = [&](std::uint32_t r) { return kezdet[r + 1] - kezdet[r]; };
+  std::sort(sorrend.begin(), sorrend.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (hossz(a) != hossz(b)) return hossz(a) < hossz(b);
+    return std::lexicographical_compare(elem.begin() + kezdet[a], elem.begin() + kezdet[a + 1],
+                                        elem.begin() + kezdet[b], elem.begin() + kezdet[b + 1]);
+  });
+  return sorrend;
+}
+
+bool sorokEgyenlok_e(const lista& kezdet, const lista& elem, std::uint32_t a, std::uint32_t b) {
+  return std::equal(elem.begin() + kezdet[a], elem.begin() + kezdet[a + 1],
+                    elem.begin() + kezdet[b], elem.begin() + kezdet[b + 1]);
+}
+
+void sorokatRendez(std::size_t sorok, const lista& kezdet, lista& elem) {
+  for (std::size_t r = 0; r < sorok; ++r) {
+    std::sort(elem.begin() + kezdet[r], elem.begin() + kezdet[r + 1]);
+  }
+}
+
+}  // namespace
+
+megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
+                                   const std::vector<fuggoseg>& fuggosegek) {
+  nevekSzamozasa(semak, fuggosegek);
+  fuggosegekOsszevonasa();
+  ciklusCsucsok();
+  szamlaltFuggosegek();
+  // What the tests learn is kept up to a few times the size of the input.
+  ismertKeret_ = 4 * (bal_.size() + jobb_.size() + komp_.size()) + (1u << 20);
+  helyiFuggosegek();
+  const std::size_t csucsok = elKezdet_.size() - 1;
+  const std::size_t komponensek = kompKezdet_.size() - 1;
+  zben_.assign(n_, 0);
+  yban_.assign(n_, 0);
+  cben_.assign(csucsok, 0);
+  sorban_.assign(komponensek, 0);
+  kesz_.assign(komponensek, 0);
+  elert_.assign(csucsok, 0);
+  keresett_.assign(csucsok, 0);
+  szamlaloBelyeg_.assign(tobbBalSzam_.size(), 0);
+  szamlalo_.assign(tobbBalSzam_.size(), 0);
+  sorok_.resize(33);
+  sorEleje_.assign(33, 0);
+}
+
+// Names to integers: the attributes that some dependency names get the
+// numbers 0..n-1. No other attribute can ever enter Z (a closure adds only
+// right sides), so the components keep only these.
+void megorzesVizsgalo::nevekSzamozasa(const std::vector<attributumHalmaz>& semak,
+                                      const std::vector<fuggoseg>& fuggosegek) {
+  nevTar tar;
+  parok balParok, jobbParok, kompParok;
+  for (std::uint32_t f = 0; f < fuggosegek.size(); ++f) {
+    for (const std::string& a : fuggosegek[f].first) balParok.emplace_back(f, tar.azonosit(a));
+    for (const std::string& a : fuggosegek[f].second) jobbParok.emplace_back(f, tar.azonosit(a));
+  }
+  for (std::uint32_t R = 0; R < semak.size(); ++R) {
+    for (const std::string& a : semak[R]) {
+      const std::uint32_t id = tar.keres(a);
+      if (id != nevTar::kNincs) kompParok.emplace_back(R, id);
+    }
+  }
+  n_ = tar.meret();
+  lista jel(n_, kNincs);
+  egyszer(balParok, jel);
+  egyszer(jobbParok, jel);
+  egyszer(kompParok, jel);
+  const std::size_t m = fuggosegek.size();
+  csoportosit(m, balParok, balKezdet_, bal_);
+  balParok = {};
+  // The right side loses the attributes of the left side.
+  {
+    lista kezdet, elem;
+    csoportosit(m, jobbParok, kezdet, elem);
+    jobbParok.clear();
+    for (std::uint32_t f = 0; f < m; ++f) {
+      for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) jel[bal_[k]] = f;
+      for (std::uint32_t k = kezdet[f]; k < kezdet[f + 1]; ++k) {
+        if (jel[elem[k]] != f) jobbParok.emplace_back(f, elem[k]);
+      }
+    }
+    csoportosit(m, jobbParok, jobbKezdet_, jobb_);
+  }
+  sorokatRendez(m, balKezdet_, bal_);
+  sorokatRendez(m, jobbKezdet_, jobb_);
+  komponensekIndexe(kompParok);
+}
+
+// The sets as flat arrays: each component sorted; one that holds fewer than
+// two attributes can add nothing to Z, and of equal components one is kept.
+void megorzesVizsgalo::komponensekIndexe(parok& kompParok) {
+  std::size_t sorok = kompParok.empty() ? 0 : kompParok.back().first + 1;
+  lista kezdet, elem;
+  csoportosit(sorok, kompParok, kezdet, elem);
+  kompParok = {};
+  sorokatRendez(sorok, kezdet, elem);
+  const lista sorrend = sorokRendezve(sorok, kezdet, elem);
+  parok megmaradt;
+  std::uint32_t kovetkezo = 0;
+  for (std::size_t i = 0; i < sorrend.size(); ++i) {
+    const std::uint32_t R = sorrend[i];
+    if (kezdet[R + 1] - kezdet[R] < 2) continue;
+    if (i > 0 && sorokEgyenlok_e(kezdet, elem, R, sorrend[i - 1])) continue;
+    for (std::uint32_t k = kezdet[R]; k < kezdet[R + 1]; ++k)
+      megmaradt.emplace_back(kovetkezo, elem[k]);
+    ++kovetkezo;
+  }
+  csoportosit(kovetkezo, megmaradt, kompKezdet_, komp_);
+  for (auto& p : megmaradt) std::swap(p.first, p.second);
+  csoportosit(n_, megmaradt, attrKompKezdet_, attrKomp_);
+}
+
+// Dependencies with the same two sides are tested once.
+void megorzesVizsgalo::fuggosegekOsszevonasa() {
+  const std::size_t m = balKezdet_.size() - 1;
+  kepviselo_.resize(m);
+  eredmeny_.assign(m, 0);
+  const lista sorrend = sorokRendezve(m, balKezdet_, bal_);
+  // Equal left sides are neighbours; among them, order by the right side.
+  lista rendezett;
+  rendezett.reserve(m);
+  for (std::size_t i = 0; i < m;) {
+    std::size_t j = i + 1;
+    while (j < m && sorokEgyenlok_e(balKezdet_, bal_, sorrend[i], sorrend[j])) ++j;
+    std::vector<std::uint32_t> csoport(sorrend.begin() + i, sorrend.begin() + j);
+    auto hossz = [&](std::uint32_t r) { return jobbKezdet_[r + 1] - jobbKezdet_[r]; };
+    std::sort(csoport.begin(), csoport.end(), [&](std::uint32_t a, std::uint32_t b) {
+      if (hossz(a) != hossz(b)) return hossz(a) < hossz(b);
+      return std::lexicographical_compare(
+          jobb_.begin() + jobbKezdet_[a], jobb_.begin() + jobbKezdet_[a + 1],
+          jobb_.begin() + jobbKezdet_[b], jobb_.begin() + jobbKezdet_[b + 1]);
+    });
+    for (std::size_t k = 0; k < csoport.size(); ++k) {
+      const std::uint32_t f = csoport[k];
+      kepviselo_[f] = k > 0 && sorokEgyenlok_e(jobbKezdet_, jobb_, f, csoport[k - 1])
+                          ? kepviselo_[csoport[k - 1]]
+                          : f;
+    }
+    i = j;
+  }
+}
+
+// The cycle nodes: attributes that single-attribute dependencies tie into a
+// cycle are reached together by every closure, so each cycle is one node.
+void megorzesVizsgalo::ciklusCsucsok() {
+  parok elek;
+  const std::size_t m = balKezdet_.size() - 1;
+  for (std::uint32_t f = 0; f < m; ++f) {
+    if (balKezdet_[f + 1] - balKezdet_[f] != 1) continue;
+    for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) {
+      elek.emplace_back(bal_[balKezdet_[f]], jobb_[k]);
+    }
+  }
+  lista kezdet, cel;
+  csoportosit(n_, elek, kezdet, cel);
+  std::uint32_t csucsok = 0;
+  csucs_ = erosKomponensek(kezdet, cel, &csucsok);
+  elKezdet_.assign(csucsok + 1, 0);
+}
+
+// The counted dependencies, over nodes: the left nodes without repetition and
+// the right nodes not among them. One left node gives edges; more give a
+// dependency whose unmet left nodes a closure counts.
+void megorzesVizsgalo::szamlaltFuggosegek() {
+  const std::size_t csucsok = elKezdet_.size() - 1;
+  const std::size_t m = balKezdet_.size() - 1;
+  lista jel(csucsok, kNincs), balCsucsok;
+  parok elek, tobbParok, tobbJobbParok;
+  for (std::uint32_t f = 0; f < m; ++f) {
+    if (kepviselo_[f] != f) continue;
+    balCsucsok.clear();
+    for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) {
+      const std::uint32_t u = csucs_[bal_[k]];
+      if (jel[u] != f) {
+        jel[u] = f;
+        balCsucsok.push_back(u);
+      }
+    }
+    const std::uint32_t t = static_cast<std::uint32_t>(tobbBalSzam_.size());
+    bool vanJobb = false;
+    for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) {
+      const std::uint32_t v = csucs_[jobb_[k]];
+      if (jel[v] == f) continue;
+      jel[v] = f;
+      vanJobb = true;
+      if (balCsucsok.size() == 1) {
+        elek.emplace_back(balCsucsok[0], v);
+      } else {
+        tobbJobbParok.emplace_back(t, v);
+      }
+    }
+    if (balCsucsok.size() > 1 && vanJobb) {
+      for (std::uint32_t u : balCsucsok) tobbParok.emplace_back(u, t);
+      tobbBalSzam_.push_back(static_cast<std::uint32_t>(balCsucsok.size()));
+    }
+  }
+  csoportosit(csucsok, elek, elKezdet_, el_);
+  csoportosit(csucsok, tobbParok, tobbKezdet_, tobb_);
+  csoportosit(tobbBalSzam_.size(), tobbJobbParok, tobbJobbKezdet_, tobbJobb_);
+}
+
+// A dependency that lies inside one component holds in its projection.
+void megorzesVizsgalo::helyiFuggosegek() {
+  ismertFej_.assign(n_, kNincs);
+  const std::size_t m = balKezdet_.size() - 1;
+  lista bal, jobb;
+  for (std::uint32_t f = 0; f < m; ++f) {
+    if (kepviselo_[f] != f || jobbKezdet_[f] == jobbKezdet_[f + 1] || !egyKomponensben_e(f)) {
+      continue;
+    }
+    bal.assign(bal_.begin() + balKezdet_[f], bal_.begin() + balKezdet_[f + 1]);
+    jobb.assign(jobb_.begin() + jobbKezdet_[f], jobb_.begin() + jobbKezdet_[f + 1]);
+    ismertetFelvesz(bal, jobb);
+  }
+}
+
+bool megorzesVizsgalo::egyKomponensben_e(std::uint32_t f) const {
+  // The candidates are the components of the attribute that has fewest.
+  auto reszvetel = [&](std::uint32_t a) { return attrKompKezdet_[a + 1] - attrKompKezdet_[a]; };
+  std::uint32_t legritkabb = bal_[balKezdet_[f]];
+  for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) {
+    if (reszvetel(bal_[k]) < reszvetel(legritkabb)) legritkabb = bal_[k];
+  }
+  for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) {
+    if (reszvetel(jobb_[k]) < reszvetel(legritkabb)) legritkabb = jobb_[k];
+  }
+  for (std::uint32_t k = attrKompKezdet_[legritkabb]; k < attrKompKezdet_[legritkabb + 1]; ++k) {
+    const std::uint32_t R = attrKomp_[k];
+    const auto eleje = komp_.begin() + kompKezdet_[R], vege = komp_.begin() + kompKezdet_[R + 1];
+    // Both sides are sorted, as the component is.
+    if (std::includes(eleje, vege, bal_.begin() + balKezdet_[f],
+                      bal_.begin() + balKezdet_[f + 1]) &&
+        std::includes(eleje, vege, jobb_.begin() + jobbKezdet_[f],
+                      jobb_.begin() + jobbKezdet_[f + 1])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void megorzesVizsgalo::ismertetFelvesz(const lista& bal, const lista& jobb) {
+  if (ismertBal_.size() + ismertJobb_.size() + bal.size() + jobb.size() > ismertKeret_) return;
+  const std::uint32_t t = static_cast<std::uint32_t>(ismertBalKezdet_.size() - 1);
+  for (std::uint32_t a : bal) {
+    ismertLanc_.emplace_back(ismertFej_[a], t);
+    ismertFej_[a] = static_cast<std::uint32_t>(ismertLanc_.size() - 1);
+  }
+  ismertBal_.insert(ismertBal_.end(), bal.begin(), bal.end());
+  ismertJobb_.insert(ismertJobb_.end(), jobb.begin(), jobb.end());
+  ismertBalKezdet_.push_back(static_cast<std::uint32_t>(ismertBal_.size()));
+  ismertJobbKezdet_.push_back(static_cast<std::uint32_t>(ismertJobb_.size()));
+  ismertBelyeg_.push_back(0);
+  ismertSzamlalo_.push_back(0);
+}
+
+bool megorzesVizsgalo::orzi_e(std::size_t i) {
+  const std::uint32_t f = kepviselo_[i];
+  if (eredmeny_[f] == 0) eredmeny_[f] = vizsgal(f) ? 1 : 2;
+  return eredmeny_[f] == 1;
+}
+
+void megorzesVizsgalo::zbeTesz(std::uint32_t a) {
+  zben_[a] = belyeg_;
+  zLista_.push_back(a);
+  if (yban_[a] == belyeg_) --hianyzik_;
+  terjesztendo_.push_back(a);
+  if (motor_) sorbaTesz(a);
+}
+
+void megorzesVizsgalo::sorbaTesz(std::uint32_t a) {
+  for (std::uint32_t k = attrKompKezdet_[a]; k < attrKompKezdet_[a + 1]; ++k) {
+    const std::uint32_t R = attrKomp_[k];
+    if (sorban_[R] == belyeg_ || kesz_[R] == belyeg_) continue;
+    sorban_[R] = belyeg_;
+    std::uint32_t meret = kompKezdet_[R + 1] - kompKezdet_[R];
+    std::size_t osztaly = 0;
+    while (meret >>= 1) ++osztaly;
+    sorok_[osztaly].push_back(R);
+  }
+}
+
+// Adds to Z the right side of every known dependency whose left side Z
+// holds, until Y lies in Z or nothing more follows.
+void megorzesVizsgalo::ismertekTerjesztese() {
+  while (hianyzik_ > 0 && !terjesztendo_.empty()) {
+    const std::uint32_t a = terjesztendo_.back();
+    terjesztendo_.pop_back();
+    for (std::uint32_t e = ismertFej_[a]; e != kNincs; e = ismertLanc_[e].first) {
+      const std::uint32_t t = ismertLanc_[e].second;
+      if (ismertBelyeg_[t] != belyeg_) {
+        ismertBelyeg_[t] = belyeg_;
+        ismertSzamlalo_[t] = ismertBalKezdet_[t + 1] - ismertBalKezdet_[t];
+      }
+      if (--ismertSzamlalo_[t] != 0) continue;
+      for (std::uint32_t k = ismertJobbKezdet_[t]; k < ismertJobbKezdet_[t + 1]; ++k) {
+        if (zben_[ismertJobb_[k]] != belyeg_) zbeTesz(ismertJobb_[k]);
+      }
+    }
+  }
+}
+
+void megorzesVizsgalo::eler(std::uint32_t v) {
+  if (elert_[v] == lezarasBelyeg_) return;
+  elert_[v] = lezarasBelyeg_;
+  if (keresett_[v] == lezarasBelyeg_) --keresettSzam_;
+  verem_.push_back(v);
+  elertLista_.push_back(v);
+}
+
+// Runs the closure from the nodes on verem_ until it has reached every
+// wanted node or can reach no more.
+void megorzesVizsgalo::bejar() {
+  const std::uint64_t b = lezarasBelyeg_;
+  while (keresettSzam_ > 0 && !verem_.empty()) {
+    const std::uint32_t u = verem_.back();
+    verem_.pop_back();
+    for (std::uint32_t k = elKezdet_[u]; k < elKezdet_[u + 1]; ++k) eler(el_[k]);
+    for (std::uint32_t k = tobbKezdet_[u]; k < tobbKezdet_[u + 1]; ++k) {
+      const std::uint32_t t = tobb_[k];
+      if (szamlaloBelyeg_[t] != b) {
+        szamlaloBelyeg_[t] = b;
+        szamlalo_[t] = tobbBalSzam_[t];
+      }
+      if (--szamlalo_[t] == 0) {
+        for (std::uint32_t j = tobbJobbKezdet_[t]; j < tobbJobbKezdet_[t + 1]; ++j) {
+          eler(tobbJobb_[j]);
+        }
+      }
+    }
+  }
+}
+
+// Marks in cben_ the closure of the left side of f: Z never leaves it.
+void megorzesVizsgalo::teljesLezaras(std::uint32_t f) {
+  ++lezarasBelyeg_;
+  verem_.clear();
+  elertLista_.clear();
+  keresettSzam_ = SIZE_MAX;
+  for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) eler(csucs_[bal_[k]]);
+  bejar();
+  for (std::uint32_t v : elertLista_) cben_[v] = belyeg_;
+}
+
+// Closes the part of Z in R and adds to Z what the closure reaches in R; R
+// is finished once Z holds all of R that lies in the closure of X.
+void megorzesVizsgalo::lezar(std::uint32_t R) {
+  ++lezarasBelyeg_;
+  const std::uint64_t b = lezarasBelyeg_;
+  const std::uint32_t eleje = kompKezdet_[R], vege = kompKezdet_[R + 1];
+  verem_.clear();
+  elertLista_.clear();
+  resz_.clear();
+  for (std::uint32_t k = eleje; k < vege; ++k) {
+    if (zben_[komp_[k]] == belyeg_) {
+      resz_.push_back(komp_[k]);
+      eler(csucs_[komp_[k]]);
+    }
+  }
+  keresettSzam_ = 0;
+  for (std::uint32_t k = eleje; k < vege; ++k) {
+    const std::uint32_t u = csucs_[komp_[k]];
+    if (cben_[u] == belyeg_ && elert_[u] != b && keresett_[u] != b) {
+      keresett_[u] = b;
+      ++keresettSzam_;
+    }
+  }
+  if (keresettSzam_ > 0) bejar();
+  uj_.clear();
+  for (std::uint32_t k = eleje; k < vege; ++k) {
+    const std::uint32_t a = komp_[k];
+    if (zben_[a] != belyeg_ && elert_[csucs_[a]] == b) uj_.push_back(a);
+  }
+  if (keresettSzam_ == 0) kesz_[R] = belyeg_;
+  if (uj_.empty()) return;
+  ismertetFelvesz(resz_, uj_);
+  for (std::uint32_t a : uj_) zbeTesz(a);
+}
+
+bool megorzesVizsgalo::vizsgal(std::uint32_t f) {
+  ++belyeg_;
+  hianyzik_ = jobbKezdet_[f + 1] - jobbKezdet_[f];
+  if (hianyzik_ == 0) return true;
+  for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) yban_[jobb_[k]] = belyeg_;
+  zLista_.clear();
+  terjesztendo_.clear();
+  motor_ = false;
+  for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) zbeTesz(bal_[k]);
+  ismertekTerjesztese();
+  if (hianyzik_ == 0) return true;
+
+  teljesLezaras(f);
+  for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) {
+    if (cben_[csucs_[jobb_[k]]] != belyeg_) return false;
+  }
+  motor_ = true;
+  for (std::size_t i = 0; i < zLista_.size(); ++i) sorbaTesz(zLista_[i]);
+  for (std::size_t osztaly = 0; hianyzik_ > 0 && osztaly < sorok_.size();) {
+    lista& sor = sorok_[osztaly];
+    if (sorEleje_[osztaly] == sor.size()) {
+      sor.clear();
+      sorEleje_[osztaly] = 0;
+      ++osztaly;
+      continue;
+    }
+    const std::uint32_t R = sor[sorEleje_[osztaly]++];
+    // Closing R again adds nothing that closing it just added, so R leaves
+    // the queue only after its closure.
+    lezar(R);
+    sorban_[R] = 0;
+    ismertekTerjesztese();
+    // What was added may have queued smaller components.
+    osztaly = 0;
+  }
+  for (std::size_t o = 0; o < sorok_.size(); ++o) {
+    sorok_[o].clear();
+    sorEleje_[o] = 0;
+  }
+  return hianyzik_ == 0;
+}
