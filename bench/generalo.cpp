@@ -8,13 +8,46 @@
 //                            shuffled, and N/4 implied ones
 //   generalo lapos N         N component lines of 8 attributes, nothing else
 //   generalo sor N           one component line of N attributes
+//   generalo kozpont N       components (Pt, H) and (H, J1..Jn); H->J1,...,Jn,
+//                            Pt->H, then the tests Pt->Jt
+//   generalo kozpontTavol N  the same, but H reaches the Js only through M,
+//                            an attribute of no component, and decoy
+//                            components (Pt, H, Dt) with H,Dt->Pt; H->M and
+//                            M->J1..Jn come last and are lost
+//   generalo szeles N        components (Pi, Pi+1), (Pi, Ai) and (A1..An);
+//                            Pi->Pi+1, Pi->Ai, then N copies of P1->An
+//   generalo mergezett N     components (Ai, Ai+1, Qi), Ai->Ai+1, the tests
+//                            Aj->An
+//   generalo mergezettTavol N the same with Qi->Qi, the tests Aj->An, the
+//                            failing An->Q1, then Ai->Mi, Mi->Ai+1 (Mi in no
+//                            component)
+//   generalo ketbal N        components (Ai, Ai+1, A1), Ai,A1->Ai+1, the
+//                            tests Aj,A1->An
+//   generalo ciklusTavol N   components (Ai, Ai+1); the tests Aj->Aj-1, then
+//                            the cycle Ai->Mi, Mi->Ai+1, An->A1 (Mi in no
+//                            component, so these are lost)
+//   generalo nagy N          one component (A1..An, C1..Cn) that every step
+//                            of a chain must pass through: K,Ci->Ai+1 in
+//                            (K, Ci, Ai+1), the tests Aj,K->Cn, then Ai->Mi,
+//                            Mi->Ci (Mi in no component)
+//   generalo egysor N        one component line of N names, A0->A(N-1)
+//   generalo egysorUres N    the same line without dependencies
+//   generalo utkozo N        N names of 240 bytes, one per component line,
+//                            whose std::hash values are all equal, and one
+//                            dependency that names them all
+//   generalo nemUtkozo N     the same with names that do not collide
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "alakzatok.h"
 
 namespace {
 
@@ -35,6 +68,8 @@ void kiir(const std::vector<lista>& semak, const std::vector<std::pair<lista, li
   for (const auto& f : fuggosegek) s += osszefuz(f.first) + "->" + osszefuz(f.second) + "\n";
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
+
+void kiirja(const alakzat::leiras& l) { kiir(l.first, l.second); }
 
 void lanc(long n, bool forditott, bool torott) {
   std::vector<lista> semak;
@@ -109,11 +144,80 @@ void sor(long n) {
   kiir(semak, {});
 }
 
+void egysor(long n, bool fuggoseggel) {
+  std::string s;
+  s.reserve(9 * n + 32);
+  for (long i = 0; i < n; ++i) {
+    if (i) s += ',';
+    s += alakzat::N("A", i);
+  }
+  s += "\n\n";
+  if (fuggoseggel) s += "A0->" + alakzat::N("A", n - 1) + "\n";
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+// Names of 240 bytes that libstdc++'s std::hash sends to one value: a common
+// prefix, a free block, and a block that brings the hash state back to one
+// target (every step of the 64-bit hash can be undone).
+void utkozo(long n, bool utkozzon) {
+  const std::uint64_t mul = (std::uint64_t{0xc6a4a793} << 32) + 0x5bd1e995;
+  std::uint64_t inv = mul;
+  for (int i = 0; i < 6; ++i) inv *= 2 - mul * inv;
+  auto keveres = [](std::uint64_t v) { return v ^ (v >> 47); };
+  auto blokk = [&](std::uint64_t k) { return keveres(k * mul) * mul; };
+  auto vissza = [&](std::uint64_t d) { return keveres(d * inv) * inv; };
+  const std::size_t hossz = 240;
+  const std::string elotag(hossz - 16, 'x');
+  std::uint64_t allapot = 0xc70f6907ull ^ (hossz * mul);
+  for (std::size_t i = 0; i < elotag.size(); i += 8) {
+    std::uint64_t k;
+    std::memcpy(&k, elotag.data() + i, 8);
+    allapot = (allapot ^ blokk(k)) * mul;
+  }
+  auto jo = [](std::uint64_t k) {
+    for (int i = 0; i < 8; ++i) {
+      const unsigned char c = static_cast<unsigned char>(k >> (8 * i));
+      if (c < 0x21 || c == ',' || c == '-' || c == '>' || c == 0x7f) return false;
+    }
+    return true;
+  };
+  std::mt19937_64 gen(7);
+  const std::uint64_t cel = 0x0123456789abcdefull;
+  std::vector<std::string> nevek;
+  std::size_t elso = 0;
+  for (long i = 0; long(nevek.size()) < n; ++i) {
+    std::uint64_t b1 = 0;
+    for (long x = i, j = 0; j < 8; ++j, x /= 52) {
+      const long d = x % 52;
+      b1 |= std::uint64_t(d < 26 ? 'a' + d : 'A' + d - 26) << (8 * j);
+    }
+    const std::uint64_t h1 = (allapot ^ blokk(b1)) * mul;
+    std::uint64_t b2 = utkozzon ? vissza((cel * inv) ^ h1) : gen() | 0x2121212121212121ull;
+    if (!jo(b2)) continue;
+    std::string nev = elotag;
+    nev.append(reinterpret_cast<const char*>(&b1), 8);
+    nev.append(reinterpret_cast<const char*>(&b2), 8);
+    if (utkozzon) {
+      const std::size_t h = std::hash<std::string>{}(nev);
+      if (nevek.empty()) elso = h;
+      if (h != elso) {
+        std::fputs("the names do not collide\n", stderr);
+        std::exit(1);
+      }
+    }
+    nevek.push_back(nev);
+  }
+  std::vector<lista> semak;
+  for (const std::string& nev : nevek) semak.push_back({nev});
+  lista jobb(nevek.begin() + 1, nevek.end());
+  kiir(semak, {{{nevek[0]}, jobb}});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
-    std::fputs("usage: generalo lanc|forditott|torott|szintetizalt|lapos|sor N\n", stderr);
+    std::fputs("usage: generalo FAMILY N (see the source for the families)\n", stderr);
     return 2;
   }
   const std::string csalad = argv[1];
@@ -126,6 +230,22 @@ int main(int argc, char* argv[]) {
     lapos(n);
   } else if (csalad == "sor") {
     sor(n);
+  } else if (csalad == "kozpont" || csalad == "kozpontTavol") {
+    kiirja(alakzat::kozpont(n, csalad == "kozpontTavol"));
+  } else if (csalad == "szeles") {
+    kiirja(alakzat::szeles(n));
+  } else if (csalad == "mergezett" || csalad == "mergezettTavol") {
+    kiirja(alakzat::mergezett(n, csalad == "mergezettTavol"));
+  } else if (csalad == "ketbal") {
+    kiirja(alakzat::ketbal(n));
+  } else if (csalad == "ciklusTavol") {
+    kiirja(alakzat::ciklusTavol(n));
+  } else if (csalad == "nagy") {
+    kiirja(alakzat::nagy(n));
+  } else if (csalad == "egysor" || csalad == "egysorUres") {
+    egysor(n, csalad == "egysor");
+  } else if (csalad == "utkozo" || csalad == "nemUtkozo") {
+    utkozo(n, csalad == "utkozo");
   } else {
     std::fputs("unknown family\n", stderr);
     return 2;

@@ -11,6 +11,8 @@ namespace {
 using lista = std::vector<std::uint32_t>;
 using parok = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 constexpr std::uint32_t kNincs = UINT32_MAX;
+// Learned dependencies keep a left side of at most this many attributes.
+constexpr std::size_t kRovidBal = 32;
 
 // Groups the values of (row, value) pairs by row, keeping their order:
 // row r holds elem[kezdet[r]] up to elem[kezdet[r + 1]].
@@ -111,7 +113,9 @@ void sorokatRendez(std::size_t sorok, const lista& kezdet, lista& elem) {
 }  // namespace
 
 megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
-                                   const std::vector<fuggoseg>& fuggosegek) {
+                                   const std::vector<fuggoseg>& fuggosegek,
+                                   std::uint32_t nagyKomponens)
+    : nagyKomponens_(nagyKomponens) {
   nevekSzamozasa(semak, fuggosegek);
   fuggosegekOsszevonasa();
   ciklusCsucsok();
@@ -132,6 +136,16 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
   szamlalo_.assign(tobbBalSzam_.size(), 0);
   sorok_.resize(33);
   sorEleje_.assign(33, 0);
+  tartosHely_.assign(komponensek, kNincs);
+  lezarasSzam_.assign(komponensek, 0);
+  lezarasSzamBelyeg_.assign(komponensek, 0);
+  // Each slot holds a few words per node, attribute and counted dependency;
+  // all of them together stay within twice the engine's other arrays.
+  const std::size_t hely = 2 * csucsok + n_ + 2 * tobbBalSzam_.size() + 1;
+  const std::size_t tobbi = bal_.size() + jobb_.size() + komp_.size() + attrKomp_.size() + n_ +
+                            2 * csucsok + el_.size() + tobb_.size();
+  tartosKeret_ = std::min<std::size_t>(4, std::max<std::size_t>(1, 2 * tobbi / hely));
+  lezartakKerete_ = tobbi + (1u << 16);
 }
 
 // Names to integers: the attributes that some dependency names get the
@@ -247,6 +261,9 @@ void megorzesVizsgalo::ciklusCsucsok() {
   std::uint32_t csucsok = 0;
   csucs_ = erosKomponensek(kezdet, cel, &csucsok);
   elKezdet_.assign(csucsok + 1, 0);
+  parok tagok;
+  for (std::uint32_t a = 0; a < n_; ++a) tagok.emplace_back(csucs_[a], a);
+  csoportosit(csucsok, tagok, csucsAttrKezdet_, csucsAttr_);
 }
 
 // The counted dependencies, over nodes: the left nodes without repetition and
@@ -361,6 +378,7 @@ void megorzesVizsgalo::zbeTesz(std::uint32_t a) {
 void megorzesVizsgalo::sorbaTesz(std::uint32_t a) {
   for (std::uint32_t k = attrKompKezdet_[a]; k < attrKompKezdet_[a + 1]; ++k) {
     const std::uint32_t R = attrKomp_[k];
+    if (tartosHely_[R] != kNincs) tartos_[tartosHely_[R]].varo.push_back(a);
     if (sorban_[R] == belyeg_ || kesz_[R] == belyeg_) continue;
     sorban_[R] = belyeg_;
     std::uint32_t meret = kompKezdet_[R + 1] - kompKezdet_[R];
@@ -455,16 +473,162 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
       ++keresettSzam_;
     }
   }
-  if (keresettSzam_ > 0) bejar();
   uj_.clear();
-  for (std::uint32_t k = eleje; k < vege; ++k) {
-    const std::uint32_t a = komp_[k];
-    if (zben_[a] != belyeg_ && elert_[csucs_[a]] == b) uj_.push_back(a);
+  if (resz_.size() > kRovidBal) {
+    if (keresettSzam_ > 0) bejar();
+    for (std::uint32_t k = eleje; k < vege; ++k) {
+      const std::uint32_t a = komp_[k];
+      if (zben_[a] != belyeg_ && elert_[csucs_[a]] == b) uj_.push_back(a);
+    }
+  } else if (keresettSzam_ > 0) {
+    // resz_ is sorted, as the component is.
+    auto talalt = lezartak_.find(resz_);
+    bool eleg = false;
+    if (talalt != lezartak_.end()) {
+      const lista& L = talalt->second.first;
+      eleg = talalt->second.second;
+      if (!eleg) {
+        std::size_t hianyzo = 0;
+        for (std::uint32_t k = eleje; k < vege; ++k) {
+          const std::uint32_t u = csucs_[komp_[k]];
+          if (keresett_[u] == b && elert_[u] != b && !std::binary_search(L.begin(), L.end(), u)) {
+            ++hianyzo;
+          }
+        }
+        eleg = hianyzo == 0;
+      }
+    }
+    if (!eleg) {
+      // The second time a start set comes back, its closure runs to the end.
+      if (talalt != lezartak_.end()) keresettSzam_ = SIZE_MAX;
+      bejar();
+      const bool vegig = verem_.empty();
+      std::sort(elertLista_.begin(), elertLista_.end());
+      if (lezartakMerete_ + elertLista_.size() > lezartakKerete_) {
+        lezartak_.clear();
+        lezartakMerete_ = 0;
+      }
+      lezartakMerete_ += elertLista_.size() + resz_.size();
+      talalt = lezartak_.insert_or_assign(resz_, std::make_pair(elertLista_, vegig)).first;
+    }
+    const lista& L = talalt->second.first;
+    keresettSzam_ = 0;
+    for (std::uint32_t k = eleje; k < vege; ++k) {
+      const std::uint32_t a = komp_[k], u = csucs_[a];
+      const bool elerte = elert_[u] == b || std::binary_search(L.begin(), L.end(), u);
+      if (zben_[a] != belyeg_ && elerte) uj_.push_back(a);
+      if (keresett_[u] == b && !elerte) {
+        keresett_[u] = 0;
+        ++keresettSzam_;
+      }
+    }
+  } else {
+    for (std::uint32_t k = eleje; k < vege; ++k) {
+      const std::uint32_t a = komp_[k];
+      if (zben_[a] != belyeg_ && elert_[csucs_[a]] == b) uj_.push_back(a);
+    }
   }
   if (keresettSzam_ == 0) kesz_[R] = belyeg_;
   if (uj_.empty()) return;
-  ismertetFelvesz(resz_, uj_);
+  // A long left side seldom lies in a later Z, and every test would pay for
+  // it.
+  if (resz_.size() <= kRovidBal) ismertetFelvesz(resz_, uj_);
   for (std::uint32_t a : uj_) zbeTesz(a);
+}
+
+// Returns the slot for R, taking the least recently used one when R has
+// none; kNincs when R is too small to be worth one.
+std::uint32_t megorzesVizsgalo::tartosHelyet(std::uint32_t R) {
+  if (tartosHely_[R] != kNincs) return tartosHely_[R];
+  if (kompKezdet_[R + 1] - kompKezdet_[R] < nagyKomponens_) return kNincs;
+  if (lezarasSzamBelyeg_[R] != belyeg_) {
+    lezarasSzamBelyeg_[R] = belyeg_;
+    lezarasSzam_[R] = 0;
+  }
+  if (++lezarasSzam_[R] < 2) return kNincs;
+  std::uint32_t hely;
+  if (tartos_.size() < tartosKeret_) {
+    hely = static_cast<std::uint32_t>(tartos_.size());
+    tartos_.emplace_back();
+    tartosLezaras& t = tartos_.back();
+    const std::size_t csucsok = elKezdet_.size() - 1;
+    t.elert.assign(csucsok, 0);
+    t.keresett.assign(csucsok, 0);
+    t.benne.assign(n_, 0);
+    t.szamlaloBelyeg.assign(tobbBalSzam_.size(), 0);
+    t.szamlalo.assign(tobbBalSzam_.size(), 0);
+  } else {
+    hely = 0;
+    for (std::uint32_t i = 1; i < tartos_.size(); ++i) {
+      if (tartos_[i].hasznalat < tartos_[hely].hasznalat) hely = i;
+    }
+    tartosHely_[tartos_[hely].R] = kNincs;
+  }
+  tartos_[hely].R = R;
+  tartos_[hely].teszt = 0;
+  tartosHely_[R] = hely;
+  return hely;
+}
+
+// lezar for a component with a slot: the closure goes on from where it
+// stopped, fed with the attributes of R that Z has gained since.
+void megorzesVizsgalo::tartosLezar(std::uint32_t hely, std::uint32_t R) {
+  tartosLezaras& t = tartos_[hely];
+  t.hasznalat = ++tartosIdo_;
+  uj_.clear();
+  auto eler = [&](std::uint32_t v) {
+    if (t.elert[v] == t.belyeg) return;
+    t.elert[v] = t.belyeg;
+    if (t.keresett[v] == t.belyeg) --t.keresettSzam;
+    t.verem.push_back(v);
+    for (std::uint32_t k = csucsAttrKezdet_[v]; k < csucsAttrKezdet_[v + 1]; ++k) {
+      const std::uint32_t a = csucsAttr_[k];
+      if (t.benne[a] == t.belyeg && zben_[a] != belyeg_) uj_.push_back(a);
+    }
+  };
+  const std::uint32_t eleje = kompKezdet_[R], vege = kompKezdet_[R + 1];
+  if (t.teszt != belyeg_) {
+    t.teszt = belyeg_;
+    ++t.belyeg;
+    t.verem.clear();
+    t.varo.clear();
+    t.keresettSzam = 0;
+    for (std::uint32_t k = eleje; k < vege; ++k) {
+      const std::uint32_t a = komp_[k], u = csucs_[a];
+      t.benne[a] = t.belyeg;
+      if (cben_[u] == belyeg_ && t.keresett[u] != t.belyeg) {
+        t.keresett[u] = t.belyeg;
+        ++t.keresettSzam;
+      }
+    }
+    for (std::uint32_t k = eleje; k < vege; ++k) {
+      if (zben_[komp_[k]] == belyeg_) eler(csucs_[komp_[k]]);
+    }
+  } else {
+    for (std::uint32_t a : t.varo) eler(csucs_[a]);
+  }
+  t.varo.clear();
+  while (t.keresettSzam > 0 && !t.verem.empty()) {
+    const std::uint32_t u = t.verem.back();
+    t.verem.pop_back();
+    for (std::uint32_t k = elKezdet_[u]; k < elKezdet_[u + 1]; ++k) eler(el_[k]);
+    for (std::uint32_t k = tobbKezdet_[u]; k < tobbKezdet_[u + 1]; ++k) {
+      const std::uint32_t d = tobb_[k];
+      if (t.szamlaloBelyeg[d] != t.belyeg) {
+        t.szamlaloBelyeg[d] = t.belyeg;
+        t.szamlalo[d] = tobbBalSzam_[d];
+      }
+      if (--t.szamlalo[d] == 0) {
+        for (std::uint32_t j = tobbJobbKezdet_[d]; j < tobbJobbKezdet_[d + 1]; ++j) {
+          eler(tobbJobb_[j]);
+        }
+      }
+    }
+  }
+  if (t.keresettSzam == 0) kesz_[R] = belyeg_;
+  for (std::uint32_t a : uj_) {
+    if (zben_[a] != belyeg_) zbeTesz(a);
+  }
 }
 
 bool megorzesVizsgalo::vizsgal(std::uint32_t f) {
@@ -496,7 +660,12 @@ bool megorzesVizsgalo::vizsgal(std::uint32_t f) {
     const std::uint32_t R = sor[sorEleje_[osztaly]++];
     // Closing R again adds nothing that closing it just added, so R leaves
     // the queue only after its closure.
-    lezar(R);
+    const std::uint32_t hely = tartosHelyet(R);
+    if (hely == kNincs) {
+      lezar(R);
+    } else {
+      tartosLezar(hely, R);
+    }
     sorban_[R] = 0;
     ismertekTerjesztese();
     // What was added may have queued smaller components.

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "adatszerk.h"
@@ -27,8 +28,10 @@
 class megorzesVizsgalo {
  public:
   // Keeps what it needs as integers: the lists may change or go afterwards.
+  // A component of at least nagyKomponens attributes that is closed again
+  // within one test keeps its closure (tests lower it to reach that path).
   megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
-                   const std::vector<fuggoseg>& fuggosegek);
+                   const std::vector<fuggoseg>& fuggosegek, std::uint32_t nagyKomponens = 64);
 
   // Returns true when dependency i of the list given to the constructor is
   // preserved.
@@ -56,6 +59,8 @@ class megorzesVizsgalo {
   void lezar(std::uint32_t R);
   void bejar();
   void eler(std::uint32_t v);
+  std::uint32_t tartosHelyet(std::uint32_t R);
+  void tartosLezar(std::uint32_t hely, std::uint32_t R);
 
   std::uint32_t n_ = 0;  // attributes named by a dependency
   // Per dependency: its left side and the right side without the left
@@ -67,8 +72,8 @@ class megorzesVizsgalo {
   // Per component: its attributes that a dependency names, sorted; per
   // attribute: its components.
   lista kompKezdet_, komp_, attrKompKezdet_, attrKomp_;
-  // Per attribute: its node.
-  lista csucs_;
+  // Per attribute: its node; per node: its attributes.
+  lista csucs_, csucsAttrKezdet_, csucsAttr_;
   // Per node: the nodes a single-attribute dependency leads to, and the
   // dependencies of several nodes on the left that it takes part in.
   lista elKezdet_, el_, tobbKezdet_, tobb_;
@@ -99,6 +104,29 @@ class megorzesVizsgalo {
   lista szamlalo_;
   std::size_t keresettSzam_ = 0;  // wanted nodes not yet reached
   lista verem_, elertLista_;
+
+  // Closures depend on their start alone: for a short start set S, the nodes
+  // a closure from S reached, sorted, and whether it ran to its end. Kept up
+  // to a size like that of the input, then dropped.
+  std::map<lista, std::pair<lista, bool>> lezartak_;
+  std::size_t lezartakMerete_ = 0, lezartakKerete_ = 0;
+
+  // A large component that is closed again and again within one test keeps
+  // its closure in one of a few slots and extends it by what Z has gained
+  // since, instead of starting over. The least recently used slot goes to
+  // the next such component.
+  struct tartosLezaras {
+    std::uint32_t R = UINT32_MAX, teszt = 0, belyeg = 0;
+    std::uint64_t hasznalat = 0;
+    lista elert, keresett, benne, szamlaloBelyeg, szamlalo, verem, varo;
+    std::size_t keresettSzam = 0;
+  };
+  std::vector<tartosLezaras> tartos_;
+  std::uint32_t nagyKomponens_;
+  std::size_t tartosKeret_ = 0;  // the most slots
+  std::uint64_t tartosIdo_ = 0;
+  lista tartosHely_;                       // per component: its slot, or none
+  lista lezarasSzam_, lezarasSzamBelyeg_;  // closures of a component in this test
 };
 
 #endif  // RELSEMA_MEGORZES_H_

@@ -1,0 +1,172 @@
+#include "megorzes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "alakzatok.h"
+#include "nevtar.h"
+#include "relsema.h"
+#include "szoszerint.h"
+#include "veletlen.h"
+
+namespace {
+
+std::string leirasa(const relsema& r) {
+  auto lista = [](const attributumHalmaz& h) {
+    std::string s;
+    for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "," : "") + h[i];
+    return s;
+  };
+  std::string s;
+  for (const auto& R : r.semak) s += lista(R) + "\n";
+  s += "\n";
+  for (const auto& f : r.fuggosegek) s += lista(f.first) + "->" + lista(f.second) + "\n";
+  return s;
+}
+
+// Checks every dependency, not only up to the first lost one, against the
+// literal test, with and without the slots for large components.
+void osszevet(const relsema& r) {
+  for (std::uint32_t nagy : {2u, 64u}) {
+    megorzesVizsgalo v(r.semak, r.fuggosegek, nagy);
+    for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
+      ASSERT_EQ(v.orzi_e(i), szoSzerintOrzi_e(r, i))
+          << "dependency " << i << ", slots from " << nagy << "\n"
+          << leirasa(r);
+    }
+  }
+}
+
+relsema semabol(const alakzat::leiras& l) {
+  relsema r("");
+  r.semak = l.first;
+  r.fuggosegek = l.second;
+  return r;
+}
+
+TEST(NevTar, Szamozas) {
+  nevTar t;
+  const std::string nul("A\0B", 3), nul2("A\0C", 3);
+  static const char* const nevek[] = {"A", "", "B", "a", "A ", "A", ""};
+  const std::uint32_t vart[] = {0, 1, 2, 3, 4, 0, 1};
+  for (std::size_t i = 0; i < std::size(nevek); ++i) EXPECT_EQ(t.azonosit(nevek[i]), vart[i]) << i;
+  EXPECT_EQ(t.azonosit(nul), 5u);
+  EXPECT_EQ(t.azonosit(nul2), 6u);
+  EXPECT_EQ(t.keres(nul), 5u);
+  EXPECT_EQ(t.keres("C"), nevTar::kNincs);
+  EXPECT_EQ(t.meret(), 7u);
+}
+
+TEST(NevTar, SokNev) {
+  std::vector<std::string> nevek;
+  for (int i = 0; i < 100000; ++i) nevek.push_back("N" + std::to_string(i));
+  nevTar t;
+  for (std::uint32_t i = 0; i < nevek.size(); ++i) ASSERT_EQ(t.azonosit(nevek[i]), i);
+  for (std::uint32_t i = 0; i < nevek.size(); ++i) ASSERT_EQ(t.keres(nevek[i]), i);
+  EXPECT_EQ(t.keres("N100000"), nevTar::kNincs);
+}
+
+// Each path of the engine, with the verdict of every dependency in order.
+TEST(Megorzes, Esetek) {
+  static const struct {
+    const char* szoveg;
+    std::vector<bool> orzott;
+  } cases[] = {
+      // A dependency inside a component, one that only the closure proves.
+      {"A,B\nB,C\n\nA->B\nB->C\nA->C\n", {true, true, true}},
+      {"A,M\nM,B\n\nA->M\nM->B\nA->B\n", {true, true, true}},
+      // Through an attribute of no component, and the copies of one line.
+      {"A,B\n\nA->M\nM->B\nA->B\nA->B\nA,A->B,B\n", {false, false, true, true, true}},
+      // A right side outside the closure of the left side is lost at once.
+      {"A,B\nB,C\n\nA->B\nA->D\n", {true, false}},
+      // Trivial dependencies, and the attribute with the empty name.
+      {"\nA->A\nA,B->B,A\n", {true, true}},
+      {"A,\n,B\n\nA->\n->B\nA->B\n", {true, true, true}},
+      // Components cut down to the named attributes: equal, or too small.
+      {"A,X,B\nB,Y,A\nA\n\nA->B\nB->A\n", {true, true}},
+      // Two left attributes from two components.
+      {"A,C\nB,C\n\nA,B->C\n", {false}},
+      {"A,B,C\nC,D\n\nA,B->C\nC->D\nA,B->D\n", {true, true, true}},
+      // A cycle of single-attribute dependencies crossing components.
+      {"A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n", {true, true, true, true}},
+      // A closure learned by one test and used by the next.
+      {"P,H\nQ,H\nH,J\n\nH->M\nM->J\nP->H\nQ->H\nP->J\nQ->J\n",
+       {false, false, true, true, true, true}},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    ASSERT_EQ(r.fuggosegek.size(), c.orzott.size()) << c.szoveg;
+    megorzesVizsgalo v(r.semak, r.fuggosegek);
+    for (std::size_t i = 0; i < c.orzott.size(); ++i) {
+      EXPECT_EQ(v.orzi_e(i), c.orzott[i]) << "dependency " << i << " of\n" << c.szoveg;
+    }
+    osszevet(r);
+  }
+}
+
+// The shapes of the benchmark at small n: the verdict, and every dependency
+// as the literal test has it.
+TEST(Megorzes, Alakzatok) {
+  static const struct {
+    const char* nev;
+    alakzat::leiras (*keszit)(long);
+    bool orzo;
+  } cases[] = {
+      {"kozpont", [](long n) { return alakzat::kozpont(n, false); }, true},
+      {"kozpontTavol", [](long n) { return alakzat::kozpont(n, true); }, false},
+      {"szeles", alakzat::szeles, true},
+      {"mergezett", [](long n) { return alakzat::mergezett(n, false); }, true},
+      {"mergezettTavol", [](long n) { return alakzat::mergezett(n, true); }, false},
+      {"ketbal", alakzat::ketbal, true},
+      {"ciklusTavol", alakzat::ciklusTavol, false},
+      {"nagy", alakzat::nagy, false},
+  };
+  for (const auto& c : cases) {
+    for (long n : {2, 3, 6}) {
+      SCOPED_TRACE(std::string(c.nev) + " " + std::to_string(n));
+      const relsema r = semabol(c.keszit(n));
+      EXPECT_EQ(r.megorzi_e(), c.orzo);
+      osszevet(r);
+    }
+  }
+}
+
+// The shapes again, with components and dependencies dropped at random and
+// the rest shuffled, and small random schemas.
+TEST(Megorzes, VeletlenAlakzatok) {
+  std::mt19937 gen(8);
+  alakzat::leiras (*const alakzatok[])(long) = {
+      [](long n) { return alakzat::kozpont(n, false); },
+      [](long n) { return alakzat::kozpont(n, true); },
+      alakzat::szeles,
+      [](long n) { return alakzat::mergezett(n, false); },
+      [](long n) { return alakzat::mergezett(n, true); },
+      alakzat::ketbal,
+      alakzat::ciklusTavol,
+      alakzat::nagy,
+  };
+  for (int i = 0; i < 3000; ++i) {
+    auto l = alakzatok[i % std::size(alakzatok)](2 + i % 5);
+    auto ritkit = [&](auto& v) {
+      std::shuffle(v.begin(), v.end(), gen);
+      v.resize(v.size() - std::uniform_int_distribution<std::size_t>(0, v.size() / 3)(gen));
+    };
+    ritkit(l.first);
+    ritkit(l.second);
+    osszevet(semabol(l));
+    if (HasFatalFailure()) return;
+  }
+  for (int i = 0; i < 3000; ++i) {
+    relsema r("");
+    veletlenSema(gen, r);
+    osszevet(r);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
