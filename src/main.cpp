@@ -5,6 +5,7 @@
 // the verdict. Further operands are ignored.
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,10 @@ void uzen(const char* szoveg) {
 bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
   std::FILE* f = std::fopen(utvonal, "wb");
   if (f == nullptr) return false;
-  bool jo = true;
+  // A buffer of its own: once the file is open, writing it asks for no
+  // memory, so a report is never left half written for the lack of it.
+  static char puffer[1 << 16];
+  bool jo = std::setvbuf(f, puffer, _IOFBF, sizeof puffer) == 0;
   auto sort = [&](std::string_view sor) {
     jo = jo && std::fwrite(sor.data(), 1, sor.size(), f) == sor.size() &&
          std::fwrite("\r\n", 1, 2, f) == 2 && std::fflush(f) == 0;
@@ -45,9 +49,7 @@ bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
   return std::fclose(f) == 0 && jo;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int futtat(int argc, char* argv[]) {
   if (argc < 3) {
     uzen("Kev\xe9s argumentum!");
     return 1;
@@ -64,4 +66,17 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Memory can run out anywhere in reading or testing; the report is opened
+  // only after both, so it is left as it was.
+  try {
+    return futtat(argc, argv);
+  } catch (const std::bad_alloc&) {
+    uzen("Kev\xe9s mem\xf3ria!");
+    return 1;
+  }
 }
