@@ -15,19 +15,6 @@
 
 namespace {
 
-std::string leirasa(const relsema& r) {
-  auto lista = [](const attributumHalmaz& h) {
-    std::string s;
-    for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "," : "") + h[i];
-    return s;
-  };
-  std::string s;
-  for (const auto& R : r.semak) s += lista(R) + "\n";
-  s += "\n";
-  for (const auto& f : r.fuggosegek) s += lista(f.first) + "->" + lista(f.second) + "\n";
-  return s;
-}
-
 // Checks every dependency, not only up to the first lost one, against the
 // literal test, with and without the slots for large components.
 void osszevet(const relsema& r) {
@@ -36,7 +23,7 @@ void osszevet(const relsema& r) {
     for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
       ASSERT_EQ(v.orzi_e(i), szoSzerintOrzi_e(r, i))
           << "dependency " << i << ", slots from " << nagy << "\n"
-          << leirasa(r);
+          << leirasSzovege(r);
     }
   }
 }

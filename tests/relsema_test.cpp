@@ -173,19 +173,6 @@ TEST(Relsema, Megorzi) {
   }
 }
 
-std::string leirasSzovege(const relsema& r) {
-  auto lista = [](const attributumHalmaz& h) {
-    std::string s;
-    for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "," : "") + h[i];
-    return s;
-  };
-  std::string s;
-  for (const auto& R : r.semak) s += lista(R) + "\n";
-  s += "\n";
-  for (const auto& f : r.fuggosegek) s += lista(f.first) + "->" + lista(f.second) + "\n";
-  return s;
-}
-
 TEST(Relsema, GyorsEsSzoSzerintiEgyezik) {
   std::mt19937 gen(20261216);
   int orzo = 0;

@@ -26,4 +26,18 @@ inline void veletlenSema(std::mt19937& gen, relsema& r) {
   for (int i = szam(0, 7); i > 0; --i) r.fuggosegek.emplace_back(lista(3), lista(3));
 }
 
+// Returns the description text of r's lists, to show a failing case.
+inline std::string leirasSzovege(const relsema& r) {
+  auto lista = [](const attributumHalmaz& h) {
+    std::string s;
+    for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "," : "") + h[i];
+    return s;
+  };
+  std::string s;
+  for (const auto& R : r.semak) s += lista(R) + "\n";
+  s += "\n";
+  for (const auto& f : r.fuggosegek) s += lista(f.first) + "->" + lista(f.second) + "\n";
+  return s;
+}
+
 #endif  // RELSEMA_VELETLEN_H_
