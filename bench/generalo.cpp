@@ -30,6 +30,7 @@
 //                            of a chain must pass through: K,Ci->Ai+1 in
 //                            (K, Ci, Ai+1), the tests Aj,K->Cn, then Ai->Mi,
 //                            Mi->Ci (Mi in no component)
+//   generalo nagy40 N        the same with 40 big components
 //   generalo egysor N        one component line of N names, A0->A(N-1)
 //   generalo egysorUres N    the same line without dependencies
 //   generalo utkozo N        N names of 240 bytes, one per component line,
@@ -242,6 +243,8 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::ciklusTavol(n));
   } else if (csalad == "nagy") {
     kiirja(alakzat::nagy(n));
+  } else if (csalad == "nagy40") {
+    kiirja(alakzat::nagy(n, 40));
   } else if (csalad == "egysor" || csalad == "egysorUres") {
     egysor(n, csalad == "egysor");
   } else if (csalad == "utkozo" || csalad == "nemUtkozo") {

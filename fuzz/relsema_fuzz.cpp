@@ -1,12 +1,13 @@
 // libFuzzer target: arbitrary bytes as a description. The reader and the
-// fast preservation test must survive anything; on small inputs the verdict
-// must equal the literal one.
+// fast preservation test must survive anything; on small inputs the verdict,
+// and that of every dependency, must equal the literal one.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "megorzes.h"
 #include "relsema.h"
 #include "szoszerint.h"
 
@@ -30,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   relsema r("");
   r.szovegFeldolgoz(szoveg);
   const bool gyors = r.megorzi_e();
-  if (meret <= 2048 && kicsi_e(r) && gyors != szoSzerintMegorzi_e(r)) std::abort();
+  if (meret > 2048 || !kicsi_e(r)) return 0;
+  if (gyors != szoSzerintMegorzi_e(r)) std::abort();
+  // Every dependency, with the slots of large components open to all.
+  megorzesVizsgalo v(r.semak, r.fuggosegek, 2);
+  for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
+    if (v.orzi_e(i) != szoSzerintOrzi_e(r, i)) std::abort();
+  }
   return 0;
 }

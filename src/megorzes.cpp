@@ -140,11 +140,11 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
   lezarasSzam_.assign(komponensek, 0);
   lezarasSzamBelyeg_.assign(komponensek, 0);
   // Each slot holds a few words per node, attribute and counted dependency;
-  // all of them together stay within twice the engine's other arrays.
+  // all of them together stay within a few times the engine's other arrays.
   const std::size_t hely = 2 * csucsok + n_ + 2 * tobbBalSzam_.size() + 1;
   const std::size_t tobbi = bal_.size() + jobb_.size() + komp_.size() + attrKomp_.size() + n_ +
                             2 * csucsok + el_.size() + tobb_.size();
-  tartosKeret_ = std::min<std::size_t>(4, std::max<std::size_t>(1, 2 * tobbi / hely));
+  tartosKeret_ = std::min<std::size_t>(64, std::max<std::size_t>(1, 8 * tobbi / hely));
   lezartakKerete_ = tobbi + (1u << 16);
 }
 
@@ -536,8 +536,9 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
   for (std::uint32_t a : uj_) zbeTesz(a);
 }
 
-// Returns the slot for R, taking the least recently used one when R has
-// none; kNincs when R is too small to be worth one.
+// Returns the slot for R, taking a free one or the least recently used one
+// that this test has not used; kNincs when R is too small to be worth one or
+// every slot is busy.
 std::uint32_t megorzesVizsgalo::tartosHelyet(std::uint32_t R) {
   if (tartosHely_[R] != kNincs) return tartosHely_[R];
   if (kompKezdet_[R + 1] - kompKezdet_[R] < nagyKomponens_) return kNincs;
@@ -558,10 +559,14 @@ std::uint32_t megorzesVizsgalo::tartosHelyet(std::uint32_t R) {
     t.szamlaloBelyeg.assign(tobbBalSzam_.size(), 0);
     t.szamlalo.assign(tobbBalSzam_.size(), 0);
   } else {
-    hely = 0;
-    for (std::uint32_t i = 1; i < tartos_.size(); ++i) {
-      if (tartos_[i].hasznalat < tartos_[hely].hasznalat) hely = i;
+    // A slot that this test has used keeps its component: taking it would
+    // make the components that share the slots start over in turn.
+    hely = kNincs;
+    for (std::uint32_t i = 0; i < tartos_.size(); ++i) {
+      if (tartos_[i].teszt == belyeg_) continue;
+      if (hely == kNincs || tartos_[i].hasznalat < tartos_[hely].hasznalat) hely = i;
     }
+    if (hely == kNincs) return kNincs;
     tartosHely_[tartos_[hely].R] = kNincs;
   }
   tartos_[hely].R = R;

@@ -113,8 +113,7 @@ class megorzesVizsgalo {
 
   // A large component that is closed again and again within one test keeps
   // its closure in one of a few slots and extends it by what Z has gained
-  // since, instead of starting over. The least recently used slot goes to
-  // the next such component.
+  // since, instead of starting over.
   struct tartosLezaras {
     std::uint32_t R = UINT32_MAX, teszt = 0, belyeg = 0;
     std::uint64_t hasznalat = 0;

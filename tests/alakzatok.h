@@ -113,7 +113,9 @@ inline leiras ciklusTavol(long n) {
   return l;
 }
 
-inline leiras nagy(long n) {
+// k big components, each the same but for an attribute Ej of its own that
+// only the trivial Ej->Ej names, so that none is a copy of another.
+inline leiras nagy(long n, long k = 1) {
   leiras l;
   auto& semak = l.first;
   auto& f = l.second;
@@ -129,7 +131,13 @@ inline leiras nagy(long n) {
       f.push_back({{"K", N("C", i)}, {N("A", i + 1)}});
     }
   }
-  semak.push_back(B);
+  for (long j = 0; j < k; ++j) {
+    semak.push_back(B);
+    if (k > 1) {
+      semak.back().push_back(N("E", j));
+      f.push_back({{N("E", j)}, {N("E", j)}});
+    }
+  }
   for (long j = 1; j <= n; ++j) f.push_back({{N("A", j), "K"}, {N("C", n)}});
   f.insert(f.end(), segedek.begin(), segedek.end());
   return l;

@@ -111,7 +111,8 @@ TEST(Megorzes, Alakzatok) {
       {"mergezettTavol", [](long n) { return alakzat::mergezett(n, true); }, false},
       {"ketbal", alakzat::ketbal, true},
       {"ciklusTavol", alakzat::ciklusTavol, false},
-      {"nagy", alakzat::nagy, false},
+      {"nagy", [](long n) { return alakzat::nagy(n); }, false},
+      {"nagy, 3", [](long n) { return alakzat::nagy(n, 3); }, false},
   };
   for (const auto& c : cases) {
     for (long n : {2, 3, 6}) {
@@ -135,7 +136,8 @@ TEST(Megorzes, VeletlenAlakzatok) {
       [](long n) { return alakzat::mergezett(n, true); },
       alakzat::ketbal,
       alakzat::ciklusTavol,
-      alakzat::nagy,
+      [](long n) { return alakzat::nagy(n); },
+      [](long n) { return alakzat::nagy(n, 3); },
   };
   for (int i = 0; i < 3000; ++i) {
     auto l = alakzatok[i % std::size(alakzatok)](2 + i % 5);
