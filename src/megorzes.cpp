@@ -569,8 +569,11 @@ std::uint32_t megorzesVizsgalo::tartosHelyet(std::uint32_t R) {
     if (hely == kNincs) return kNincs;
     tartosHely_[tartos_[hely].R] = kNincs;
   }
-  tartos_[hely].R = R;
-  tartos_[hely].teszt = 0;
+  tartosLezaras& t = tartos_[hely];
+  t.R = R;
+  t.teszt = 0;
+  ++t.tag;
+  for (std::uint32_t k = kompKezdet_[R]; k < kompKezdet_[R + 1]; ++k) t.benne[komp_[k]] = t.tag;
   tartosHely_[R] = hely;
   return hely;
 }
@@ -588,7 +591,7 @@ void megorzesVizsgalo::tartosLezar(std::uint32_t hely, std::uint32_t R) {
     t.verem.push_back(v);
     for (std::uint32_t k = csucsAttrKezdet_[v]; k < csucsAttrKezdet_[v + 1]; ++k) {
       const std::uint32_t a = csucsAttr_[k];
-      if (t.benne[a] == t.belyeg && zben_[a] != belyeg_) uj_.push_back(a);
+      if (t.benne[a] == t.tag && zben_[a] != belyeg_) uj_.push_back(a);
     }
   };
   const std::uint32_t eleje = kompKezdet_[R], vege = kompKezdet_[R + 1];
@@ -600,14 +603,12 @@ void megorzesVizsgalo::tartosLezar(std::uint32_t hely, std::uint32_t R) {
     t.keresettSzam = 0;
     for (std::uint32_t k = eleje; k < vege; ++k) {
       const std::uint32_t a = komp_[k], u = csucs_[a];
-      t.benne[a] = t.belyeg;
-      if (cben_[u] == belyeg_ && t.keresett[u] != t.belyeg) {
+      if (zben_[a] == belyeg_) {
+        eler(u);
+      } else if (cben_[u] == belyeg_ && t.elert[u] != t.belyeg && t.keresett[u] != t.belyeg) {
         t.keresett[u] = t.belyeg;
         ++t.keresettSzam;
       }
-    }
-    for (std::uint32_t k = eleje; k < vege; ++k) {
-      if (zben_[komp_[k]] == belyeg_) eler(csucs_[komp_[k]]);
     }
   } else {
     for (std::uint32_t a : t.varo) eler(csucs_[a]);

@@ -115,7 +115,9 @@ class megorzesVizsgalo {
   // its closure in one of a few slots and extends it by what Z has gained
   // since, instead of starting over.
   struct tartosLezaras {
-    std::uint32_t R = UINT32_MAX, teszt = 0, belyeg = 0;
+    // benne marks the attributes of R with tag, which changes only when the
+    // slot changes hands; the other marks use belyeg, new for each test.
+    std::uint32_t R = UINT32_MAX, teszt = 0, belyeg = 0, tag = 0;
     std::uint64_t hasznalat = 0;
     lista elert, keresett, benne, szamlaloBelyeg, szamlalo, verem, varo;
     std::size_t keresettSzam = 0;
