@@ -166,6 +166,7 @@ void megorzesVizsgalo::nevekSzamozasa(const std::vector<attributumHalmaz>& semak
     }
   }
   n_ = tar.meret();
+  nevek_ = tar.nevek();
   lista jel(n_, kNincs);
   egyszer(balParok, jel);
   egyszer(jobbParok, jel);
@@ -637,11 +638,21 @@ void megorzesVizsgalo::tartosLezar(std::uint32_t hely, std::uint32_t R) {
   }
 }
 
-bool megorzesVizsgalo::vizsgal(std::uint32_t f) {
+std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
+  vizsgal(kepviselo_[i], true);
+  std::vector<std::string_view> Z;
+  Z.reserve(zLista_.size());
+  for (std::uint32_t a : zLista_) Z.push_back(nevek_[a]);
+  return Z;
+}
+
+bool megorzesVizsgalo::vizsgal(std::uint32_t f, bool teljes) {
   ++belyeg_;
   hianyzik_ = jobbKezdet_[f + 1] - jobbKezdet_[f];
-  if (hianyzik_ == 0) return true;
+  if (hianyzik_ == 0 && !teljes) return true;
   for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) yban_[jobb_[k]] = belyeg_;
+  // One more attribute to wait for, that never comes: Z grows to its end.
+  if (teljes) ++hianyzik_;
   zLista_.clear();
   terjesztendo_.clear();
   motor_ = false;
@@ -650,7 +661,7 @@ bool megorzesVizsgalo::vizsgal(std::uint32_t f) {
   if (hianyzik_ == 0) return true;
 
   teljesLezaras(f);
-  for (std::uint32_t k = jobbKezdet_[f]; k < jobbKezdet_[f + 1]; ++k) {
+  for (std::uint32_t k = jobbKezdet_[f]; !teljes && k < jobbKezdet_[f + 1]; ++k) {
     if (cben_[csucs_[jobb_[k]]] != belyeg_) return false;
   }
   motor_ = true;

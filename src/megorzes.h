@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "adatszerk.h"
@@ -37,6 +38,12 @@ class megorzesVizsgalo {
   // preserved.
   bool orzi_e(std::size_t i);
 
+  // Returns the working set Z of dependency i in full: every attribute that
+  // the projections derive from its left side, the left side first, then in
+  // the order the test reached them. Requires: the lists given to the
+  // constructor are unchanged (the names point into them).
+  std::vector<std::string_view> elert(std::size_t i);
+
  private:
   using lista = std::vector<std::uint32_t>;
 
@@ -51,7 +58,8 @@ class megorzesVizsgalo {
 
   bool egyKomponensben_e(std::uint32_t f) const;
   void ismertetFelvesz(const lista& bal, const lista& jobb);
-  bool vizsgal(std::uint32_t f);
+  // With teljes, Z grows to its end even when Y lies outside the closure of X.
+  bool vizsgal(std::uint32_t f, bool teljes = false);
   void zbeTesz(std::uint32_t a);
   void sorbaTesz(std::uint32_t a);
   void ismertekTerjesztese();
@@ -62,7 +70,8 @@ class megorzesVizsgalo {
   std::uint32_t tartosHelyet(std::uint32_t R);
   void tartosLezar(std::uint32_t hely, std::uint32_t R);
 
-  std::uint32_t n_ = 0;  // attributes named by a dependency
+  std::uint32_t n_ = 0;                  // attributes named by a dependency
+  std::vector<std::string_view> nevek_;  // their names
   // Per dependency: its left side and the right side without the left
   // side's attributes, sorted, without repetitions; the dependency with the
   // same sides that is tested for it, and its verdict once known

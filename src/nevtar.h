@@ -29,6 +29,9 @@ class nevTar {
 
   std::uint32_t meret() const { return static_cast<std::uint32_t>(nevek_.size()); }
 
+  // The names by number.
+  const std::vector<std::string_view>& nevek() const { return nevek_; }
+
  private:
   std::uint32_t hasit(std::string_view nev) const;
   // Returns the slot that holds nev, or the empty slot where it belongs.

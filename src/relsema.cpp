@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -176,4 +177,26 @@ bool relsema::megorzi_e() const {
     if (!vizsgalo.orzi_e(i)) return false;
   }
   return true;
+}
+
+std::vector<fuggosegMagyarazat> relsema::magyaraz() const {
+  std::vector<fuggosegMagyarazat> eredmeny(fuggosegek.size());
+  if (fuggosegek.empty()) return eredmeny;
+  megorzesVizsgalo vizsgalo(semak, fuggosegek);
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    fuggosegMagyarazat& m = eredmeny[i];
+    m.orzott = vizsgalo.orzi_e(i);
+    if (m.orzott) continue;
+    std::set<std::string_view> zben;
+    for (const std::string& a : fuggosegek[i].first) {
+      if (zben.insert(a).second) m.elert.push_back(a);
+    }
+    for (std::string_view a : vizsgalo.elert(i)) {
+      if (zben.insert(a).second) m.elert.emplace_back(a);
+    }
+    for (const std::string& a : fuggosegek[i].second) {
+      if (zben.insert(a).second) m.hianyzik.push_back(a);
+    }
+  }
+  return eredmeny;
 }

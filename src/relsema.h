@@ -16,6 +16,16 @@
 // becomes a single LF. A CR that no LF follows stays.
 void szovegModra(std::string& bajtok);
 
+// What the preservation test found for one dependency X -> Y.
+struct fuggosegMagyarazat {
+  bool orzott;
+  // For a lost dependency: Z, every attribute that the projections derive
+  // from X, X first, then in the order they were reached; and the
+  // attributes of Y that Z lacks, in Y's order, each once. Both are empty
+  // for a preserved dependency.
+  attributumHalmaz elert, hianyzik;
+};
+
 // The description file has two sections: one component per line up to the
 // first empty line, then one dependency per line up to the next empty line or
 // the end. Lines after that are not read. Attributes are separated by ","
@@ -36,6 +46,10 @@ class relsema {
   // components R until it stops growing. Reads nothing. The work is done by
   // megorzesVizsgalo (megorzes.h).
   bool megorzi_e() const;
+
+  // Returns what the test finds for every dependency of fuggosegek, in their
+  // order, not stopping at the first lost one. Reads nothing.
+  std::vector<fuggosegMagyarazat> magyaraz() const;
 
   // Returns the closure of X under fuggosegek: X as given, then the added
   // attributes in the order the passes add them (with the repetitions that

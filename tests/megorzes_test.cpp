@@ -15,14 +15,21 @@
 
 namespace {
 
-// Checks every dependency, not only up to the first lost one, against the
-// literal test, with and without the slots for large components.
+// Checks every dependency, not only up to the first lost one, and the Z of
+// every lost one against the literal test, with and without the slots for
+// large components.
 void osszevet(const relsema& r) {
   for (std::uint32_t nagy : {2u, 64u}) {
     megorzesVizsgalo v(r.semak, r.fuggosegek, nagy);
     for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
-      ASSERT_EQ(v.orzi_e(i), szoSzerintOrzi_e(r, i))
-          << "dependency " << i << ", slots from " << nagy << "\n"
+      const attributumHalmaz Z = szoSzerintZ(r, i);
+      const bool orzott = reszhalmaz_e(r.fuggosegek[i].second, Z);
+      ASSERT_EQ(v.orzi_e(i), orzott) << "dependency " << i << ", slots from " << nagy << "\n"
+                                     << leirasSzovege(r);
+      if (orzott) continue;
+      const auto elert = v.elert(i);
+      ASSERT_TRUE(egyenlo_e(attributumHalmaz(elert.begin(), elert.end()), Z))
+          << "Z of dependency " << i << ", slots from " << nagy << "\n"
           << leirasSzovege(r);
     }
   }

@@ -188,4 +188,51 @@ TEST(Relsema, GyorsEsSzoSzerintiEgyezik) {
   EXPECT_LT(orzo, 16000);
 }
 
+TEST(Relsema, Magyaraz) {
+  static const struct {
+    const char* szoveg;
+    std::vector<fuggosegMagyarazat> vart;
+  } cases[] = {
+      {"A,B\nB,C\n\nA->B\nB->C\n", {{true, {}, {}}, {true, {}, {}}}},
+      {"A,C\nB,C\n\nA,B->C\n", {{false, {"A", "B"}, {"C"}}}},
+      {"A,B\nB,C\nC,D\n\nA->B\nB->C\nA->D,E,D\nD->X\n",
+       {{true, {}, {}},
+        {true, {}, {}},
+        {false, {"A", "B", "C"}, {"D", "E"}},
+        {false, {"D"}, {"X"}}}},
+      {"\nB,A->C\n", {{false, {"B", "A"}, {"C"}}}},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    const auto kapott = r.magyaraz();
+    ASSERT_EQ(kapott.size(), c.vart.size()) << c.szoveg;
+    for (std::size_t i = 0; i < kapott.size(); ++i) {
+      EXPECT_EQ(kapott[i].orzott, c.vart[i].orzott) << i << "\n" << c.szoveg;
+      EXPECT_EQ(kapott[i].elert, c.vart[i].elert) << i << "\n" << c.szoveg;
+      EXPECT_EQ(kapott[i].hianyzik, c.vart[i].hianyzik) << i << "\n" << c.szoveg;
+    }
+  }
+}
+
+// Every lost dependency's Z is, as a set, the literal one.
+TEST(Relsema, MagyarazSzoSzerint) {
+  std::mt19937 gen(916);
+  int elveszett = 0;
+  for (int i = 0; i < 5000; ++i) {
+    relsema r("");
+    veletlenSema(gen, r);
+    const auto m = r.magyaraz();
+    for (std::size_t j = 0; j < m.size(); ++j) {
+      ASSERT_EQ(m[j].orzott, szoSzerintOrzi_e(r, j)) << leirasSzovege(r);
+      if (m[j].orzott) continue;
+      ++elveszett;
+      const attributumHalmaz Z = szoSzerintZ(r, j);
+      ASSERT_TRUE(egyenlo_e(m[j].elert, Z)) << j << "\n" << leirasSzovege(r);
+      ASSERT_TRUE(egyenlo_e(m[j].hianyzik, minusz(r.fuggosegek[j].second, Z))) << leirasSzovege(r);
+    }
+  }
+  EXPECT_GT(elveszett, 1000);
+}
+
 }  // namespace
