@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "jelentes.h"
 #include "relsema.h"
 
 #ifdef __MINGW32__
@@ -32,20 +33,10 @@ bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
   // memory, so a report is never left half written for the lack of it.
   static char puffer[1 << 16];
   bool jo = std::setvbuf(f, puffer, _IOFBF, sizeof puffer) == 0;
-  auto sort = [&](std::string_view sor) {
+  jelentesSorai(masolat, orzo, [&](std::string_view sor) {
     jo = jo && std::fwrite(sor.data(), 1, sor.size(), f) == sor.size() &&
          std::fwrite("\r\n", 1, 2, f) == 2 && std::fflush(f) == 0;
-  };
-  // The copy holds one line more than the text has LFs: the last one may be
-  // empty.
-  for (;;) {
-    const std::size_t lf = masolat.find('\n');
-    sort(masolat.substr(0, lf));
-    if (lf == std::string_view::npos) break;
-    masolat.remove_prefix(lf + 1);
-  }
-  sort("");
-  sort(orzo ? "f\xfcgg\xf5s\xe9g\xf6rz\xf5" : "nem f\xfcgg\xf5s\xe9g\xf6rz\xf5");
+  });
   return std::fclose(f) == 0 && jo;
 }
 
@@ -76,7 +67,7 @@ int main(int argc, char* argv[]) {
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {
-    uzen("Kev\xe9s mem\xf3ria!");
+    uzen(kKevesMemoria.data());
     return 1;
   }
 }

@@ -83,6 +83,10 @@ void szovegModra(std::string& bajtok) {
   if (ide != std::string::npos) bajtok.resize(ide);
 }
 
+std::string hibasFuggosegUzenet(std::size_t sor) {
+  return "Hib\xe1s f\xfcgg\xf5s\xe9g (" + std::to_string(sor) + ". sor)!";
+}
+
 relsema::relsema(const char* fileNev) : fileNev(fileNev) {}
 
 attributumHalmaz relsema::semaStringbol(std::string sor) { return listaBont(sor); }
@@ -134,7 +138,7 @@ bool relsema::fileFeldolgoz() {
   beolvasva_ = true;
   hibasFuggosegSor_ = szovegFeldolgoz(szoveg_);
   if (hibasFuggosegSor_ != 0) {
-    uzen("Hib\xe1s f\xfcgg\xf5s\xe9g (" + std::to_string(hibasFuggosegSor_) + ". sor)!");
+    uzen(hibasFuggosegUzenet(hibasFuggosegSor_));
     return false;
   }
   return true;

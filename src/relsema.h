@@ -16,6 +16,10 @@
 // becomes a single LF. A CR that no LF follows stays.
 void szovegModra(std::string& bajtok);
 
+// Returns the message for line sor of the dependency section, which holds
+// no "->": "Hibás függőség (N. sor)!" in Windows-1250.
+std::string hibasFuggosegUzenet(std::size_t sor);
+
 // What the preservation test found for one dependency X -> Y.
 struct fuggosegMagyarazat {
   bool orzott;

@@ -2,8 +2,10 @@
 // Each case says what the run must end with; none may crash, hang or lose a
 // file.
 
+#include <cctype>
 #include <random>
 
+#include "jelentes.h"
 #include "program.h"
 #include "relsema.h"
 
@@ -12,13 +14,13 @@ namespace {
 // The report the program must write for these description bytes, or an
 // empty string with *hibasSor set when a dependency line holds no "->".
 std::string vartJelentes(std::string bajtok, std::size_t* hibasSor) {
-  szovegModra(bajtok);
+  std::string szoveg = bajtok;
+  szovegModra(szoveg);
   relsema r("");
-  *hibasSor = r.szovegFeldolgoz(bajtok);
-  if (*hibasSor != 0) return "";
-  std::string masolat;
-  for (char c : bajtok) masolat += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return masolat + "\r\n\r\n" + (r.megorzi_e() ? kOrzo : kNemOrzo) + "\r\n";
+  *hibasSor = r.szovegFeldolgoz(szoveg);
+  const futtatasEredmeny e = bajtokonFuttat(bajtok);
+  EXPECT_EQ(e.vanJelentes, *hibasSor == 0);
+  return e.jelentes;
 }
 
 struct Eset {
@@ -40,6 +42,14 @@ class Ellenseges : public Program {
     SCOPED_TRACE(c.nev);
     ASSERT_EQ(std::system(("rm -rf " + idezve(mappa_) + " && mkdir " + idezve(mappa_)).c_str()), 0);
     kiir(ut("d.txt"), c.leiras);
+    // RELSEMA_ESETEK names a folder that gets the description of every case
+    // that is just a description, for the browser tests.
+    const char* esetek = std::getenv("RELSEMA_ESETEK");
+    if (esetek != nullptr && c.operandus1 == "d.txt" && c.elokeszites.empty() && c.eleje.empty()) {
+      std::string nev = c.nev;
+      for (char& k : nev) k = std::isalnum(static_cast<unsigned char>(k)) ? k : '_';
+      kiir(std::string(esetek) + "/" + nev + ".txt", c.leiras);
+    }
     kiir(ut("regi.txt"), "regi jelentes\r\n");
     if (!c.elokeszites.empty()) {
       ASSERT_EQ(std::system(("cd " + idezve(mappa_) + " && " + c.elokeszites).c_str()), 0);
