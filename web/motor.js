@@ -1,0 +1,65 @@
+// The engine's interface on the page: window.relsemaKesz resolves to
+// window.relsema once the WebAssembly module is ready.
+//
+//   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
+//   relsema.magyaraz(bajtok) -> {orzo, hibasSor, semak, fuggosegek}
+//
+// bajtok is a Uint8Array holding a description file. hiba and jelentes are
+// the program's bytes; in magyaraz the names are strings, decoded as UTF-8
+// when the whole description is valid UTF-8, otherwise as Windows-1250.
+(function () {
+  'use strict';
+  let kesz;
+  window.relsemaKesz = new Promise((feloldas) => { kesz = feloldas; });
+
+  function dekodolo(bajtok) {
+    try {
+      new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
+      return new TextDecoder('utf-8');
+    } catch (e) {
+      return new TextDecoder('windows-1250');
+    }
+  }
+
+  Module['onRuntimeInitialized'] = function () {
+    window.relsema = {
+      futtat(bajtok) {
+        return Module['futtat'](bajtok);
+      },
+      magyaraz(bajtok) {
+        // The layout of the buffer is described at magyaraz in relsema_web.cpp.
+        const b = Module['magyaraz'](bajtok);
+        const d = dekodolo(bajtok);
+        const nezet = new DataView(b.buffer, b.byteOffset, b.byteLength);
+        let hely = 0;
+        const szam = () => { hely += 4; return nezet.getUint32(hely - 4, true); };
+        const lista = () => {
+          const t = new Array(szam());
+          for (let i = 0; i < t.length; ++i) {
+            const hossz = szam();
+            t[i] = d.decode(b.subarray(hely, hely + hossz));
+            hely += hossz;
+          }
+          return t;
+        };
+        const itelet = szam();
+        const hibasSor = szam();
+        const semakSzama = szam();
+        let semak = null;
+        if (semakSzama !== 0xffffffff) {
+          semak = [];
+          for (let i = 0; i < semakSzama; ++i) semak.push(lista());
+        }
+        const fuggosegek = new Array(szam());
+        for (let i = 0; i < fuggosegek.length; ++i) {
+          const sor = szam();
+          const orzott = szam() === 1;
+          fuggosegek[i] = { sor, bal: lista(), jobb: lista(), orzott, elert: lista(), hianyzik: lista() };
+        }
+        return { orzo: itelet === 2 ? null : itelet === 1, hibasSor, semak, fuggosegek };
+      },
+      dekodolo,
+    };
+    kesz(window.relsema);
+  };
+})();
