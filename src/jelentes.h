@@ -24,7 +24,7 @@ void jelentesSorai(std::string_view masolat, bool orzo, F&& sort) {
     if (lf == std::string_view::npos) break;
     masolat.remove_prefix(lf + 1);
   }
-  sort(std::string_view());
+  sort(std::string_view(""));
   sort(itelet(orzo));
 }
 
