@@ -85,17 +85,22 @@ lista erosKomponensek(const lista& kezdet, const lista& cel, std::uint32_t* dara
   return komponens;
 }
 
-// Returns the indices 0..sorok-1 sorted by the rows they name, shorter rows
-// first; equal rows end up next to each other.
+// Returns true when row a comes before row b: a shorter row first, rows of
+// one length in lexicographic order.
+bool sorKisebb_e(const lista& kezdet, const lista& elem, std::uint32_t a, std::uint32_t b) {
+  const std::uint32_t ha = kezdet[a + 1] - kezdet[a], hb = kezdet[b + 1] - kezdet[b];
+  if (ha != hb) return ha < hb;
+  return std::lexicographical_compare(elem.begin() + kezdet[a], elem.begin() + kezdet[a + 1],
+                                      elem.begin() + kezdet[b], elem.begin() + kezdet[b + 1]);
+}
+
+// Returns the indices 0..sorok-1 sorted by the rows they name; equal rows
+// end up next to each other.
 lista sorokRendezve(std::size_t sorok, const lista& kezdet, const lista& elem) {
   lista sorrend(sorok);
   for (std::uint32_t r = 0; r < sorok; ++r) sorrend[r] = r;
-  auto hossz = [&](std::uint32_t r) { return kezdet[r + 1] - kezdet[r]; };
-  std::sort(sorrend.begin(), sorrend.end(), [&](std::uint32_t a, std::uint32_t b) {
-    if (hossz(a) != hossz(b)) return hossz(a) < hossz(b);
-    return std::lexicographical_compare(elem.begin() + kezdet[a], elem.begin() + kezdet[a + 1],
-                                        elem.begin() + kezdet[b], elem.begin() + kezdet[b + 1]);
-  });
+  std::sort(sorrend.begin(), sorrend.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return sorKisebb_e(kezdet, elem, a, b); });
   return sorrend;
 }
 
@@ -130,10 +135,7 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
   cben_.assign(csucsok, 0);
   sorban_.assign(komponensek, 0);
   kesz_.assign(komponensek, 0);
-  elert_.assign(csucsok, 0);
-  keresett_.assign(csucsok, 0);
-  szamlaloBelyeg_.assign(tobbBalSzam_.size(), 0);
-  szamlalo_.assign(tobbBalSzam_.size(), 0);
+  lefoglal(lezaras_);
   sorok_.resize(33);
   sorEleje_.assign(33, 0);
   tartosHely_.assign(komponensek, kNincs);
@@ -221,28 +223,18 @@ void megorzesVizsgalo::fuggosegekOsszevonasa() {
   const std::size_t m = balKezdet_.size() - 1;
   kepviselo_.resize(m);
   eredmeny_.assign(m, 0);
-  const lista sorrend = sorokRendezve(m, balKezdet_, bal_);
-  // Equal left sides are neighbours; among them, order by the right side.
-  lista rendezett;
-  rendezett.reserve(m);
-  for (std::size_t i = 0; i < m;) {
-    std::size_t j = i + 1;
-    while (j < m && sorokEgyenlok_e(balKezdet_, bal_, sorrend[i], sorrend[j])) ++j;
-    std::vector<std::uint32_t> csoport(sorrend.begin() + i, sorrend.begin() + j);
-    auto hossz = [&](std::uint32_t r) { return jobbKezdet_[r + 1] - jobbKezdet_[r]; };
-    std::sort(csoport.begin(), csoport.end(), [&](std::uint32_t a, std::uint32_t b) {
-      if (hossz(a) != hossz(b)) return hossz(a) < hossz(b);
-      return std::lexicographical_compare(
-          jobb_.begin() + jobbKezdet_[a], jobb_.begin() + jobbKezdet_[a + 1],
-          jobb_.begin() + jobbKezdet_[b], jobb_.begin() + jobbKezdet_[b + 1]);
-    });
-    for (std::size_t k = 0; k < csoport.size(); ++k) {
-      const std::uint32_t f = csoport[k];
-      kepviselo_[f] = k > 0 && sorokEgyenlok_e(jobbKezdet_, jobb_, f, csoport[k - 1])
-                          ? kepviselo_[csoport[k - 1]]
-                          : f;
-    }
-    i = j;
+  lista sorrend(m);
+  for (std::uint32_t f = 0; f < m; ++f) sorrend[f] = f;
+  auto kisebb = [&](std::uint32_t a, std::uint32_t b) {
+    if (sorKisebb_e(balKezdet_, bal_, a, b)) return true;
+    if (sorKisebb_e(balKezdet_, bal_, b, a)) return false;
+    return sorKisebb_e(jobbKezdet_, jobb_, a, b);
+  };
+  std::sort(sorrend.begin(), sorrend.end(), kisebb);
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::uint32_t f = sorrend[i];
+    const bool ugyanaz = i > 0 && !kisebb(sorrend[i - 1], f);
+    kepviselo_[f] = ugyanaz ? kepviselo_[sorrend[i - 1]] : f;
   }
 }
 
@@ -409,31 +401,47 @@ void megorzesVizsgalo::ismertekTerjesztese() {
   }
 }
 
-void megorzesVizsgalo::eler(std::uint32_t v) {
-  if (elert_[v] == lezarasBelyeg_) return;
-  elert_[v] = lezarasBelyeg_;
-  if (keresett_[v] == lezarasBelyeg_) --keresettSzam_;
-  verem_.push_back(v);
-  elertLista_.push_back(v);
+void megorzesVizsgalo::lefoglal(bejaras& b) const {
+  const std::size_t csucsok = elKezdet_.size() - 1;
+  b.elert.assign(csucsok, 0);
+  b.keresett.assign(csucsok, 0);
+  b.szamlaloBelyeg.assign(tobbBalSzam_.size(), 0);
+  b.szamlalo.assign(tobbBalSzam_.size(), 0);
 }
 
-// Runs the closure from the nodes on verem_ until it has reached every
-// wanted node or can reach no more.
-void megorzesVizsgalo::bejar() {
-  const std::uint64_t b = lezarasBelyeg_;
-  while (keresettSzam_ > 0 && !verem_.empty()) {
-    const std::uint32_t u = verem_.back();
-    verem_.pop_back();
-    for (std::uint32_t k = elKezdet_[u]; k < elKezdet_[u + 1]; ++k) eler(el_[k]);
+void megorzesVizsgalo::ujBejaras(bejaras& b) {
+  // After four billion walks the stamps come round: the old marks go.
+  if (++b.belyeg == 0) {
+    for (lista* l : {&b.elert, &b.keresett, &b.szamlaloBelyeg}) std::fill(l->begin(), l->end(), 0);
+    b.belyeg = 1;
+  }
+  b.verem.clear();
+}
+
+template <class F>
+inline void megorzesVizsgalo::eler(bejaras& b, std::uint32_t v, F& ujCsucs) {
+  if (b.elert[v] == b.belyeg) return;
+  b.elert[v] = b.belyeg;
+  if (b.keresett[v] == b.belyeg) --b.keresettSzam;
+  b.verem.push_back(v);
+  ujCsucs(v);
+}
+
+template <class F>
+void megorzesVizsgalo::bejar(bejaras& b, F& ujCsucs) {
+  while (b.keresettSzam > 0 && !b.verem.empty()) {
+    const std::uint32_t u = b.verem.back();
+    b.verem.pop_back();
+    for (std::uint32_t k = elKezdet_[u]; k < elKezdet_[u + 1]; ++k) eler(b, el_[k], ujCsucs);
     for (std::uint32_t k = tobbKezdet_[u]; k < tobbKezdet_[u + 1]; ++k) {
       const std::uint32_t t = tobb_[k];
-      if (szamlaloBelyeg_[t] != b) {
-        szamlaloBelyeg_[t] = b;
-        szamlalo_[t] = tobbBalSzam_[t];
+      if (b.szamlaloBelyeg[t] != b.belyeg) {
+        b.szamlaloBelyeg[t] = b.belyeg;
+        b.szamlalo[t] = tobbBalSzam_[t];
       }
-      if (--szamlalo_[t] == 0) {
+      if (--b.szamlalo[t] == 0) {
         for (std::uint32_t j = tobbJobbKezdet_[t]; j < tobbJobbKezdet_[t + 1]; ++j) {
-          eler(tobbJobb_[j]);
+          eler(b, tobbJobb_[j], ujCsucs);
         }
       }
     }
@@ -442,46 +450,46 @@ void megorzesVizsgalo::bejar() {
 
 // Marks in cben_ the closure of the left side of f: Z never leaves it.
 void megorzesVizsgalo::teljesLezaras(std::uint32_t f) {
-  ++lezarasBelyeg_;
-  verem_.clear();
-  elertLista_.clear();
-  keresettSzam_ = SIZE_MAX;
-  for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) eler(csucs_[bal_[k]]);
-  bejar();
-  for (std::uint32_t v : elertLista_) cben_[v] = belyeg_;
+  bejaras& b = lezaras_;
+  ujBejaras(b);
+  b.keresettSzam = SIZE_MAX;
+  auto jelol = [this](std::uint32_t v) { cben_[v] = belyeg_; };
+  for (std::uint32_t k = balKezdet_[f]; k < balKezdet_[f + 1]; ++k) eler(b, csucs_[bal_[k]], jelol);
+  bejar(b, jelol);
 }
 
 // Closes the part of Z in R and adds to Z what the closure reaches in R; R
 // is finished once Z holds all of R that lies in the closure of X.
 void megorzesVizsgalo::lezar(std::uint32_t R) {
-  ++lezarasBelyeg_;
-  const std::uint64_t b = lezarasBelyeg_;
+  bejaras& b = lezaras_;
+  ujBejaras(b);
+  const std::uint32_t jel = b.belyeg;
   const std::uint32_t eleje = kompKezdet_[R], vege = kompKezdet_[R + 1];
-  verem_.clear();
   elertLista_.clear();
+  auto gyujt = [this](std::uint32_t v) { elertLista_.push_back(v); };
   resz_.clear();
   for (std::uint32_t k = eleje; k < vege; ++k) {
     if (zben_[komp_[k]] == belyeg_) {
       resz_.push_back(komp_[k]);
-      eler(csucs_[komp_[k]]);
+      eler(b, csucs_[komp_[k]], gyujt);
     }
   }
-  keresettSzam_ = 0;
+  b.keresettSzam = 0;
   for (std::uint32_t k = eleje; k < vege; ++k) {
     const std::uint32_t u = csucs_[komp_[k]];
-    if (cben_[u] == belyeg_ && elert_[u] != b && keresett_[u] != b) {
-      keresett_[u] = b;
-      ++keresettSzam_;
+    if (cben_[u] == belyeg_ && b.elert[u] != jel && b.keresett[u] != jel) {
+      b.keresett[u] = jel;
+      ++b.keresettSzam;
     }
   }
   uj_.clear();
-  if (resz_.size() > kRovidBal) {
-    if (keresettSzam_ > 0) bejar();
+  if (resz_.size() > kRovidBal || b.keresettSzam == 0) {
+    bejar(b, gyujt);
     for (std::uint32_t k = eleje; k < vege; ++k) {
       const std::uint32_t a = komp_[k];
-      if (zben_[a] != belyeg_ && elert_[csucs_[a]] == b) uj_.push_back(a);
+      if (zben_[a] != belyeg_ && b.elert[csucs_[a]] == jel) uj_.push_back(a);
     }
-  } else if (keresettSzam_ > 0) {
+  } else {
     // resz_ is sorted, as the component is.
     auto talalt = lezartak_.find(resz_);
     bool eleg = false;
@@ -492,7 +500,8 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
         std::size_t hianyzo = 0;
         for (std::uint32_t k = eleje; k < vege; ++k) {
           const std::uint32_t u = csucs_[komp_[k]];
-          if (keresett_[u] == b && elert_[u] != b && !std::binary_search(L.begin(), L.end(), u)) {
+          if (b.keresett[u] == jel && b.elert[u] != jel &&
+              !std::binary_search(L.begin(), L.end(), u)) {
             ++hianyzo;
           }
         }
@@ -501,9 +510,9 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
     }
     if (!eleg) {
       // The second time a start set comes back, its closure runs to the end.
-      if (talalt != lezartak_.end()) keresettSzam_ = SIZE_MAX;
-      bejar();
-      const bool vegig = verem_.empty();
+      if (talalt != lezartak_.end()) b.keresettSzam = SIZE_MAX;
+      bejar(b, gyujt);
+      const bool vegig = b.verem.empty();
       std::sort(elertLista_.begin(), elertLista_.end());
       if (lezartakMerete_ + elertLista_.size() > lezartakKerete_) {
         lezartak_.clear();
@@ -513,23 +522,18 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
       talalt = lezartak_.insert_or_assign(resz_, std::make_pair(elertLista_, vegig)).first;
     }
     const lista& L = talalt->second.first;
-    keresettSzam_ = 0;
+    b.keresettSzam = 0;
     for (std::uint32_t k = eleje; k < vege; ++k) {
       const std::uint32_t a = komp_[k], u = csucs_[a];
-      const bool elerte = elert_[u] == b || std::binary_search(L.begin(), L.end(), u);
+      const bool elerte = b.elert[u] == jel || std::binary_search(L.begin(), L.end(), u);
       if (zben_[a] != belyeg_ && elerte) uj_.push_back(a);
-      if (keresett_[u] == b && !elerte) {
-        keresett_[u] = 0;
-        ++keresettSzam_;
+      if (b.keresett[u] == jel && !elerte) {
+        b.keresett[u] = 0;
+        ++b.keresettSzam;
       }
     }
-  } else {
-    for (std::uint32_t k = eleje; k < vege; ++k) {
-      const std::uint32_t a = komp_[k];
-      if (zben_[a] != belyeg_ && elert_[csucs_[a]] == b) uj_.push_back(a);
-    }
   }
-  if (keresettSzam_ == 0) kesz_[R] = belyeg_;
+  if (b.keresettSzam == 0) kesz_[R] = belyeg_;
   if (uj_.empty()) return;
   // A long left side seldom lies in a later Z, and every test would pay for
   // it.
@@ -552,13 +556,8 @@ std::uint32_t megorzesVizsgalo::tartosHelyet(std::uint32_t R) {
   if (tartos_.size() < tartosKeret_) {
     hely = static_cast<std::uint32_t>(tartos_.size());
     tartos_.emplace_back();
-    tartosLezaras& t = tartos_.back();
-    const std::size_t csucsok = elKezdet_.size() - 1;
-    t.elert.assign(csucsok, 0);
-    t.keresett.assign(csucsok, 0);
-    t.benne.assign(n_, 0);
-    t.szamlaloBelyeg.assign(tobbBalSzam_.size(), 0);
-    t.szamlalo.assign(tobbBalSzam_.size(), 0);
+    lefoglal(tartos_.back().b);
+    tartos_.back().benne.assign(n_, 0);
   } else {
     // A slot that this test has used keeps its component: taking it would
     // make the components that share the slots start over in turn.
@@ -583,56 +582,36 @@ std::uint32_t megorzesVizsgalo::tartosHelyet(std::uint32_t R) {
 // stopped, fed with the attributes of R that Z has gained since.
 void megorzesVizsgalo::tartosLezar(std::uint32_t hely, std::uint32_t R) {
   tartosLezaras& t = tartos_[hely];
+  bejaras& b = t.b;
   t.hasznalat = ++tartosIdo_;
   uj_.clear();
-  auto eler = [&](std::uint32_t v) {
-    if (t.elert[v] == t.belyeg) return;
-    t.elert[v] = t.belyeg;
-    if (t.keresett[v] == t.belyeg) --t.keresettSzam;
-    t.verem.push_back(v);
+  // The attributes of R that a newly reached node brings.
+  auto ujAttributumok = [&](std::uint32_t v) {
     for (std::uint32_t k = csucsAttrKezdet_[v]; k < csucsAttrKezdet_[v + 1]; ++k) {
       const std::uint32_t a = csucsAttr_[k];
       if (t.benne[a] == t.tag && zben_[a] != belyeg_) uj_.push_back(a);
     }
   };
-  const std::uint32_t eleje = kompKezdet_[R], vege = kompKezdet_[R + 1];
   if (t.teszt != belyeg_) {
     t.teszt = belyeg_;
-    ++t.belyeg;
-    t.verem.clear();
+    ujBejaras(b);
     t.varo.clear();
-    t.keresettSzam = 0;
-    for (std::uint32_t k = eleje; k < vege; ++k) {
+    b.keresettSzam = 0;
+    for (std::uint32_t k = kompKezdet_[R]; k < kompKezdet_[R + 1]; ++k) {
       const std::uint32_t a = komp_[k], u = csucs_[a];
       if (zben_[a] == belyeg_) {
-        eler(u);
-      } else if (cben_[u] == belyeg_ && t.elert[u] != t.belyeg && t.keresett[u] != t.belyeg) {
-        t.keresett[u] = t.belyeg;
-        ++t.keresettSzam;
+        eler(b, u, ujAttributumok);
+      } else if (cben_[u] == belyeg_ && b.elert[u] != b.belyeg && b.keresett[u] != b.belyeg) {
+        b.keresett[u] = b.belyeg;
+        ++b.keresettSzam;
       }
     }
   } else {
-    for (std::uint32_t a : t.varo) eler(csucs_[a]);
+    for (std::uint32_t a : t.varo) eler(b, csucs_[a], ujAttributumok);
   }
   t.varo.clear();
-  while (t.keresettSzam > 0 && !t.verem.empty()) {
-    const std::uint32_t u = t.verem.back();
-    t.verem.pop_back();
-    for (std::uint32_t k = elKezdet_[u]; k < elKezdet_[u + 1]; ++k) eler(el_[k]);
-    for (std::uint32_t k = tobbKezdet_[u]; k < tobbKezdet_[u + 1]; ++k) {
-      const std::uint32_t d = tobb_[k];
-      if (t.szamlaloBelyeg[d] != t.belyeg) {
-        t.szamlaloBelyeg[d] = t.belyeg;
-        t.szamlalo[d] = tobbBalSzam_[d];
-      }
-      if (--t.szamlalo[d] == 0) {
-        for (std::uint32_t j = tobbJobbKezdet_[d]; j < tobbJobbKezdet_[d + 1]; ++j) {
-          eler(tobbJobb_[j]);
-        }
-      }
-    }
-  }
-  if (t.keresettSzam == 0) kesz_[R] = belyeg_;
+  bejar(b, ujAttributumok);
+  if (b.keresettSzam == 0) kesz_[R] = belyeg_;
   for (std::uint32_t a : uj_) {
     if (zben_[a] != belyeg_) zbeTesz(a);
   }

@@ -65,8 +65,6 @@ class megorzesVizsgalo {
   void ismertekTerjesztese();
   void teljesLezaras(std::uint32_t f);
   void lezar(std::uint32_t R);
-  void bejar();
-  void eler(std::uint32_t v);
   std::uint32_t tartosHelyet(std::uint32_t R);
   void tartosLezar(std::uint32_t hely, std::uint32_t R);
 
@@ -107,12 +105,28 @@ class megorzesVizsgalo {
   std::vector<lista> sorok_;
   std::vector<std::size_t> sorEleje_;
 
-  // Stamps of one closure: reached and wanted nodes, counters.
-  std::uint64_t lezarasBelyeg_ = 0;
-  std::vector<std::uint64_t> elert_, keresett_, szamlaloBelyeg_;
-  lista szamlalo_;
-  std::size_t keresettSzam_ = 0;  // wanted nodes not yet reached
-  lista verem_, elertLista_;
+  // One closure's walk over the nodes: the reached and the wanted nodes and
+  // the counters, each marked with belyeg, and the nodes still to expand.
+  struct bejaras {
+    std::uint32_t belyeg = 0;
+    lista elert, keresett, szamlaloBelyeg, szamlalo, verem;
+    std::size_t keresettSzam = 0;  // wanted nodes not yet reached
+  };
+  void lefoglal(bejaras& b) const;
+  // Starts a new walk: a new stamp, and nothing to expand yet.
+  static void ujBejaras(bejaras& b);
+  // Marks v reached, and calls ujCsucs(v) when it was not.
+  template <class F>
+  void eler(bejaras& b, std::uint32_t v, F& ujCsucs);
+  // Expands the nodes on b.verem until every wanted node is reached or no
+  // more can be.
+  template <class F>
+  void bejar(bejaras& b, F& ujCsucs);
+
+  // The closures that start over each time, and the nodes the last one
+  // reached.
+  bejaras lezaras_;
+  lista elertLista_;
 
   // Closures depend on their start alone: for a short start set S, the nodes
   // a closure from S reached, sorted, and whether it ran to its end. Kept up
@@ -125,11 +139,11 @@ class megorzesVizsgalo {
   // since, instead of starting over.
   struct tartosLezaras {
     // benne marks the attributes of R with tag, which changes only when the
-    // slot changes hands; the other marks use belyeg, new for each test.
-    std::uint32_t R = UINT32_MAX, teszt = 0, belyeg = 0, tag = 0;
+    // slot changes hands; the walk starts anew in each test.
+    std::uint32_t R = UINT32_MAX, teszt = 0, tag = 0;
     std::uint64_t hasznalat = 0;
-    lista elert, keresett, benne, szamlaloBelyeg, szamlalo, verem, varo;
-    std::size_t keresettSzam = 0;
+    bejaras b;
+    lista benne, varo;
   };
   std::vector<tartosLezaras> tartos_;
   std::uint32_t nagyKomponens_;
