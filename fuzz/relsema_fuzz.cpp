@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const bool gyors = r.megorzi_e();
   if (meret > 2048 || !kicsi_e(r)) return 0;
   if (gyors != szoSzerintMegorzi_e(r)) std::abort();
-  // Every dependency, with the slots of large components open to all.
-  megorzesVizsgalo v(r.semak, r.fuggosegek, 2);
+  // Every dependency, with every limit of the engine tiny.
+  megorzesVizsgalo v(r.semak, r.fuggosegek, megorzesHangolas::apro());
   for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
     if (v.orzi_e(i) != szoSzerintOrzi_e(r, i)) std::abort();
   }

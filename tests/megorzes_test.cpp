@@ -16,20 +16,20 @@
 namespace {
 
 // Checks every dependency, not only up to the first lost one, and the Z of
-// every lost one against the literal test, with and without the slots for
-// large components.
+// every lost one against the literal test, with the default limits and with
+// every limit tiny.
 void osszevet(const relsema& r) {
-  for (std::uint32_t nagy : {2u, 64u}) {
-    megorzesVizsgalo v(r.semak, r.fuggosegek, nagy);
+  for (int nagy : {0, 1}) {
+    megorzesVizsgalo v(r.semak, r.fuggosegek, nagy ? megorzesHangolas{} : megorzesHangolas::apro());
     for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
       const attributumHalmaz Z = szoSzerintZ(r, i);
       const bool orzott = reszhalmaz_e(r.fuggosegek[i].second, Z);
-      ASSERT_EQ(v.orzi_e(i), orzott) << "dependency " << i << ", slots from " << nagy << "\n"
+      ASSERT_EQ(v.orzi_e(i), orzott) << "dependency " << i << ", tuning " << nagy << "\n"
                                      << leirasSzovege(r);
       if (orzott) continue;
       const auto elert = v.elert(i);
       ASSERT_TRUE(egyenlo_e(attributumHalmaz(elert.begin(), elert.end()), Z))
-          << "Z of dependency " << i << ", slots from " << nagy << "\n"
+          << "Z of dependency " << i << ", tuning " << nagy << "\n"
           << leirasSzovege(r);
     }
   }

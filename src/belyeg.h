@@ -1,0 +1,74 @@
+// Sets and counters over the integers [0, m) that clear in constant time.
+//
+// Each slot keeps the stamp of the round that last set it; a new round takes
+// a new stamp, so clearing costs nothing. When the stamps reach their limit
+// they come round: every slot is cleared once and the count starts again.
+// The limit is a tuning parameter, so that tests can reach that path.
+
+#ifndef RELSEMA_BELYEG_H_
+#define RELSEMA_BELYEG_H_
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class belyegHalmaz {
+ public:
+  explicit belyegHalmaz(std::size_t m = 0, std::uint32_t hatar = UINT32_MAX)
+      : jel_(m, 0), hatar_(std::max<std::uint32_t>(hatar, 2)) {}
+
+  void meretez(std::size_t m) { jel_.assign(m, 0), belyeg_ = 1; }
+  std::size_t meret() const { return jel_.size(); }
+
+  // Empties the set.
+  void urit() {
+    if (++belyeg_ < hatar_) return;
+    std::fill(jel_.begin(), jel_.end(), 0);
+    belyeg_ = 1;
+    ++korbeeres_;
+  }
+
+  bool benne_e(std::uint32_t i) const { return jel_[i] == belyeg_; }
+  // Returns true when i was not in the set.
+  bool betesz(std::uint32_t i) {
+    if (jel_[i] == belyeg_) return false;
+    jel_[i] = belyeg_;
+    return true;
+  }
+  void kivesz(std::uint32_t i) { jel_[i] = 0; }
+
+  // How many times the stamps have come round.
+  std::uint64_t korbeeres() const { return korbeeres_; }
+
+ private:
+  std::vector<std::uint32_t> jel_;
+  std::uint32_t belyeg_ = 1;
+  std::uint32_t hatar_;
+  std::uint64_t korbeeres_ = 0;
+};
+
+// Counters that all start again from a value of their own when cleared: a
+// counter untouched since the last urit() reads as the start it is given.
+template <class T = std::uint32_t>
+class belyegSzamlalo {
+ public:
+  explicit belyegSzamlalo(std::size_t m = 0, std::uint32_t hatar = UINT32_MAX)
+      : erintett_(m, hatar), ertek_(m) {}
+
+  void meretez(std::size_t m) { erintett_.meretez(m), ertek_.assign(m, 0); }
+  void urit() { erintett_.urit(); }
+
+  T& ertek(std::uint32_t i, T kezdo) {
+    if (erintett_.betesz(i)) ertek_[i] = kezdo;
+    return ertek_[i];
+  }
+
+  std::uint64_t korbeeres() const { return erintett_.korbeeres(); }
+
+ private:
+  belyegHalmaz erintett_;
+  std::vector<T> ertek_;
+};
+
+#endif  // RELSEMA_BELYEG_H_

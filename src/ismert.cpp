@@ -1,0 +1,46 @@
+#include "ismert.h"
+
+#include <algorithm>
+
+ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h,
+                                   megorzesMunka& munka)
+    : keret_(h.ismertAlap, h.ismertSzorzo) {
+  idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
+  const std::uint64_t bemenet = l.meret();
+  sorTabla::parok balParok;
+  // The candidates are the components of the attribute that has fewest.
+  const auto reszvetel = [&](std::uint32_t a) { return l.attrKomp.hossz(a); };
+  for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
+    if (l.kepviselo[f] != f || l.jobb.hossz(f) == 0) continue;
+    if (kereses.maradek(bemenet) == 0) {
+      ++munka.ismertKeresesKimerult;
+      break;
+    }
+    const auto bal = l.bal.sor(f), jobb = l.jobb.sor(f);
+    std::uint32_t ritka = bal[0];
+    for (std::uint32_t a : bal) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
+    for (std::uint32_t a : jobb) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
+    std::uint64_t lepes = bal.size() + jobb.size();
+    for (std::uint32_t R : l.attrKomp.sor(ritka)) {
+      const auto komp = l.komp.sor(R);
+      auto bennevan = [&](std::uint32_t a) {
+        ++lepes;
+        return std::binary_search(komp.begin(), komp.end(), a);
+      };
+      if (std::all_of(bal.begin(), bal.end(), bennevan) &&
+          std::all_of(jobb.begin(), jobb.end(), bennevan)) {
+        const auto t = static_cast<std::uint32_t>(komponens_.size());
+        for (std::uint32_t a : bal) balParok.emplace_back(a, t);
+        balSzam_.push_back(static_cast<std::uint32_t>(bal.size()));
+        jobb_.hozzaad(jobb.begin(), jobb.end());
+        komponens_.push_back(R);
+        break;
+      }
+      if (lepes > kereses.maradek(bemenet)) break;
+    }
+    kereses.kolt(lepes);
+    munka.ismertKereses += lepes;
+  }
+  balon_ = sorTabla::parokbol(l.n, balParok);
+  szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
+}

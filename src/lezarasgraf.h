@@ -1,0 +1,110 @@
+// The dependencies as a graph for closures, and one closure's walk over it.
+//
+// A closure is the linear-time closure of Beeri and Bernstein (ACM TODS
+// 4(1), 1979): it counts, for each dependency, the left-side attributes not
+// yet reached, and adds the right side when the count reaches zero. It runs
+// over cycle nodes: attributes that single-attribute dependencies tie into a
+// cycle are reached together by every closure, so each strongly connected
+// component of those dependencies (Tarjan, 1972) is one node. A dependency
+// with one left node is an edge; one with more is counted.
+
+#ifndef RELSEMA_LEZARASGRAF_H_
+#define RELSEMA_LEZARASGRAF_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "belyeg.h"
+#include "egeszleiras.h"
+#include "sortabla.h"
+
+class lezarasGraf {
+ public:
+  explicit lezarasGraf(const egeszLeiras& l);
+
+  std::uint32_t csucsSzam() const { return attributumai_.sorokSzama(); }
+  std::uint32_t szamlaltSzam() const { return static_cast<std::uint32_t>(balSzam_.size()); }
+  // The node of attribute a, and the attributes of node u.
+  std::uint32_t csucs(std::uint32_t a) const { return csucs_[a]; }
+  sorTabla::tartomany attributumai(std::uint32_t u) const { return attributumai_.sor(u); }
+  // The nodes that an edge leads to from u; the counted dependencies with u
+  // on the left; the left nodes and the right nodes of counted dependency t.
+  sorTabla::tartomany elek(std::uint32_t u) const { return elek_.sor(u); }
+  sorTabla::tartomany szamlaltak(std::uint32_t u) const { return szamlaltak_.sor(u); }
+  std::uint32_t balSzam(std::uint32_t t) const { return balSzam_[t]; }
+  sorTabla::tartomany jobbCsucsok(std::uint32_t t) const { return jobbCsucsok_.sor(t); }
+
+  std::size_t meret() const {
+    return csucs_.size() + attributumai_.elemSzam() + elek_.elemSzam() + szamlaltak_.elemSzam() +
+           balSzam_.size() + jobbCsucsok_.elemSzam();
+  }
+
+ private:
+  std::vector<std::uint32_t> csucs_;
+  sorTabla attributumai_, elek_, szamlaltak_, jobbCsucsok_;
+  std::vector<std::uint32_t> balSzam_;
+};
+
+// One closure over a graph: the reached nodes, the counters, and the nodes
+// still to expand. Walks that stop may go on later from where they stopped,
+// fed with new start nodes; uj() starts over in constant time.
+class bejaras {
+ public:
+  void lefoglal(const lezarasGraf& g, std::uint32_t belyegHatar) {
+    elert_ = belyegHalmaz(g.csucsSzam(), belyegHatar);
+    szamlalo_ = belyegSzamlalo<>(g.szamlaltSzam(), belyegHatar);
+    verem_.clear();
+  }
+  // The words it holds: the measure that the memory budgets count.
+  static std::size_t meret(const lezarasGraf& g) { return g.csucsSzam() + 2 * g.szamlaltSzam(); }
+
+  void uj() {
+    elert_.urit();
+    szamlalo_.urit();
+    verem_.clear();
+  }
+
+  bool elert_e(std::uint32_t u) const { return elert_.benne_e(u); }
+  // True when nothing is left to expand: the closure of what it was fed.
+  bool vegig_e() const { return verem_.empty(); }
+
+  // Marks u reached and calls ujCsucs(u) when it was not.
+  template <class F>
+  void eler(std::uint32_t u, F& ujCsucs) {
+    if (!elert_.betesz(u)) return;
+    verem_.push_back(u);
+    ujCsucs(u);
+  }
+
+  // Expands nodes until none is left, eleg() holds, or keret steps are done
+  // (a step is a node expanded or an edge followed; the last node expanded
+  // may go over). Returns the steps done.
+  template <class F, class E>
+  std::uint64_t bejar(const lezarasGraf& g, F& ujCsucs, E&& eleg, std::uint64_t keret) {
+    std::uint64_t lepes = 0;
+    while (!verem_.empty() && lepes < keret && !eleg()) {
+      const std::uint32_t u = verem_.back();
+      verem_.pop_back();
+      const auto el = g.elek(u), sz = g.szamlaltak(u);
+      lepes += 1 + el.size() + sz.size();
+      for (std::uint32_t v : el) eler(v, ujCsucs);
+      for (std::uint32_t t : sz) {
+        if (--szamlalo_.ertek(t, g.balSzam(t)) != 0) continue;
+        const auto jobb = g.jobbCsucsok(t);
+        lepes += jobb.size();
+        for (std::uint32_t v : jobb) eler(v, ujCsucs);
+      }
+    }
+    return lepes;
+  }
+
+  std::uint64_t korbeeres() const { return elert_.korbeeres() + szamlalo_.korbeeres(); }
+
+ private:
+  belyegHalmaz elert_;
+  belyegSzamlalo<> szamlalo_;
+  std::vector<std::uint32_t> verem_;
+};
+
+#endif  // RELSEMA_LEZARASGRAF_H_

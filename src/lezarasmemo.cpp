@@ -1,0 +1,64 @@
+#include "lezarasmemo.h"
+
+#include <algorithm>
+#include <random>
+
+std::size_t lezarasMemo::kulcsHasito::operator()(const std::vector<std::uint32_t>& S) const {
+  std::uint64_t h = mag ^ S.size();
+  for (std::uint32_t x : S) {
+    h = (h ^ x) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+  }
+  return static_cast<std::size_t>(h);
+}
+
+lezarasMemo::lezarasMemo(std::size_t bemenet, const megorzesHangolas& h)
+    : tar_(0, kulcsHasito{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()}),
+      balHossz_(h.memoBalHossz),
+      memoriaKeret_(static_cast<std::size_t>(h.memoMemoriaAlap +
+                                             h.memoMemoriaSzorzo * static_cast<double>(bemenet))),
+      szorzo_(h.memoSzorzo),
+      szorzoMag_(h.memoSzorzoMag),
+      keret_(h.memoAlap, 1) {}
+
+bool lezarasMemo::probal_e(std::size_t s, std::uint64_t magMunka, megorzesMunka& munka) {
+  if (s == 0 || s > balHossz_) return false;
+  const double alapja =
+      szorzo_ * static_cast<double>(megtakaritva_) + szorzoMag_ * static_cast<double>(magMunka);
+  if (keret_.maradek(static_cast<std::uint64_t>(alapja)) >= s) return true;
+  ++munka.memoKimerult;
+  return false;
+}
+
+const std::vector<std::uint32_t>* lezarasMemo::keres(const std::vector<std::uint32_t>& S,
+                                                     megorzesMunka& munka) {
+  kolt(S.size(), munka);
+  const auto it = tar_.find(S);
+  if (it == tar_.end()) {
+    ++munka.memoHiany;
+    return nullptr;
+  }
+  ++munka.memoTalalat;
+  utolsoAra_ = it->second.ara;
+  return &it->second.elert;
+}
+
+void lezarasMemo::hasznal(std::uint64_t lepes, megorzesMunka& munka) {
+  kolt(lepes, munka);
+  if (utolsoAra_ > lepes) megtakaritva_ += utolsoAra_ - lepes;
+}
+
+void lezarasMemo::betesz(const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> elert,
+                         std::uint64_t ara, megorzesMunka& munka) {
+  const std::size_t meret = S.size() + elert.size() + 8;
+  if (meret > memoriaKeret_) return;
+  if (meret_ + meret > memoriaKeret_) {
+    tar_.clear();
+    meret_ = 0;
+    ++munka.memoTorles;
+  }
+  kolt(meret + elert.size(), munka);  // the sort, about
+  std::sort(elert.begin(), elert.end());
+  meret_ += meret;
+  tar_.insert_or_assign(S, bejegyzes{std::move(elert), ara});
+}

@@ -1,0 +1,63 @@
+// Closures kept by their start set: a closure depends on its start alone, so
+// components that meet the same part of Z, in one test or in several, share
+// one walk.
+//
+// Budgets: only start sets of at most memoBalHossz nodes, and only walks that
+// ran to their end, are kept; the entries hold at most memoMemoriaAlap +
+// memoMemoriaSzorzo times the size of the input, and are all dropped when the
+// next would not fit. Looking up and storing, over the whole run, cost at most
+// memoAlap + memoSzorzo times the steps its hits saved + memoSzorzoMag times
+// the core's work so far.
+
+#ifndef RELSEMA_LEZARASMEMO_H_
+#define RELSEMA_LEZARASMEMO_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "hangolas.h"
+
+class lezarasMemo {
+ public:
+  lezarasMemo(std::size_t bemenet, const megorzesHangolas& h);
+
+  // Returns true when a start set of s nodes may be looked up now.
+  bool probal_e(std::size_t s, std::uint64_t magMunka, megorzesMunka& munka);
+
+  // Returns the nodes, sorted, that the closure from S reaches, or null.
+  // Requires: S sorted, without repetitions.
+  const std::vector<std::uint32_t>* keres(const std::vector<std::uint32_t>& S,
+                                          megorzesMunka& munka);
+
+  // Charges the work of using a hit and credits the walk it saved.
+  void hasznal(std::uint64_t lepes, megorzesMunka& munka);
+
+  // Keeps the closure from S, which reached elert (any order) in ara steps.
+  void betesz(const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> elert,
+              std::uint64_t ara, megorzesMunka& munka);
+
+ private:
+  struct kulcsHasito {
+    std::uint64_t mag;
+    std::size_t operator()(const std::vector<std::uint32_t>& S) const;
+  };
+  struct bejegyzes {
+    std::vector<std::uint32_t> elert;
+    std::uint64_t ara;
+  };
+  void kolt(std::uint64_t lepes, megorzesMunka& munka) {
+    keret_.kolt(lepes);
+    munka.memo += lepes;
+  }
+
+  std::unordered_map<std::vector<std::uint32_t>, bejegyzes, kulcsHasito> tar_;
+  std::size_t balHossz_, meret_ = 0, memoriaKeret_;
+  double szorzo_, szorzoMag_;
+  idoKeret keret_;
+  std::uint64_t megtakaritva_ = 0;
+  std::uint64_t utolsoAra_ = 0;  // the walk that the last hit saved
+};
+
+#endif  // RELSEMA_LEZARASMEMO_H_

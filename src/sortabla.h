@@ -1,0 +1,71 @@
+// Rows of integers laid out flat: row r is elem[kezdet[r]] up to
+// elem[kezdet[r + 1]], the layout of a sparse matrix stored by rows.
+
+#ifndef RELSEMA_SORTABLA_H_
+#define RELSEMA_SORTABLA_H_
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class sorTabla {
+ public:
+  using parok = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+  // The integers of one row, to loop over.
+  class tartomany {
+   public:
+    tartomany(const std::uint32_t* eleje, const std::uint32_t* vege) : eleje_(eleje), vege_(vege) {}
+    const std::uint32_t* begin() const { return eleje_; }
+    const std::uint32_t* end() const { return vege_; }
+    std::size_t size() const { return static_cast<std::size_t>(vege_ - eleje_); }
+    bool empty() const { return eleje_ == vege_; }
+    std::uint32_t operator[](std::size_t i) const { return eleje_[i]; }
+
+   private:
+    const std::uint32_t* eleje_;
+    const std::uint32_t* vege_;
+  };
+
+  sorTabla() = default;
+
+  // Returns sorok rows holding the values of the (row, value) pairs, each
+  // row in the order of the pairs. Requires: every row is below sorok.
+  static sorTabla parokbol(std::size_t sorok, const parok& p) {
+    sorTabla t;
+    t.kezdet_.assign(sorok + 1, 0);
+    for (const auto& x : p) ++t.kezdet_[x.first + 1];
+    for (std::size_t r = 0; r < sorok; ++r) t.kezdet_[r + 1] += t.kezdet_[r];
+    t.elem_.resize(p.size());
+    std::vector<std::uint32_t> hely(t.kezdet_.begin(), t.kezdet_.end() - 1);
+    for (const auto& x : p) t.elem_[hely[x.first]++] = x.second;
+    return t;
+  }
+
+  // Appends a row holding [eleje, vege).
+  template <class It>
+  void hozzaad(It eleje, It vege) {
+    elem_.insert(elem_.end(), eleje, vege);
+    kezdet_.push_back(static_cast<std::uint32_t>(elem_.size()));
+  }
+
+  tartomany sor(std::uint32_t r) const {
+    return {elem_.data() + kezdet_[r], elem_.data() + kezdet_[r + 1]};
+  }
+  std::uint32_t hossz(std::uint32_t r) const { return kezdet_[r + 1] - kezdet_[r]; }
+  std::uint32_t sorokSzama() const { return static_cast<std::uint32_t>(kezdet_.size() - 1); }
+  std::size_t elemSzam() const { return elem_.size(); }
+
+  void sorokatRendez() {
+    for (std::uint32_t r = 0; r < sorokSzama(); ++r) {
+      std::sort(elem_.begin() + kezdet_[r], elem_.begin() + kezdet_[r + 1]);
+    }
+  }
+
+ private:
+  std::vector<std::uint32_t> kezdet_{0}, elem_;
+};
+
+#endif  // RELSEMA_SORTABLA_H_

@@ -1,0 +1,83 @@
+// Closures kept for the length of one test: a component that is closed again
+// and again while Z grows keeps its walk and extends it by what Z has gained,
+// instead of starting over.
+//
+// Memory in proportion to work: a component gets a walk of its own only once
+// its closures in this test have cost tartosAr times the size of one, and
+// all of them fit in tartosMemoriaAlap + tartosMemoriaSzorzo times the size
+// of the input. A component without one starts its closure over each time,
+// as the textbook method does.
+
+#ifndef RELSEMA_TARTOSTAR_H_
+#define RELSEMA_TARTOSTAR_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "belyeg.h"
+#include "hangolas.h"
+#include "lezarasgraf.h"
+
+class tartosTar {
+ public:
+  tartosTar(const lezarasGraf& g, std::size_t komponensek, std::size_t bemenet,
+            const megorzesHangolas& h)
+      : g_(g),
+        helye_(komponensek),
+        kiosztott_(komponensek, h.belyegHatar),
+        meret_(bejaras::meret(g) + 1),
+        ar_(h.tartosAr),
+        belyegHatar_(h.belyegHatar) {
+    const double memoria =
+        h.tartosMemoriaAlap + h.tartosMemoriaSzorzo * static_cast<double>(bemenet);
+    keret_ = static_cast<std::size_t>(memoria / static_cast<double>(meret_));
+  }
+
+  // Every walk is free again.
+  void ujTeszt() {
+    kiosztott_.urit();
+    hasznalt_ = 0;
+  }
+
+  // Returns R's walk in this test, or null.
+  bejaras* sajat(std::uint32_t R) { return kiosztott_.benne_e(R) ? &helyek_[helye_[R]] : nullptr; }
+
+  // Returns a walk of R's own, new, when R's work in this test pays for it
+  // and memory allows; else null.
+  bejaras* igenyel(std::uint32_t R, std::uint64_t munkaR, megorzesMunka& munka) {
+    if (static_cast<double>(munkaR) < ar_ * static_cast<double>(meret_)) return nullptr;
+    if (hasznalt_ == helyek_.size()) {
+      if (helyek_.size() >= keret_) {
+        ++munka.tartosElutasitas;
+        return nullptr;
+      }
+      helyek_.emplace_back();
+      helyek_.back().lefoglal(g_, belyegHatar_);
+    }
+    ++munka.tartosKiosztas;
+    bejaras& b = helyek_[hasznalt_];
+    b.uj();
+    helye_[R] = static_cast<std::uint32_t>(hasznalt_++);
+    kiosztott_.betesz(R);
+    return &b;
+  }
+
+  std::uint64_t korbeeres() const {
+    std::uint64_t k = kiosztott_.korbeeres();
+    for (const bejaras& b : helyek_) k += b.korbeeres();
+    return k;
+  }
+
+ private:
+  const lezarasGraf& g_;
+  std::deque<bejaras> helyek_;
+  std::vector<std::uint32_t> helye_;  // per component: its walk, when kiosztott_ holds it
+  belyegHalmaz kiosztott_;
+  std::size_t meret_, keret_, hasznalt_ = 0;
+  double ar_;
+  std::uint32_t belyegHatar_;
+};
+
+#endif  // RELSEMA_TARTOSTAR_H_

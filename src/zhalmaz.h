@@ -1,0 +1,50 @@
+// The working set Z of one test: its attributes in the order they came, the
+// component each came from, and how many attributes of Y it still lacks.
+
+#ifndef RELSEMA_ZHALMAZ_H_
+#define RELSEMA_ZHALMAZ_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "belyeg.h"
+#include "sortabla.h"
+
+class zHalmaz {
+ public:
+  static constexpr std::uint32_t kBalrol = UINT32_MAX;  // the source of X's attributes
+
+  zHalmaz(std::size_t n, std::uint32_t belyegHatar) : benne_(n, belyegHatar), y_(n, belyegHatar) {}
+
+  // Starts a test of X -> Y: Z is empty and lacks all of Y.
+  void uj(sorTabla::tartomany Y) {
+    benne_.urit();
+    y_.urit();
+    lista_.clear();
+    forras_.clear();
+    for (std::uint32_t b : Y) y_.betesz(b);
+    hianyzik_ = Y.size();
+  }
+
+  bool benne_e(std::uint32_t a) const { return benne_.benne_e(a); }
+  // Requires: a is not in Z.
+  void betesz(std::uint32_t a, std::uint32_t forras) {
+    benne_.betesz(a);
+    lista_.push_back(a);
+    forras_.push_back(forras);
+    if (y_.benne_e(a)) --hianyzik_;
+  }
+
+  std::size_t hianyzik() const { return hianyzik_; }
+  const std::vector<std::uint32_t>& lista() const { return lista_; }
+  const std::vector<std::uint32_t>& forras() const { return forras_; }
+  std::uint64_t korbeeres() const { return benne_.korbeeres() + y_.korbeeres(); }
+
+ private:
+  belyegHalmaz benne_, y_;
+  std::vector<std::uint32_t> lista_, forras_;
+  std::size_t hianyzik_ = 0;
+};
+
+#endif  // RELSEMA_ZHALMAZ_H_
