@@ -51,12 +51,12 @@ struct megorzesHangolas {
   // saved + szorzoMag times the core's work so far.
   std::size_t memoBalHossz = 32;
   double memoMemoriaAlap = 1 << 16, memoMemoriaSzorzo = 2;
-  double memoAlap = 1 << 12, memoSzorzo = 1, memoSzorzoMag = 0.5;
+  double memoAlap = 1 << 12, memoSzorzo = 1, memoSzorzoMag = 0.1;
 
   // Kept closures: a component gets a closure of its own once its work in
   // one test reaches tartosAr times the closure's size; all of them fit in
   // alap + szorzo times the size of the input, in integers.
-  double tartosAr = 1;
+  double tartosAr = 0.25;
   double tartosMemoriaAlap = 1 << 16, tartosMemoriaSzorzo = 4;
 
   // Every limit tiny: each path of each accelerator is reached on small

@@ -31,11 +31,12 @@ class ismertFuggosegek {
   }
 
   // Goes over the attributes of Z it has not yet seen while its budget
-  // lasts, and hands zbe(a, component) every attribute a of a right side
-  // whose left side Z holds, with the component the dependency lies in.
+  // lasts and Z lacks some of Y, and hands zbe(a, component) every
+  // attribute a of a right side whose left side Z holds, with the component
+  // the dependency lies in; zbe returns its steps.
   template <class F>
   void terjeszt(const zHalmaz& z, F& zbe, std::uint64_t magMunka, megorzesMunka& munka) {
-    while (kurzor_ < z.lista().size()) {
+    while (kurzor_ < z.lista().size() && z.hianyzik() > 0) {
       if (keret_.maradek(magMunka) == 0) {
         ++munka.ismertKimerult;
         return;
@@ -47,7 +48,7 @@ class ismertFuggosegek {
         if (--szamlalo_.ertek(t, balSzam_[t]) != 0) continue;
         for (std::uint32_t b : jobb_.sor(t)) {
           ++lepes;
-          if (!z.benne_e(b)) zbe(b, komponens_[t]);
+          if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
         }
       }
       keret_.kolt(lepes);

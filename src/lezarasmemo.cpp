@@ -14,6 +14,7 @@ std::size_t lezarasMemo::kulcsHasito::operator()(const std::vector<std::uint32_t
 
 lezarasMemo::lezarasMemo(std::size_t bemenet, const megorzesHangolas& h)
     : tar_(0, kulcsHasito{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()}),
+      latott_(0, tar_.hash_function()),
       balHossz_(h.memoBalHossz),
       memoriaKeret_(static_cast<std::size_t>(h.memoMemoriaAlap +
                                              h.memoMemoriaSzorzo * static_cast<double>(bemenet))),
@@ -36,6 +37,8 @@ const std::vector<std::uint32_t>* lezarasMemo::keres(const std::vector<std::uint
   const auto it = tar_.find(S);
   if (it == tar_.end()) {
     ++munka.memoHiany;
+    if (meret_ + S.size() > memoriaKeret_) torol(munka);
+    if (latott_.emplace(S, true).second) meret_ += S.size() + 8;
     return nullptr;
   }
   ++munka.memoTalalat;
@@ -52,13 +55,18 @@ void lezarasMemo::betesz(const std::vector<std::uint32_t>& S, std::vector<std::u
                          std::uint64_t ara, megorzesMunka& munka) {
   const std::size_t meret = S.size() + elert.size() + 8;
   if (meret > memoriaKeret_) return;
-  if (meret_ + meret > memoriaKeret_) {
-    tar_.clear();
-    meret_ = 0;
-    ++munka.memoTorles;
-  }
-  kolt(meret + elert.size(), munka);  // the sort, about
+  if (meret_ + meret > memoriaKeret_) torol(munka);
+  std::uint64_t rendezes = elert.size();
+  for (std::size_t x = elert.size(); x > 1; x >>= 1) rendezes += elert.size();
+  kolt(meret + rendezes, munka);
   std::sort(elert.begin(), elert.end());
   meret_ += meret;
   tar_.insert_or_assign(S, bejegyzes{std::move(elert), ara});
+}
+
+void lezarasMemo::torol(megorzesMunka& munka) {
+  tar_.clear();
+  latott_.clear();
+  meret_ = 0;
+  ++munka.memoTorles;
 }

@@ -2,8 +2,9 @@
 // components that meet the same part of Z, in one test or in several, share
 // one walk.
 //
-// Budgets: only start sets of at most memoBalHossz nodes, and only walks that
-// ran to their end, are kept; the entries hold at most memoMemoriaAlap +
+// Budgets: only start sets of at most memoBalHossz nodes, only walks that
+// ran to their end, and only when the start set comes for the second time,
+// are kept; the entries hold at most memoMemoriaAlap +
 // memoMemoriaSzorzo times the size of the input, and are all dropped when the
 // next would not fit. Looking up and storing, over the whole run, cost at most
 // memoAlap + memoSzorzo times the steps its hits saved + memoSzorzoMag times
@@ -34,6 +35,9 @@ class lezarasMemo {
   // Charges the work of using a hit and credits the walk it saved.
   void hasznal(std::uint64_t lepes, megorzesMunka& munka);
 
+  // Returns true when S has been looked up before and missed.
+  bool visszatero_e(const std::vector<std::uint32_t>& S) const { return latott_.count(S) > 0; }
+
   // Keeps the closure from S, which reached elert (any order) in ara steps.
   void betesz(const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> elert,
               std::uint64_t ara, megorzesMunka& munka);
@@ -47,12 +51,14 @@ class lezarasMemo {
     std::vector<std::uint32_t> elert;
     std::uint64_t ara;
   };
+  void torol(megorzesMunka& munka);
   void kolt(std::uint64_t lepes, megorzesMunka& munka) {
     keret_.kolt(lepes);
     munka.memo += lepes;
   }
 
   std::unordered_map<std::vector<std::uint32_t>, bejegyzes, kulcsHasito> tar_;
+  std::unordered_map<std::vector<std::uint32_t>, bool, kulcsHasito> latott_;  // missed once
   std::size_t balHossz_, meret_ = 0, memoriaKeret_;
   double szorzo_, szorzoMag_;
   idoKeret keret_;

@@ -23,7 +23,7 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
       ismert_(leiras_, h, munka_),
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
-      tartos_(graf_, leiras_.komp.sorokSzama(), leiras_.meret(), h),
+      tartos_(graf_, leiras_.n, leiras_.komp.sorokSzama(), leiras_.meret(), h),
       itelet_(fuggosegek.size(), itelet::ismeretlen) {
   kozos_.lefoglal(graf_, h.belyegHatar);
 }
@@ -64,9 +64,9 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   balLezaras_.ujTeszt(X);
   if (megall && Y.empty()) return true;
   lezarando_ = kNincs;
-  for (std::uint32_t a : X) zbe(a, zHalmaz::kBalrol);
+  for (std::uint32_t a : X) munka_.mag += zbe(a, zHalmaz::kBalrol);
   const std::uint64_t kezdet = munka_.mag;
-  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { zbe(a, R); };
+  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { return zbe(a, R); };
   bool yVizsgalva = !megall;
   for (;;) {
     ismert_.terjeszt(z_, zbeFv, munka_.mag, munka_);
@@ -88,20 +88,72 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   return z_.hianyzik() == 0;
 }
 
-void megorzesVizsgalo::zbe(std::uint32_t a, std::uint32_t forras) {
+std::uint64_t megorzesVizsgalo::zbe(std::uint32_t a, std::uint32_t forras) {
   z_.betesz(a, forras);
   const auto komponensei = leiras_.attrKomp.sor(a);
-  munka_.mag += 1 + komponensei.size();
   for (std::uint32_t R : komponensei) {
-    if (R != lezarando_ && !kesz_.benne_e(R)) varo_.betesz(R);
+    if (R == lezarando_ || kesz_.benne_e(R)) continue;
+    varo_.betesz(R);
+    if (tartosLezaras* t = tartos_.sajat(R)) {
+      t->uj.push_back(a);
+      --t->celSzam;
+    }
   }
+  return 1 + komponensei.size();
 }
 
 void megorzesVizsgalo::lezar(std::uint32_t R) {
   ++munka_.komponensLatogatas;
   if (kesz_.benne_e(R)) return;
+  std::uint64_t& munkaR = komponensMunka_.ertek(R, 0);
+  tartosLezaras* t = tartos_.sajat(R);
+  if (t == nullptr && (t = tartos_.igenyel(R, munkaR, munka_)) != nullptr) {
+    for (std::uint32_t a : leiras_.komp.sor(R)) {
+      t->tagja.betesz(a);
+      if (z_.benne_e(a)) t->uj.push_back(a);
+    }
+    t->balSzerint = false;
+    t->celSzam = leiras_.komp.hossz(R) - t->uj.size();
+    munkaR += leiras_.komp.hossz(R);
+  }
+  const std::uint64_t lepes = t == nullptr ? ujraLezar(R) : tovabbLezar(R, *t);
+  munka_.mag += lepes;
+  munkaR += lepes;
+}
+
+std::uint64_t megorzesVizsgalo::tovabbLezar(std::uint32_t R, tartosLezaras& t) {
+  std::uint64_t lepes = t.uj.size();
+  // Once the closure of X is known, only what lies in it is looked for.
+  if (balLezaras_.kesz_e() && !t.balSzerint) {
+    t.balSzerint = true;
+    t.celSzam = 0;
+    for (std::uint32_t a : leiras_.komp.sor(R)) {
+      t.celSzam += !z_.benne_e(a) && balLezaras_.benne_e(graf_.csucs(a));
+    }
+    lepes += leiras_.komp.hossz(R);
+  }
+  uj_.clear();
+  auto gyujt = [&](std::uint32_t u) {
+    const auto attributumai = graf_.attributumai(u);
+    lepes += attributumai.size();
+    for (std::uint32_t a : attributumai) {
+      if (t.tagja.benne_e(a) && !z_.benne_e(a)) uj_.push_back(a);
+    }
+  };
+  if (t.celSzam > 0) {
+    for (std::uint32_t a : t.uj) t.b.eler(graf_.csucs(a), gyujt);
+    t.uj.clear();
+    lepes += t.b.bejar(
+        graf_, gyujt, [&] { return uj_.size() >= t.celSzam; }, UINT64_MAX);
+  }
+  t.celSzam -= uj_.size();
+  for (std::uint32_t a : uj_) lepes += zbe(a, R);
+  if (t.celSzam == 0) kesz_.betesz(R);
+  return lepes;
+}
+
+std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
   const auto komp = leiras_.komp.sor(R);
-  std::uint64_t lepes = komp.size();
   // What R can still add: its attributes that Z lacks, within the closure of
   // X once that is known.
   keresett_.urit();
@@ -112,31 +164,10 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
     const std::uint32_t u = graf_.csucs(a);
     if ((!bal || balLezaras_.benne_e(u)) && keresett_.betesz(u)) ++keresettSzam_;
   }
-  std::uint64_t& munkaR = komponensMunka_.ertek(R, 0);
-  if (keresettSzam_ > 0) {
-    bejaras* b = tartos_.sajat(R);
-    if (b == nullptr) b = tartos_.igenyel(R, munkaR, munka_);
-    if (b == nullptr) {
-      lepes += ujraLezar(R);
-    } else {
-      // Fed with what Z has gained in R: the rest it has reached already.
-      auto cel = [this](std::uint32_t u) { keresettSzam_ -= keresett_.benne_e(u); };
-      for (std::uint32_t a : komp) {
-        if (z_.benne_e(a)) b->eler(graf_.csucs(a), cel);
-      }
-      lepes += b->bejar(
-          graf_, cel, [this] { return keresettSzam_ == 0; }, UINT64_MAX);
-      elertetHozzaad(R, *b);
-      lepes += komp.size();
-    }
+  if (keresettSzam_ == 0) {
+    kesz_.betesz(R);
+    return komp.size();
   }
-  munka_.mag += lepes;
-  munkaR += lepes;
-  if (keresettSzam_ == 0) kesz_.betesz(R);
-}
-
-std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
-  const auto komp = leiras_.komp.sor(R);
   start_.clear();
   for (std::uint32_t a : komp) {
     if (z_.benne_e(a)) start_.push_back(graf_.csucs(a));
@@ -161,7 +192,8 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
         }
       }
       memo_.hasznal(ara, munka_);
-      for (std::uint32_t a : uj_) zbe(a, R);
+      for (std::uint32_t a : uj_) lepes += zbe(a, R);
+      if (keresettSzam_ == 0) kesz_.betesz(R);
       return lepes;
     }
   }
@@ -174,9 +206,12 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
   for (std::uint32_t u : start_) kozos_.eler(u, cel);
   const std::uint64_t bejarva = kozos_.bejar(
       graf_, cel, [this] { return keresettSzam_ == 0; }, UINT64_MAX);
-  if (memoval && kozos_.vegig_e()) memo_.betesz(start_, elertCsucsok_, bejarva, munka_);
+  if (memoval && kozos_.vegig_e() && memo_.visszatero_e(start_)) {
+    memo_.betesz(start_, elertCsucsok_, bejarva, munka_);
+  }
   elertetHozzaad(R, kozos_);
-  return lepes + bejarva + komp.size();
+  if (keresettSzam_ == 0) kesz_.betesz(R);
+  return 2 * lepes + bejarva;
 }
 
 void megorzesVizsgalo::elertetHozzaad(std::uint32_t R, const bejaras& b) {
@@ -184,5 +219,5 @@ void megorzesVizsgalo::elertetHozzaad(std::uint32_t R, const bejaras& b) {
   for (std::uint32_t a : leiras_.komp.sor(R)) {
     if (!z_.benne_e(a) && b.elert_e(graf_.csucs(a))) uj_.push_back(a);
   }
-  for (std::uint32_t a : uj_) zbe(a, R);
+  for (std::uint32_t a : uj_) munka_.mag += zbe(a, R);
 }

@@ -71,10 +71,13 @@ class megorzesVizsgalo {
   // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
   // in Z.
   bool noveszt(std::uint32_t f, megallas m);
-  void zbe(std::uint32_t a, std::uint32_t forras);
+  // Adds a to Z and queues its components; returns the steps.
+  std::uint64_t zbe(std::uint32_t a, std::uint32_t forras);
   void lezar(std::uint32_t R);
   // Closes R by a walk started over; returns its steps.
   std::uint64_t ujraLezar(std::uint32_t R);
+  // Closes R by extending its kept closure t; returns its steps.
+  std::uint64_t tovabbLezar(std::uint32_t R, tartosLezaras& t);
   // Adds to Z the attributes of R whose nodes the walk b reached.
   void elertetHozzaad(std::uint32_t R, const bejaras& b);
 

@@ -20,14 +20,24 @@
 #include "hangolas.h"
 #include "lezarasgraf.h"
 
+// A component's closure kept within one test.
+struct tartosLezaras {
+  bejaras b;
+  belyegHalmaz tagja;             // the attributes of the component
+  std::vector<std::uint32_t> uj;  // its attributes that Z has gained since the last walk
+  std::size_t celSzam = 0;  // its attributes Z lacks (within the closure of X, when balSzerint)
+  bool balSzerint = false;
+};
+
 class tartosTar {
  public:
-  tartosTar(const lezarasGraf& g, std::size_t komponensek, std::size_t bemenet,
+  tartosTar(const lezarasGraf& g, std::size_t n, std::size_t komponensek, std::size_t bemenet,
             const megorzesHangolas& h)
       : g_(g),
+        n_(n),
         helye_(komponensek),
         kiosztott_(komponensek, h.belyegHatar),
-        meret_(bejaras::meret(g) + 1),
+        meret_(bejaras::meret(g) + n + 1),
         ar_(h.tartosAr),
         belyegHatar_(h.belyegHatar) {
     const double memoria =
@@ -42,11 +52,13 @@ class tartosTar {
   }
 
   // Returns R's walk in this test, or null.
-  bejaras* sajat(std::uint32_t R) { return kiosztott_.benne_e(R) ? &helyek_[helye_[R]] : nullptr; }
+  tartosLezaras* sajat(std::uint32_t R) {
+    return kiosztott_.benne_e(R) ? &helyek_[helye_[R]] : nullptr;
+  }
 
-  // Returns a walk of R's own, new, when R's work in this test pays for it
-  // and memory allows; else null.
-  bejaras* igenyel(std::uint32_t R, std::uint64_t munkaR, megorzesMunka& munka) {
+  // Returns a closure of R's own, its walk new and nothing else set, when
+  // R's work in this test pays for it and memory allows; else null.
+  tartosLezaras* igenyel(std::uint32_t R, std::uint64_t munkaR, megorzesMunka& munka) {
     if (static_cast<double>(munkaR) < ar_ * static_cast<double>(meret_)) return nullptr;
     if (hasznalt_ == helyek_.size()) {
       if (helyek_.size() >= keret_) {
@@ -54,25 +66,29 @@ class tartosTar {
         return nullptr;
       }
       helyek_.emplace_back();
-      helyek_.back().lefoglal(g_, belyegHatar_);
+      helyek_.back().b.lefoglal(g_, belyegHatar_);
+      helyek_.back().tagja = belyegHalmaz(n_, belyegHatar_);
     }
     ++munka.tartosKiosztas;
-    bejaras& b = helyek_[hasznalt_];
-    b.uj();
+    tartosLezaras& t = helyek_[hasznalt_];
+    t.b.uj();
+    t.tagja.urit();
+    t.uj.clear();
     helye_[R] = static_cast<std::uint32_t>(hasznalt_++);
     kiosztott_.betesz(R);
-    return &b;
+    return &t;
   }
 
   std::uint64_t korbeeres() const {
     std::uint64_t k = kiosztott_.korbeeres();
-    for (const bejaras& b : helyek_) k += b.korbeeres();
+    for (const tartosLezaras& t : helyek_) k += t.b.korbeeres() + t.tagja.korbeeres();
     return k;
   }
 
  private:
   const lezarasGraf& g_;
-  std::deque<bejaras> helyek_;
+  std::size_t n_;
+  std::deque<tartosLezaras> helyek_;
   std::vector<std::uint32_t> helye_;  // per component: its walk, when kiosztott_ holds it
   belyegHalmaz kiosztott_;
   std::size_t meret_, keret_, hasznalt_ = 0;

@@ -1,0 +1,36 @@
+// munka DESCRIPTION [mag|apro]: runs the preservation test as relsema does
+// and prints the engine's work counters; with "mag" the core alone, with
+// "apro" every limit tiny.
+
+#include <cstdio>
+#include <cstring>
+
+#include "megorzes.h"
+#include "relsema.h"
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) return 2;
+  relsema r(argv[1]);
+  if (!r.fileFeldolgoz()) return 1;
+  megorzesHangolas h;
+  if (argc > 2 && std::strcmp(argv[2], "mag") == 0) h = megorzesHangolas::csakMag();
+  if (argc > 2 && std::strcmp(argv[2], "apro") == 0) h = megorzesHangolas::apro();
+  megorzesVizsgalo v(r.semak, r.fuggosegek, h);
+  bool orzo = true;
+  for (std::size_t i = 0; orzo && i < r.fuggosegek.size(); ++i) orzo = v.orzi_e(i);
+  const megorzesMunka m = v.munka();
+  std::printf(
+      "%s all %llu core %llu leftclosure %llu knownsearch %llu known %llu memo %llu visits %llu "
+      "kept %llu/%llu refused memo hit/miss/clear %llu/%llu/%llu spent left/search/known/memo "
+      "%llu/%llu/%llu/%llu wraps %llu\n",
+      orzo ? "preserved" : "lost", (unsigned long long)m.osszes(), (unsigned long long)m.mag,
+      (unsigned long long)m.balLezaras, (unsigned long long)m.ismertKereses,
+      (unsigned long long)m.ismert, (unsigned long long)m.memo,
+      (unsigned long long)m.komponensLatogatas, (unsigned long long)m.tartosKiosztas,
+      (unsigned long long)m.tartosElutasitas, (unsigned long long)m.memoTalalat,
+      (unsigned long long)m.memoHiany, (unsigned long long)m.memoTorles,
+      (unsigned long long)m.balLezarasKimerult, (unsigned long long)m.ismertKeresesKimerult,
+      (unsigned long long)m.ismertKimerult, (unsigned long long)m.memoKimerult,
+      (unsigned long long)m.belyegKorbeeres);
+  return 0;
+}
