@@ -33,6 +33,14 @@
 //   generalo nagy40 N        the same with 40 big components
 //   generalo egysor N        one component line of N names, A0->A(N-1)
 //   generalo egysorUres N    the same line without dependencies
+//   generalo forditottLegyezo N  components (Ai, Ai+1, H) in reverse order,
+//                            Ai,H->Ai+1, H->F1..Fn (a fan in no component)
+//   generalo hosszuBal N     the reverse chain with 40 more attributes in
+//                            every component and left side
+//   generalo legyezo N       components (Xi, Yi), Xi->H, Xi->Yi, and
+//                            H->F1..F50N
+//   generalo --ellenfelek    the families above, made to hurt the engine's
+//                            accelerators; --meret FAMILY their size
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -217,9 +225,18 @@ void utkozo(long n, bool utkozzon) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::string(argv[1]) == "--ellenfelek") {
+    std::puts("forditottLegyezo hosszuBal legyezo");
+    return 0;
+  }
   if (argc != 3) {
     std::fputs("usage: generalo FAMILY N (see the source for the families)\n", stderr);
     return 2;
+  }
+  if (std::string(argv[1]) == "--meret") {
+    const std::string c = argv[2];
+    std::puts(c == "forditottLegyezo" ? "3000" : c == "hosszuBal" ? "2000" : "10000");
+    return 0;
   }
   const std::string csalad = argv[1];
   const long n = std::atol(argv[2]);
@@ -247,6 +264,12 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::nagy(n, 40));
   } else if (csalad == "egysor" || csalad == "egysorUres") {
     egysor(n, csalad == "egysor");
+  } else if (csalad == "forditottLegyezo") {
+    kiirja(alakzat::forditottLegyezo(n));
+  } else if (csalad == "hosszuBal") {
+    kiirja(alakzat::hosszuBal(n));
+  } else if (csalad == "legyezo") {
+    kiirja(alakzat::legyezo(n));
   } else if (csalad == "utkozo" || csalad == "nemUtkozo") {
     utkozo(n, csalad == "utkozo");
   } else {

@@ -37,13 +37,13 @@ struct megorzesHangolas {
 
   // The closure of the left side, which bounds every component's closure:
   // in each test at most alap + szorzo times the core's work in that test.
-  double balLezarasAlap = 64, balLezarasSzorzo = 1;
+  double balLezarasAlap = 64, balLezarasSzorzo = 4;
 
   // Dependencies that lie inside one component: finding them costs at most
   // alap + szorzo times the size of the input; closing Z under them at most
   // alap + szorzo times the core's work so far.
   double ismertKeresesAlap = 1 << 16, ismertKeresesSzorzo = 4;
-  double ismertAlap = 1 << 12, ismertSzorzo = 1;
+  double ismertAlap = 1 << 12, ismertSzorzo = 4;
 
   // Closures kept by their start set: start sets of at most memoBalHossz
   // nodes; memory for at most alap + szorzo times the size of the input, in
@@ -68,10 +68,10 @@ struct megorzesHangolas {
     h.ismertKeresesAlap = 4, h.ismertKeresesSzorzo = 0;
     h.ismertAlap = 1, h.ismertSzorzo = 0.5;
     h.memoBalHossz = 1;
-    h.memoMemoriaAlap = 4, h.memoMemoriaSzorzo = 0;
+    h.memoMemoriaAlap = 64, h.memoMemoriaSzorzo = 0;
     h.memoAlap = 8, h.memoSzorzo = 1, h.memoSzorzoMag = 0.25;
     h.tartosAr = 0;
-    h.tartosMemoriaAlap = 8, h.tartosMemoriaSzorzo = 0;
+    h.tartosMemoriaAlap = 200, h.tartosMemoriaSzorzo = 0;
     return h;
   }
 
@@ -80,6 +80,7 @@ struct megorzesHangolas {
     megorzesHangolas h;
     h.balLezarasAlap = h.balLezarasSzorzo = 0;
     h.ismertKeresesAlap = h.ismertKeresesSzorzo = 0;
+    h.ismertAlap = h.ismertSzorzo = 0;
     h.memoBalHossz = 0;
     return h;
   }

@@ -20,7 +20,9 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
     std::uint32_t ritka = bal[0];
     for (std::uint32_t a : bal) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
     for (std::uint32_t a : jobb) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
-    std::uint64_t lepes = bal.size() + jobb.size();
+    // Finding the rarest attribute is a pass over the input, as building the
+    // integer form is; the candidates looked at are the work.
+    std::uint64_t lepes = 0;
     for (std::uint32_t R : l.attrKomp.sor(ritka)) {
       const auto komp = l.komp.sor(R);
       auto bennevan = [&](std::uint32_t a) {

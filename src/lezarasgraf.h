@@ -55,6 +55,7 @@ class bejaras {
     elert_ = belyegHalmaz(g.csucsSzam(), belyegHatar);
     szamlalo_ = belyegSzamlalo<>(g.szamlaltSzam(), belyegHatar);
     verem_.clear();
+    folyo_ = kNincs;
   }
   // The words it holds: the measure that the memory budgets count.
   static std::size_t meret(const lezarasGraf& g) { return g.csucsSzam() + 2 * g.szamlaltSzam(); }
@@ -63,11 +64,12 @@ class bejaras {
     elert_.urit();
     szamlalo_.urit();
     verem_.clear();
+    folyo_ = kNincs;
   }
 
   bool elert_e(std::uint32_t u) const { return elert_.benne_e(u); }
   // True when nothing is left to expand: the closure of what it was fed.
-  bool vegig_e() const { return verem_.empty(); }
+  bool vegig_e() const { return verem_.empty() && folyo_ == kNincs; }
 
   // Marks u reached and calls ujCsucs(u) when it was not.
   template <class F>
@@ -78,23 +80,31 @@ class bejaras {
   }
 
   // Expands nodes until none is left, eleg() holds, or keret steps are done
-  // (a step is a node expanded or an edge followed; the last node expanded
-  // may go over). Returns the steps done.
+  // (a step is a node taken or an edge followed); a node whose edges the
+  // budget cuts short is taken up again where it stopped. Returns the steps
+  // done.
   template <class F, class E>
   std::uint64_t bejar(const lezarasGraf& g, F& ujCsucs, E&& eleg, std::uint64_t keret) {
     std::uint64_t lepes = 0;
-    while (!verem_.empty() && lepes < keret && !eleg()) {
-      const std::uint32_t u = verem_.back();
-      verem_.pop_back();
-      const auto el = g.elek(u), sz = g.szamlaltak(u);
-      lepes += 1 + el.size() + sz.size();
-      for (std::uint32_t v : el) eler(v, ujCsucs);
-      for (std::uint32_t t : sz) {
+    while (lepes < keret && !eleg()) {
+      if (folyo_ == kNincs) {
+        if (verem_.empty()) break;
+        folyo_ = verem_.back();
+        verem_.pop_back();
+        poz_ = 0;
+        ++lepes;
+      }
+      const auto el = g.elek(folyo_), sz = g.szamlaltak(folyo_);
+      for (; poz_ < el.size() && lepes < keret && !eleg(); ++poz_, ++lepes) eler(el[poz_], ujCsucs);
+      for (; poz_ >= el.size() && poz_ < el.size() + sz.size() && lepes < keret && !eleg();
+           ++poz_, ++lepes) {
+        const std::uint32_t t = sz[poz_ - el.size()];
         if (--szamlalo_.ertek(t, g.balSzam(t)) != 0) continue;
         const auto jobb = g.jobbCsucsok(t);
         lepes += jobb.size();
         for (std::uint32_t v : jobb) eler(v, ujCsucs);
       }
+      if (poz_ == el.size() + sz.size()) folyo_ = kNincs;
     }
     return lepes;
   }
@@ -102,9 +112,12 @@ class bejaras {
   std::uint64_t korbeeres() const { return elert_.korbeeres() + szamlalo_.korbeeres(); }
 
  private:
+  static constexpr std::uint32_t kNincs = UINT32_MAX;
   belyegHalmaz elert_;
   belyegSzamlalo<> szamlalo_;
   std::vector<std::uint32_t> verem_;
+  std::uint32_t folyo_ = kNincs;  // the node being expanded, and its next edge
+  std::size_t poz_ = 0;
 };
 
 #endif  // RELSEMA_LEZARASGRAF_H_

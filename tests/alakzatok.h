@@ -143,6 +143,65 @@ inline leiras nagy(long n, long k = 1) {
   return l;
 }
 
+// A chain that needs its components in the reverse of the file's order, each
+// holding a hub H whose closure walks a fan of m names in no component: every
+// closure that cannot help walks the fan.
+inline leiras forditottLegyezo(long n, long m = 0) {
+  if (m == 0) m = n;
+  leiras l;
+  auto& semak = l.first;
+  auto& f = l.second;
+  attributumHalmaz F;
+  for (long i = 1; i <= m; ++i) F.push_back(N("F", i));
+  for (long i = n - 1; i >= 1; --i) semak.push_back({N("A", i), N("A", i + 1), "H"});
+  for (long i = 1; i < n; ++i) f.push_back({{N("A", i), "H"}, {N("A", i + 1)}});
+  for (long j = 1; j < n; j += 8) f.push_back({{N("A", j), "H"}, {N("A", n)}});
+  // The fan is in no component: this one is lost, after every test has run.
+  f.push_back({{"H"}, F});
+  return l;
+}
+
+// The same chain with start sets of b attributes: every component holds
+// B1..Bb, and every left side all of them.
+inline leiras hosszuBal(long n, long b = 40) {
+  leiras l;
+  auto& semak = l.first;
+  auto& f = l.second;
+  attributumHalmaz B;
+  for (long i = 1; i <= b; ++i) B.push_back(N("B", i));
+  auto bal = [&](long i) {
+    attributumHalmaz x = B;
+    x.push_back(N("A", i));
+    return x;
+  };
+  for (long i = n - 1; i >= 1; --i) {
+    semak.push_back(bal(i));
+    semak.back().push_back(N("A", i + 1));
+  }
+  for (long i = 1; i < n; ++i) f.push_back({bal(i), {N("A", i + 1)}});
+  for (long j = 1; j < n; j += 8) f.push_back({bal(j), {N("A", n)}});
+  return l;
+}
+
+// Tests that one two-attribute component answers at once, while the closure
+// of each left side reaches a fan of m names through H.
+inline leiras legyezo(long n, long m = 0) {
+  if (m == 0) m = 50 * n;
+  leiras l;
+  auto& semak = l.first;
+  auto& f = l.second;
+  attributumHalmaz F;
+  for (long i = 1; i <= m; ++i) F.push_back(N("F", i));
+  for (long i = 1; i <= n; ++i) {
+    semak.push_back({N("X", i), N("Y", i)});
+    f.push_back({{N("X", i)}, {N("Y", i)}});
+  }
+  // H is in no component: these are lost, after every test has run.
+  for (long i = 1; i <= n; ++i) f.push_back({{N("X", i)}, {"H"}});
+  f.push_back({{"H"}, F});
+  return l;
+}
+
 }  // namespace alakzat
 
 #endif  // RELSEMA_ALAKZATOK_H_

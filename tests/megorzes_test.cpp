@@ -120,6 +120,9 @@ TEST(Megorzes, Alakzatok) {
       {"ciklusTavol", alakzat::ciklusTavol, false},
       {"nagy", [](long n) { return alakzat::nagy(n); }, false},
       {"nagy, 3", [](long n) { return alakzat::nagy(n, 3); }, false},
+      {"forditottLegyezo", [](long n) { return alakzat::forditottLegyezo(n); }, false},
+      {"hosszuBal", [](long n) { return alakzat::hosszuBal(n, 3); }, true},
+      {"legyezo", [](long n) { return alakzat::legyezo(n); }, false},
   };
   for (const auto& c : cases) {
     for (long n : {2, 3, 6}) {
@@ -145,6 +148,9 @@ TEST(Megorzes, VeletlenAlakzatok) {
       alakzat::ciklusTavol,
       [](long n) { return alakzat::nagy(n); },
       [](long n) { return alakzat::nagy(n, 3); },
+      [](long n) { return alakzat::forditottLegyezo(n, 3); },
+      [](long n) { return alakzat::hosszuBal(n, 3); },
+      [](long n) { return alakzat::legyezo(n, 4); },
   };
   for (int i = 0; i < 3000; ++i) {
     auto l = alakzatok[i % std::size(alakzatok)](2 + i % 5);
@@ -162,6 +168,78 @@ TEST(Megorzes, VeletlenAlakzatok) {
     veletlenSema(gen, r);
     osszevet(r);
     if (HasFatalFailure()) return;
+  }
+}
+
+// Runs the test as relsema does, up to the first lost dependency, and
+// returns the engine's work.
+megorzesMunka munkaja(const alakzat::leiras& l, const megorzesHangolas& h) {
+  megorzesVizsgalo v(l.first, l.second, h);
+  for (std::size_t i = 0; i < l.second.size() && v.orzi_e(i); ++i) {
+  }
+  return v.munka();
+}
+
+const struct {
+  const char* nev;
+  alakzat::leiras (*keszit)(long);
+} kAlakzatok[] = {
+    {"kozpont", [](long n) { return alakzat::kozpont(n, false); }},
+    {"kozpontTavol", [](long n) { return alakzat::kozpont(n, true); }},
+    {"szeles", alakzat::szeles},
+    {"mergezett", [](long n) { return alakzat::mergezett(n, false); }},
+    {"mergezettTavol", [](long n) { return alakzat::mergezett(n, true); }},
+    {"ketbal", alakzat::ketbal},
+    {"ciklusTavol", alakzat::ciklusTavol},
+    {"nagy", [](long n) { return alakzat::nagy(n); }},
+    {"nagy, 40", [](long n) { return alakzat::nagy(n, 40); }},
+    {"forditottLegyezo", [](long n) { return alakzat::forditottLegyezo(n); }},
+    {"hosszuBal", [](long n) { return alakzat::hosszuBal(n); }},
+    {"legyezo", [](long n) { return alakzat::legyezo(n); }},
+};
+
+// With every limit tiny, each limit of each accelerator is reached somewhere
+// on the shapes, and the answers (checked in Alakzatok and VeletlenAlakzatok
+// with the same tuning) stay right.
+TEST(Megorzes, KorlatokUtjai) {
+  megorzesMunka osszes;
+  for (const auto& c : kAlakzatok) {
+    for (long n : {4, 12}) {
+      const alakzat::leiras l = c.keszit(n);
+      const megorzesMunka m = munkaja(l, megorzesHangolas::apro());
+      osszes.memoTalalat += m.memoTalalat;
+      osszes.memoTorles += m.memoTorles;
+      osszes.memoKimerult += m.memoKimerult;
+      osszes.tartosKiosztas += m.tartosKiosztas;
+      osszes.tartosElutasitas += m.tartosElutasitas;
+      osszes.balLezarasKimerult += m.balLezarasKimerult;
+      osszes.ismertKeresesKimerult += m.ismertKeresesKimerult;
+      osszes.ismertKimerult += m.ismertKimerult;
+      osszes.belyegKorbeeres += m.belyegKorbeeres;
+      const relsema r = semabol(l);
+      EXPECT_EQ(r.megorzi_e(), szoSzerintMegorzi_e(r)) << c.nev << " " << n;
+    }
+  }
+  EXPECT_GT(osszes.memoTalalat, 0u) << "a closure found by its start set";
+  EXPECT_GT(osszes.memoTorles, 0u) << "the memo cleared when full";
+  EXPECT_GT(osszes.memoKimerult, 0u) << "the memo's time budget spent";
+  EXPECT_GT(osszes.tartosKiosztas, 0u) << "a kept closure given";
+  EXPECT_GT(osszes.tartosElutasitas, 0u) << "a kept closure refused for memory";
+  EXPECT_GT(osszes.balLezarasKimerult, 0u) << "the closure of X stopped by its budget";
+  EXPECT_GT(osszes.ismertKeresesKimerult, 0u) << "the search for known dependencies cut short";
+  EXPECT_GT(osszes.ismertKimerult, 0u) << "closing under known dependencies stopped";
+  EXPECT_GT(osszes.belyegKorbeeres, 0u) << "stamps come round";
+}
+
+// The work, counted in steps, grows at most 4.5 times when a shape doubles,
+// and the accelerators never make it more than twice the core's alone.
+TEST(Megorzes, MunkaNovekedes) {
+  for (const auto& c : kAlakzatok) {
+    const alakzat::leiras kicsi = c.keszit(128), nagy = c.keszit(256);
+    const std::uint64_t k = munkaja(kicsi, {}).osszes(), n = munkaja(nagy, {}).osszes();
+    const std::uint64_t mag = munkaja(nagy, megorzesHangolas::csakMag()).osszes();
+    EXPECT_LE(n, 4.5 * k) << c.nev;
+    EXPECT_LE(n, 2 * mag) << c.nev;
   }
 }
 
