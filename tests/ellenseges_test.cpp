@@ -8,19 +8,26 @@
 #include "jelentes.h"
 #include "program.h"
 #include "relsema.h"
+#include "szoszerint.h"
 
 namespace {
 
 // The report the program must write for these description bytes, or an
-// empty string with *hibasSor set when a dependency line holds no "->".
+// empty string with *hibasSor set when a dependency line holds no "->": the
+// copy built line by line here, the verdict from the literal test.
 std::string vartJelentes(std::string bajtok, std::size_t* hibasSor) {
-  std::string szoveg = bajtok;
-  szovegModra(szoveg);
+  szovegModra(bajtok);
   relsema r("");
-  *hibasSor = r.szovegFeldolgoz(szoveg);
-  const futtatasEredmeny e = bajtokonFuttat(bajtok);
-  EXPECT_EQ(e.vanJelentes, *hibasSor == 0);
-  return e.jelentes;
+  *hibasSor = r.szovegFeldolgoz(bajtok);
+  if (*hibasSor != 0) return "";
+  std::string vart;
+  for (std::size_t eleje = 0;;) {
+    const std::size_t lf = bajtok.find('\n', eleje);
+    vart += bajtok.substr(eleje, lf - eleje) + "\r\n";
+    if (lf == std::string::npos) break;
+    eleje = lf + 1;
+  }
+  return vart + "\r\n" + (szoSzerintMegorzi_e(r) ? kOrzo : kNemOrzo) + "\r\n";
 }
 
 struct Eset {

@@ -161,15 +161,6 @@ describe('the page', () => {
       `verdict and first rows shown in ${elso} ms, all 10,000 rows in ${mind} ms`);
   });
 
-  test('saves a screenshot', async () => {
-    await lap.reload();
-    await lap.evaluate(() => window.relsemaKesz);
-    await lap.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length > 0);
-    await lap.click('#fuggosegek tbody tr.elveszett');
-    await lap.setViewportSize({ width: 1000, height: 900 });
-    await lap.screenshot({ path: path.join(gyoker, 'docs/oldal.png'), fullPage: true });
-  });
-
   test('requests nothing but itself', () => {
     const idegen = keresek.filter((u) => u !== oldalUrl && !u.startsWith('blob:') && !u.startsWith('data:'));
     assert.deepEqual(idegen, []);

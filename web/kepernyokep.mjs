@@ -1,0 +1,26 @@
+// node web/kepernyokep.mjs: renders the page built in build-web/ with a lost
+// dependency chosen and saves it as docs/oldal.png, the picture the README
+// shows. Needs playwright-core (npm ci) and Debian's chromium.
+
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const gyoker = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const oldal = process.env.RELSEMA_OLDAL || path.join(gyoker, 'build-web/relsema.html');
+
+const bongeszo = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+try {
+  const lap = await bongeszo.newPage({ viewport: { width: 1000, height: 900 } });
+  await lap.goto(pathToFileURL(oldal).href);
+  await lap.evaluate(() => window.relsemaKesz);
+  await lap.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length > 0);
+  await lap.click('#fuggosegek tbody tr.elveszett');
+  await lap.screenshot({ path: path.join(gyoker, 'docs/oldal.png'), fullPage: true });
+} finally {
+  await bongeszo.close();
+}
