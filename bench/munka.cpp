@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   std::printf(
       "%s all %llu core %llu leftclosure %llu knownsearch %llu known %llu memo %llu visits %llu "
       "kept %llu/%llu refused memo hit/miss/clear %llu/%llu/%llu spent left/search/known/memo "
-      "%llu/%llu/%llu/%llu wraps %llu\n",
+      "%llu/%llu/%llu/%llu wraps %llu learned %llu full %llu\n",
       orzo ? "preserved" : "lost", (unsigned long long)m.osszes(), (unsigned long long)m.mag,
       (unsigned long long)m.balLezaras, (unsigned long long)m.ismertKereses,
       (unsigned long long)m.ismert, (unsigned long long)m.memo,
@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
       (unsigned long long)m.memoHiany, (unsigned long long)m.memoTorles,
       (unsigned long long)m.balLezarasKimerult, (unsigned long long)m.ismertKeresesKimerult,
       (unsigned long long)m.ismertKimerult, (unsigned long long)m.memoKimerult,
-      (unsigned long long)m.belyegKorbeeres);
+      (unsigned long long)m.belyegKorbeeres, (unsigned long long)m.tanult,
+      (unsigned long long)m.tanultTele);
   return 0;
 }

@@ -19,6 +19,8 @@ class belyegHalmaz {
       : jel_(m, 0), hatar_(std::max<std::uint32_t>(hatar, 2)) {}
 
   void meretez(std::size_t m) { jel_.assign(m, 0), belyeg_ = 1; }
+  // Makes room for m members; the new ones are not in the set.
+  void bovit(std::size_t m) { jel_.resize(m, 0); }
   std::size_t meret() const { return jel_.size(); }
 
   // Empties the set.
@@ -57,6 +59,7 @@ class belyegSzamlalo {
       : erintett_(m, hatar), ertek_(m) {}
 
   void meretez(std::size_t m) { erintett_.meretez(m), ertek_.assign(m, 0); }
+  void bovit(std::size_t m) { erintett_.bovit(m), ertek_.resize(m); }
   void urit() { erintett_.urit(); }
 
   T& ertek(std::uint32_t i, T kezdo) {

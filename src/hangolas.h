@@ -39,11 +39,15 @@ struct megorzesHangolas {
   // in each test at most alap + szorzo times the core's work in that test.
   double balLezarasAlap = 64, balLezarasSzorzo = 4;
 
-  // Dependencies that lie inside one component: finding them costs at most
-  // alap + szorzo times the size of the input; closing Z under them at most
-  // alap + szorzo times the core's work so far.
+  // Dependencies known to hold in the projections: finding those inside one
+  // component costs at most alap + szorzo times the size of the input;
+  // closing Z under them at most alap + szorzo times the core's work so far;
+  // learned ones have left sides of at most tanultBalHossz attributes, and
+  // all of them fit in alap + szorzo times the input, in integers.
   double ismertKeresesAlap = 1 << 16, ismertKeresesSzorzo = 4;
   double ismertAlap = 1 << 12, ismertSzorzo = 4;
+  std::size_t tanultBalHossz = 32;
+  double ismertMemoriaAlap = 1 << 16, ismertMemoriaSzorzo = 4;
 
   // Closures kept by their start set: start sets of at most memoBalHossz
   // nodes; memory for at most alap + szorzo times the size of the input, in
@@ -67,6 +71,8 @@ struct megorzesHangolas {
     h.balLezarasAlap = 1, h.balLezarasSzorzo = 0.5;
     h.ismertKeresesAlap = 4, h.ismertKeresesSzorzo = 0;
     h.ismertAlap = 1, h.ismertSzorzo = 0.5;
+    h.tanultBalHossz = 2;
+    h.ismertMemoriaAlap = 24, h.ismertMemoriaSzorzo = 0;
     h.memoBalHossz = 1;
     h.memoMemoriaAlap = 64, h.memoMemoriaSzorzo = 0;
     h.memoAlap = 8, h.memoSzorzo = 1, h.memoSzorzoMag = 0.25;
@@ -81,6 +87,7 @@ struct megorzesHangolas {
     h.balLezarasAlap = h.balLezarasSzorzo = 0;
     h.ismertKeresesAlap = h.ismertKeresesSzorzo = 0;
     h.ismertAlap = h.ismertSzorzo = 0;
+    h.tanultBalHossz = 0;
     h.memoBalHossz = 0;
     return h;
   }
@@ -94,6 +101,7 @@ struct megorzesMunka {
   std::uint64_t ismert = 0;         // closing Z under them
   std::uint64_t memo = 0;           // looking up and storing closures
   std::uint64_t komponensLatogatas = 0, tartosKiosztas = 0, tartosElutasitas = 0;
+  std::uint64_t tanult = 0, tanultTele = 0;  // dependencies learned; not, for memory
   std::uint64_t memoTalalat = 0, memoHiany = 0, memoTorles = 0;
   std::uint64_t balLezarasKimerult = 0, ismertKeresesKimerult = 0, ismertKimerult = 0,
                 memoKimerult = 0;

@@ -4,10 +4,13 @@
 
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h,
                                    megorzesMunka& munka)
-    : keret_(h.ismertAlap, h.ismertSzorzo) {
+    : fej_(l.n, kNincs),
+      tanultBalHossz_(h.tanultBalHossz),
+      memoriaKeret_(static_cast<std::size_t>(
+          h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.meret()))),
+      keret_(h.ismertAlap, h.ismertSzorzo) {
   idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
   const std::uint64_t bemenet = l.meret();
-  sorTabla::parok balParok;
   // The candidates are the components of the attribute that has fewest.
   const auto reszvetel = [&](std::uint32_t a) { return l.attrKomp.hossz(a); };
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
@@ -31,11 +34,7 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
       };
       if (std::all_of(bal.begin(), bal.end(), bennevan) &&
           std::all_of(jobb.begin(), jobb.end(), bennevan)) {
-        const auto t = static_cast<std::uint32_t>(komponens_.size());
-        for (std::uint32_t a : bal) balParok.emplace_back(a, t);
-        balSzam_.push_back(static_cast<std::uint32_t>(bal.size()));
-        jobb_.hozzaad(jobb.begin(), jobb.end());
-        komponens_.push_back(R);
+        felvesz(bal, jobb, R);
         break;
       }
       if (lepes > kereses.maradek(bemenet)) break;
@@ -43,6 +42,29 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
     kereses.kolt(lepes);
     munka.ismertKereses += lepes;
   }
-  balon_ = sorTabla::parokbol(l.n, balParok);
   szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
+}
+
+void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R) {
+  const auto t = static_cast<std::uint32_t>(komponens_.size());
+  for (std::uint32_t a : bal) {
+    lanc_.emplace_back(fej_[a], t);
+    fej_[a] = static_cast<std::uint32_t>(lanc_.size() - 1);
+  }
+  balSzam_.push_back(static_cast<std::uint32_t>(bal.size()));
+  jobb_.hozzaad(jobb.begin(), jobb.end());
+  komponens_.push_back(R);
+  meret_ += 2 * bal.size() + jobb.size() + 3;
+}
+
+void ismertFuggosegek::tanul(const std::vector<std::uint32_t>& bal,
+                             const std::vector<std::uint32_t>& jobb, std::uint32_t R,
+                             megorzesMunka& munka) {
+  if (meret_ + 2 * bal.size() + jobb.size() + 3 > memoriaKeret_) {
+    ++munka.tanultTele;
+    return;
+  }
+  felvesz({bal.data(), bal.data() + bal.size()}, {jobb.data(), jobb.data() + jobb.size()}, R);
+  szamlalo_.bovit(komponens_.size());
+  ++munka.tanult;
 }

@@ -1,11 +1,16 @@
 // Dependencies known to hold in the projections: those that lie inside one
-// component. Closing Z under them adds at once what the closure of that
-// component would add later, so they only speed the test up.
+// component, and those learned from closures: a closure from S in component
+// R that adds W shows S -> W in the projection on R. Closing Z under them
+// adds at once what the closures would add later, so they only speed the
+// test up.
 //
-// Budgets: finding them costs at most ismertKeresesAlap +
-// ismertKeresesSzorzo times the size of the input (the dependencies not
-// reached by then are simply not known); closing Z under them, over the whole
-// run, at most ismertAlap + ismertSzorzo times the core's work so far.
+// Budgets: finding those inside a component costs at most ismertKeresesAlap
+// + ismertKeresesSzorzo times the size of the input (the dependencies not
+// reached by then are simply not known); learned ones have left sides of at
+// most tanultBalHossz attributes and all of them hold at most
+// ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in integers, after
+// which nothing more is learned; closing Z under them, over the whole run,
+// costs at most ismertAlap + ismertSzorzo times the core's work so far.
 
 #ifndef RELSEMA_ISMERT_H_
 #define RELSEMA_ISMERT_H_
@@ -25,6 +30,14 @@ class ismertFuggosegek {
 
   std::uint32_t szam() const { return static_cast<std::uint32_t>(komponens_.size()); }
 
+  // Returns true when a left side of s attributes may be learned.
+  bool tanulhato_e(std::size_t s) const { return s > 0 && s <= tanultBalHossz_; }
+
+  // Learns bal -> jobb, shown by a closure in component R. Requires: bal
+  // without repetitions.
+  void tanul(const std::vector<std::uint32_t>& bal, const std::vector<std::uint32_t>& jobb,
+             std::uint32_t R, megorzesMunka& munka);
+
   void ujTeszt() {
     szamlalo_.urit();
     kurzor_ = 0;
@@ -43,7 +56,8 @@ class ismertFuggosegek {
       }
       const std::uint32_t a = z.lista()[kurzor_++];
       std::uint64_t lepes = 1;
-      for (std::uint32_t t : balon_.sor(a)) {
+      for (std::uint32_t e = fej_[a]; e != kNincs; e = lanc_[e].first) {
+        const std::uint32_t t = lanc_[e].second;
         ++lepes;
         if (--szamlalo_.ertek(t, balSzam_[t]) != 0) continue;
         for (std::uint32_t b : jobb_.sor(t)) {
@@ -59,10 +73,16 @@ class ismertFuggosegek {
   std::uint64_t korbeeres() const { return szamlalo_.korbeeres(); }
 
  private:
+  static constexpr std::uint32_t kNincs = UINT32_MAX;
+  void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R);
+
   // Per known dependency: the size of its left side, its right side, its
-  // component; per attribute: the known dependencies with it on the left.
-  std::vector<std::uint32_t> balSzam_, komponens_;
-  sorTabla jobb_, balon_;
+  // component. Per attribute, the known dependencies with it on the left:
+  // fej_[a] starts a chain through lanc_ of (next, dependency).
+  std::vector<std::uint32_t> balSzam_, komponens_, fej_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> lanc_;
+  sorTabla jobb_;
+  std::size_t tanultBalHossz_, meret_ = 0, memoriaKeret_;
   belyegSzamlalo<> szamlalo_;
   std::size_t kurzor_ = 0;  // the attributes of Z seen so far
   idoKeret keret_;

@@ -19,7 +19,6 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
       kesz_(leiras_.komp.sorokSzama(), h.belyegHatar),
       keresett_(graf_.csucsSzam(), h.belyegHatar),
       komponensMunka_(leiras_.komp.sorokSzama(), h.belyegHatar),
-      lezarando_(kNincs),
       ismert_(leiras_, h, munka_),
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
@@ -63,10 +62,10 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   ismert_.ujTeszt();
   balLezaras_.ujTeszt(X);
   if (megall && Y.empty()) return true;
-  lezarando_ = kNincs;
-  for (std::uint32_t a : X) munka_.mag += zbe(a, zHalmaz::kBalrol);
+  for (std::uint32_t a : X) z_.betesz(a, zHalmaz::kBalrol);
+  sorbaTett_ = 0;
   const std::uint64_t kezdet = munka_.mag;
-  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { return zbe(a, R); };
+  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { return zbe(a, R | zHalmaz::kIsmertbol); };
   bool yVizsgalva = !megall;
   for (;;) {
     ismert_.terjeszt(z_, zbeFv, munka_.mag, munka_);
@@ -78,11 +77,10 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
         if (!balLezaras_.benne_e(graf_.csucs(b))) return false;
       }
     }
+    sorbaAll();
     const std::uint32_t R = varo_.kivesz();
     if (R == korSor::kNincs) break;
-    lezarando_ = R;
     lezar(R);
-    lezarando_ = kNincs;
     if (megall && z_.hianyzik() == 0) return true;
   }
   return z_.hianyzik() == 0;
@@ -90,16 +88,25 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
 
 std::uint64_t megorzesVizsgalo::zbe(std::uint32_t a, std::uint32_t forras) {
   z_.betesz(a, forras);
-  const auto komponensei = leiras_.attrKomp.sor(a);
-  for (std::uint32_t R : komponensei) {
-    if (R == lezarando_ || kesz_.benne_e(R)) continue;
-    varo_.betesz(R);
-    if (tartosLezaras* t = tartos_.sajat(R)) {
-      t->uj.push_back(a);
-      --t->celSzam;
+  return 1;
+}
+
+void megorzesVizsgalo::sorbaAll() {
+  const auto& lista = z_.lista();
+  for (; sorbaTett_ < lista.size(); ++sorbaTett_) {
+    const std::uint32_t a = lista[sorbaTett_], forras = z_.forras()[sorbaTett_];
+    const auto komponensei = leiras_.attrKomp.sor(a);
+    munka_.mag += 1 + komponensei.size();
+    for (std::uint32_t R : komponensei) {
+      // What R's own closure added brings R nothing new.
+      if (R == forras || kesz_.benne_e(R)) continue;
+      varo_.betesz(R);
+      if (tartosLezaras* t = tartos_.sajat(R)) {
+        t->uj.push_back(a);
+        --t->celSzam;
+      }
     }
   }
-  return 1 + komponensei.size();
 }
 
 void megorzesVizsgalo::lezar(std::uint32_t R) {
@@ -107,13 +114,19 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
   if (kesz_.benne_e(R)) return;
   std::uint64_t& munkaR = komponensMunka_.ertek(R, 0);
   tartosLezaras* t = tartos_.sajat(R);
-  if (t == nullptr && (t = tartos_.igenyel(R, munkaR, munka_)) != nullptr) {
+  // Either way the visit looks at every attribute of R once.
+  if (t == nullptr && (t = tartos_.igenyel(R, munkaR + leiras_.komp.hossz(R), munka_)) != nullptr) {
+    // Once the closure of X is known, only what lies in it is looked for.
+    t->balSzerint = balLezaras_.kesz_e();
+    t->celSzam = 0;
     for (std::uint32_t a : leiras_.komp.sor(R)) {
       t->tagja.betesz(a);
-      if (z_.benne_e(a)) t->uj.push_back(a);
+      if (z_.benne_e(a)) {
+        t->uj.push_back(a);
+      } else if (!t->balSzerint || balLezaras_.benne_e(graf_.csucs(a))) {
+        ++t->celSzam;
+      }
     }
-    t->balSzerint = false;
-    t->celSzam = leiras_.komp.hossz(R) - t->uj.size();
     munkaR += leiras_.komp.hossz(R);
   }
   const std::uint64_t lepes = t == nullptr ? ujraLezar(R) : tovabbLezar(R, *t);
@@ -123,7 +136,6 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
 
 std::uint64_t megorzesVizsgalo::tovabbLezar(std::uint32_t R, tartosLezaras& t) {
   std::uint64_t lepes = t.uj.size();
-  // Once the closure of X is known, only what lies in it is looked for.
   if (balLezaras_.kesz_e() && !t.balSzerint) {
     t.balSzerint = true;
     t.celSzam = 0;
@@ -169,8 +181,9 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
     return komp.size();
   }
   start_.clear();
+  reszZ_.clear();
   for (std::uint32_t a : komp) {
-    if (z_.benne_e(a)) start_.push_back(graf_.csucs(a));
+    if (z_.benne_e(a)) start_.push_back(graf_.csucs(a)), reszZ_.push_back(a);
   }
   std::sort(start_.begin(), start_.end());
   start_.erase(std::unique(start_.begin(), start_.end()), start_.end());
@@ -193,6 +206,7 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
       }
       memo_.hasznal(ara, munka_);
       for (std::uint32_t a : uj_) lepes += zbe(a, R);
+      tanul(R);
       if (keresettSzam_ == 0) kesz_.betesz(R);
       return lepes;
     }
@@ -210,8 +224,13 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
     memo_.betesz(start_, elertCsucsok_, bejarva, munka_);
   }
   elertetHozzaad(R, kozos_);
+  tanul(R);
   if (keresettSzam_ == 0) kesz_.betesz(R);
   return 2 * lepes + bejarva;
+}
+
+void megorzesVizsgalo::tanul(std::uint32_t R) {
+  if (!uj_.empty() && ismert_.tanulhato_e(reszZ_.size())) ismert_.tanul(reszZ_, uj_, R, munka_);
 }
 
 void megorzesVizsgalo::elertetHozzaad(std::uint32_t R, const bejaras& b) {

@@ -71,13 +71,19 @@ class megorzesVizsgalo {
   // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
   // in Z.
   bool noveszt(std::uint32_t f, megallas m);
-  // Adds a to Z and queues its components; returns the steps.
+  // Adds a to Z; returns the steps.
   std::uint64_t zbe(std::uint32_t a, std::uint32_t forras);
+  // Queues the components of the attributes Z has gained since the last
+  // call, and hands them to the kept closures. The queueing waits until a
+  // component is to be closed, so that the accelerators may answer first.
+  void sorbaAll();
   void lezar(std::uint32_t R);
   // Closes R by a walk started over; returns its steps.
   std::uint64_t ujraLezar(std::uint32_t R);
   // Closes R by extending its kept closure t; returns its steps.
   std::uint64_t tovabbLezar(std::uint32_t R, tartosLezaras& t);
+  // Keeps what the closure of R just showed: reszZ_ -> uj_.
+  void tanul(std::uint32_t R);
   // Adds to Z the attributes of R whose nodes the walk b reached.
   void elertetHozzaad(std::uint32_t R, const bejaras& b);
 
@@ -93,7 +99,7 @@ class megorzesVizsgalo {
   std::size_t keresettSzam_ = 0;
   belyegSzamlalo<std::uint64_t> komponensMunka_;  // per component: its steps in this test
   bejaras kozos_;                                 // the walk of components without one of their own
-  std::uint32_t lezarando_;                       // the component being closed
+  std::size_t sorbaTett_ = 0;                     // the attributes of Z whose components are queued
 
   ismertFuggosegek ismert_;
   balLezaras balLezaras_;
@@ -101,7 +107,9 @@ class megorzesVizsgalo {
   tartosTar tartos_;
 
   std::vector<itelet> itelet_;  // per dependency tested
-  std::vector<std::uint32_t> start_, elertCsucsok_, uj_;
+  // The closure under way: its start nodes, and attributes of R in Z; the
+  // nodes it reached; the attributes it adds.
+  std::vector<std::uint32_t> start_, reszZ_, elertCsucsok_, uj_;
 };
 
 #endif  // RELSEMA_MEGORZES_H_

@@ -13,7 +13,11 @@
 
 class zHalmaz {
  public:
-  static constexpr std::uint32_t kBalrol = UINT32_MAX;  // the source of X's attributes
+  // The source of an attribute: kBalrol for X's, else a component, with
+  // kIsmertbol set when a known dependency inside it gave the attribute
+  // rather than its closure.
+  static constexpr std::uint32_t kBalrol = UINT32_MAX;
+  static constexpr std::uint32_t kIsmertbol = 0x80000000u;
 
   zHalmaz(std::size_t n, std::uint32_t belyegHatar) : benne_(n, belyegHatar), y_(n, belyegHatar) {}
 
