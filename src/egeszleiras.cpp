@@ -119,5 +119,28 @@ egeszLeiras egeszFormaba(const std::vector<attributumHalmaz>& semak,
     l.komponensSora.push_back(R);
   }
   l.attrKomp = sorTabla::parokbol(l.n, tagok);
+
+  l.jobbOldalon.assign(l.n, false);
+  for (std::uint32_t f = 0; f < m; ++f) {
+    for (std::uint32_t b : l.jobb.sor(f)) l.jobbOldalon[b] = true;
+  }
+  sorTabla magok;
+  const std::uint32_t kept = l.komp.sorokSzama();
+  std::vector<std::uint32_t> mag;
+  for (std::uint32_t R = 0; R < kept; ++R) {
+    mag.clear();
+    for (std::uint32_t a : l.komp.sor(R)) {
+      if (l.jobbOldalon[a]) mag.push_back(a);
+    }
+    magok.hozzaad(mag.begin(), mag.end());
+  }
+  l.ikerFeje.resize(kept);
+  const auto mSorrend =
+      rendezve(kept, [&](std::uint32_t a, std::uint32_t b) { return sorKisebb_e(magok, a, b); });
+  for (std::size_t i = 0; i < kept; ++i) {
+    const std::uint32_t R = mSorrend[i];
+    const bool iker = i > 0 && sorEgyenlo_e(magok, mSorrend[i - 1], R);
+    l.ikerFeje[R] = iker ? l.ikerFeje[mSorrend[i - 1]] : R;
+  }
   return l;
 }

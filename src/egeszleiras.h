@@ -31,6 +31,13 @@ struct egeszLeiras {
   std::vector<std::uint32_t> komponensSora;
   // Per attribute: the components that hold it, by increasing number.
   sorTabla attrKomp;
+  // Per attribute: true when some right side holds it. One that none holds
+  // is in Z only when it is in X.
+  std::vector<bool> jobbOldalon;
+  // Per component: the first component with the same attributes that some
+  // right side holds. The two add the same to Z in every test whose X holds
+  // none of their other attributes.
+  std::vector<std::uint32_t> ikerFeje;
 
   // The size in integers, the measure of the input that budgets are set by.
   std::size_t meret() const {

@@ -17,6 +17,7 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
       z_(leiras_.n, h.belyegHatar),
       varo_(leiras_.komp.sorokSzama()),
       kesz_(leiras_.komp.sorokSzama(), h.belyegHatar),
+      kulon_(leiras_.komp.sorokSzama(), h.belyegHatar),
       keresett_(graf_.csucsSzam(), h.belyegHatar),
       komponensMunka_(leiras_.komp.sorokSzama(), h.belyegHatar),
       ismert_(leiras_, h, munka_),
@@ -62,7 +63,12 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   ismert_.ujTeszt();
   balLezaras_.ujTeszt(X);
   if (megall && Y.empty()) return true;
-  for (std::uint32_t a : X) z_.betesz(a, zHalmaz::kBalrol);
+  kulon_.urit();
+  for (std::uint32_t a : X) {
+    z_.betesz(a, zHalmaz::kBalrol);
+    if (leiras_.jobbOldalon[a]) continue;
+    for (std::uint32_t R : leiras_.attrKomp.sor(a)) kulon_.betesz(R);
+  }
   sorbaTett_ = 0;
   const std::uint64_t kezdet = munka_.mag;
   auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { return zbe(a, R | zHalmaz::kIsmertbol); };
@@ -98,8 +104,11 @@ void megorzesVizsgalo::sorbaAll() {
     const auto komponensei = leiras_.attrKomp.sor(a);
     munka_.mag += 1 + komponensei.size();
     for (std::uint32_t R : komponensei) {
-      // What R's own closure added brings R nothing new.
+      // What R's own closure added brings R nothing new; a twin does what
+      // its first does.
       if (R == forras || kesz_.benne_e(R)) continue;
+      const std::uint32_t fej = leiras_.ikerFeje[R];
+      if (fej != R && !kulon_.benne_e(R) && !kulon_.benne_e(fej)) continue;
       varo_.betesz(R);
       if (tartosLezaras* t = tartos_.sajat(R)) {
         t->uj.push_back(a);

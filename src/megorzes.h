@@ -95,6 +95,7 @@ class megorzesVizsgalo {
   zHalmaz z_;
   korSor varo_;
   belyegHalmaz kesz_;      // components with nothing left to add in this test
+  belyegHalmaz kulon_;     // components that X sets apart from their twins
   belyegHalmaz keresett_;  // the nodes the closure under way looks for
   std::size_t keresettSzam_ = 0;
   belyegSzamlalo<std::uint64_t> komponensMunka_;  // per component: its steps in this test
