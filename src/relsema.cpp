@@ -58,6 +58,7 @@ attributumHalmaz listaBont(std::string_view lista) {
 }
 
 constexpr std::string_view kNyil = "->";
+constexpr std::string_view kBajtsorrendJel = "\xef\xbb\xbf";
 
 // Returns the dependency of a line whose first "->" starts at nyil.
 fuggoseg fuggosegBont(std::string_view sor, std::size_t nyil) {
@@ -99,7 +100,11 @@ fuggoseg relsema::fuggosegStringbol(std::string sor) {
 
 std::size_t relsema::szovegFeldolgoz(const std::string& szoveg) {
   const std::string_view maradek = szoveg;
-  std::size_t poz = 0;
+  // Windows editors begin a UTF-8 file with a byte-order mark; it is no part
+  // of the first name.
+  std::size_t poz = maradek.substr(0, kBajtsorrendJel.size()) == kBajtsorrendJel
+                        ? kBajtsorrendJel.size()
+                        : 0;
   std::size_t sorSzam = 0;
   std::string_view sor;
   // Takes the next line; a last line without LF counts once.
@@ -112,7 +117,7 @@ std::size_t relsema::szovegFeldolgoz(const std::string& szoveg) {
     return true;
   };
   // Every component line takes at least two bytes, up to the first empty line.
-  const std::size_t ures = maradek.substr(0, 1) == "\n" ? 0 : maradek.find("\n\n");
+  const std::size_t ures = maradek.substr(poz, 1) == "\n" ? 0 : maradek.find("\n\n");
   semak.reserve(
       semak.size() +
       std::count(maradek.begin(), maradek.begin() + std::min(ures, maradek.size()), '\n') + 1);
