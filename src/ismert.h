@@ -10,7 +10,9 @@
 // most tanultBalHossz attributes and all of them hold at most
 // ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in integers, after
 // which nothing more is learned; closing Z under them, over the whole run,
-// costs at most ismertAlap + ismertSzorzo times the core's work so far.
+// costs at most ismertAlap + ismertSzorzo times the core's work so far and
+// what they saved it: when they answer a test before the core has queued a
+// component, the queueing of X's components at least.
 
 #ifndef RELSEMA_ISMERT_H_
 #define RELSEMA_ISMERT_H_
@@ -38,6 +40,9 @@ class ismertFuggosegek {
   void tanul(const std::vector<std::uint32_t>& bal, const std::vector<std::uint32_t>& jobb,
              std::uint32_t R, megorzesMunka& munka);
 
+  // Credits work that the core was spared.
+  void megtakarit(std::uint64_t lepes) { megtakaritva_ += lepes; }
+
   void ujTeszt() {
     szamlalo_.urit();
     kurzor_ = 0;
@@ -49,13 +54,15 @@ class ismertFuggosegek {
   // the dependency lies in; zbe returns its steps.
   template <class F>
   void terjeszt(const zHalmaz& z, F& zbe, std::uint64_t magMunka, megorzesMunka& munka) {
+    const std::uint64_t maradek = keret_.maradek(magMunka + megtakaritva_);
+    std::uint64_t lepes = 0;
     while (kurzor_ < z.lista().size() && z.hianyzik() > 0) {
-      if (keret_.maradek(magMunka) == 0) {
+      if (lepes >= maradek) {
         ++munka.ismertKimerult;
-        return;
+        break;
       }
       const std::uint32_t a = z.lista()[kurzor_++];
-      std::uint64_t lepes = 1;
+      ++lepes;
       for (std::uint32_t e = fej_[a]; e != kNincs; e = lanc_[e].first) {
         const std::uint32_t t = lanc_[e].second;
         ++lepes;
@@ -65,9 +72,9 @@ class ismertFuggosegek {
           if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
         }
       }
-      keret_.kolt(lepes);
-      munka.ismert += lepes;
     }
+    keret_.kolt(lepes);
+    munka.ismert += lepes;
   }
 
   std::uint64_t korbeeres() const { return szamlalo_.korbeeres(); }
@@ -85,6 +92,7 @@ class ismertFuggosegek {
   std::size_t tanultBalHossz_, meret_ = 0, memoriaKeret_;
   belyegSzamlalo<> szamlalo_;
   std::size_t kurzor_ = 0;  // the attributes of Z seen so far
+  std::uint64_t megtakaritva_ = 0;
   idoKeret keret_;
 };
 

@@ -75,7 +75,12 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   bool yVizsgalva = !megall;
   for (;;) {
     ismert_.terjeszt(z_, zbeFv, munka_.mag, munka_);
-    if (megall && z_.hianyzik() == 0) return true;
+    if (megall && z_.hianyzik() == 0) {
+      if (sorbaTett_ == 0) {
+        for (std::uint32_t a : X) ismert_.megtakarit(1 + leiras_.attrKomp.hossz(a));
+      }
+      return true;
+    }
     balLezaras_.halad(munka_.mag - kezdet, munka_);
     if (!yVizsgalva && balLezaras_.kesz_e()) {
       yVizsgalva = true;

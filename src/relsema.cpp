@@ -102,9 +102,8 @@ std::size_t relsema::szovegFeldolgoz(const std::string& szoveg) {
   const std::string_view maradek = szoveg;
   // Windows editors begin a UTF-8 file with a byte-order mark; it is no part
   // of the first name.
-  std::size_t poz = maradek.substr(0, kBajtsorrendJel.size()) == kBajtsorrendJel
-                        ? kBajtsorrendJel.size()
-                        : 0;
+  std::size_t poz =
+      maradek.substr(0, kBajtsorrendJel.size()) == kBajtsorrendJel ? kBajtsorrendJel.size() : 0;
   std::size_t sorSzam = 0;
   std::string_view sor;
   // Takes the next line; a last line without LF counts once.

@@ -68,8 +68,8 @@ class relsema {
   bool fileFeldolgoz();
 
   // Appends the components and dependencies of a text in text-mode form
-  // (lines end in LF); a UTF-8 byte-order mark at its start is skipped. Returns 0, or the 1-based number of the first line of
-  // the dependency section that holds no "->"; reading stops there.
+  // (lines end in LF); a UTF-8 byte-order mark at its start is skipped. Returns 0, or the 1-based
+  // number of the first line of the dependency section that holds no "->"; reading stops there.
   std::size_t szovegFeldolgoz(const std::string& szoveg);
 
   // Returns the attributes of a list split at every ",": one more than the

@@ -24,7 +24,12 @@ TEST_F(Program, Jelentesek) {
        jelentes({"A,B", "", "A->B", ""}, true)},
       {"A,C\nB,C\n\nA,B->C\x1a\n", jelentes({"A,C", "B,C", "", "A,B->C"}, false)},
       // The byte-order mark is copied, but no part of the first name.
-      {"\xef\xbb\xbf" "A,B\n\nA->B\n", jelentes({"\xef\xbb\xbf" "A,B", "", "A->B", ""}, true)},
+      {"\xef\xbb\xbf"
+       "A,B\n\nA->B\n",
+       jelentes({"\xef\xbb\xbf"
+                 "A,B",
+                 "", "A->B", ""},
+                true)},
       {std::string("A\0,B\n\nA\0->B\n", 12),
        jelentes({std::string("A\0,B", 4), "", std::string("A\0->B", 5), ""}, true)},
   };

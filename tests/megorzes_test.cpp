@@ -216,6 +216,8 @@ TEST(Megorzes, KorlatokUtjai) {
       osszes.ismertKeresesKimerult += m.ismertKeresesKimerult;
       osszes.ismertKimerult += m.ismertKimerult;
       osszes.belyegKorbeeres += m.belyegKorbeeres;
+      osszes.tanult += m.tanult;
+      osszes.tanultTele += m.tanultTele;
       const relsema r = semabol(l);
       EXPECT_EQ(r.megorzi_e(), szoSzerintMegorzi_e(r)) << c.nev << " " << n;
     }
@@ -229,6 +231,8 @@ TEST(Megorzes, KorlatokUtjai) {
   EXPECT_GT(osszes.ismertKeresesKimerult, 0u) << "the search for known dependencies cut short";
   EXPECT_GT(osszes.ismertKimerult, 0u) << "closing under known dependencies stopped";
   EXPECT_GT(osszes.belyegKorbeeres, 0u) << "stamps come round";
+  EXPECT_GT(osszes.tanult, 0u) << "a dependency learned from a closure";
+  EXPECT_GT(osszes.tanultTele, 0u) << "the learned dependencies full";
 }
 
 // The work, counted in steps, grows at most 4.5 times when a shape doubles,

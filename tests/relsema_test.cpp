@@ -86,9 +86,17 @@ TEST(Relsema, SzovegFeldolgoz) {
       {"A\r\nB\n", {{"A\r"}, {"B"}}, {}},
       {std::string("A\0B\n", 4), {{std::string("A\0B", 3)}}, {}},
       // A byte-order mark at the very start only.
-      {"\xef\xbb\xbf" "A,B\n\nA->B\n", {{"A", "B"}}, {{{"A"}, {"B"}}}},
+      {"\xef\xbb\xbf"
+       "A,B\n\nA->B\n",
+       {{"A", "B"}},
+       {{{"A"}, {"B"}}}},
       {"\xef\xbb\xbf\nA->B\n", {}, {{{"A"}, {"B"}}}},
-      {"A\n\n\xef\xbb\xbf" "A->B\n", {{"A"}}, {{{"\xef\xbb\xbf" "A"}, {"B"}}}},
+      {"A\n\n\xef\xbb\xbf"
+       "A->B\n",
+       {{"A"}},
+       {{{"\xef\xbb\xbf"
+          "A"},
+         {"B"}}}},
   };
   for (const auto& c : cases) {
     relsema r("");
