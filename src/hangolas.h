@@ -37,7 +37,7 @@ struct megorzesHangolas {
 
   // The closure of the left side, which bounds every component's closure:
   // in each test at most alap + szorzo times the core's work in that test.
-  double balLezarasAlap = 64, balLezarasSzorzo = 4;
+  double balLezarasAlap = 64, balLezarasSzorzo = 8;
 
   // Dependencies known to hold in the projections: finding those inside one
   // component costs at most alap + szorzo times the size of the input;
