@@ -44,6 +44,24 @@ std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
   return Z;
 }
 
+std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
+  const bool orzott = orzi_e(i);
+  noveszt(leiras_.kepviselo[i], orzott ? megallas::yMegvan : megallas::soha);
+  std::vector<levezetesLepes> lepesek;
+  std::uint32_t elozo = zHalmaz::kBalrol;
+  for (std::size_t k = 0; k < z_.lista().size(); ++k) {
+    const std::uint32_t forras = z_.forras()[k];
+    if (forras == zHalmaz::kBalrol) continue;
+    const std::uint32_t R = forras & ~zHalmaz::kIsmertbol;
+    if (lepesek.empty() || R != elozo) {
+      lepesek.push_back({leiras_.komponensSora[R], {}});
+      elozo = R;
+    }
+    lepesek.back().hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
+  }
+  return lepesek;
+}
+
 megorzesMunka megorzesVizsgalo::munka() const {
   megorzesMunka m = munka_;
   m.belyegKorbeeres = z_.korbeeres() + kesz_.korbeeres() + keresett_.korbeeres() +

@@ -45,6 +45,14 @@
 #include "tartostar.h"
 #include "zhalmaz.h"
 
+// How Z grew: each step is a component (its place in the list given to
+// megorzesVizsgalo) and the attributes it added, which lie in cl(Z ∩ R) ∩ R for
+// the Z before the step.
+struct levezetesLepes {
+  std::uint32_t komponens;
+  std::vector<std::string_view> hozzaad;
+};
+
 class megorzesVizsgalo {
  public:
   // Keeps what it needs as integers; the lists must stay while elert() is
@@ -60,6 +68,10 @@ class megorzesVizsgalo {
   // the projections derive from its left side, the left side first, then in
   // the order the test reached them.
   std::vector<std::string_view> elert(std::size_t i);
+
+  // Returns the steps by which Z grew from the left side of dependency i: up
+  // to the right side for a preserved one, to the end for a lost one.
+  std::vector<levezetesLepes> levezetes(std::size_t i);
 
   // The work done so far.
   megorzesMunka munka() const;

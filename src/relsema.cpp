@@ -194,13 +194,20 @@ std::vector<fuggosegMagyarazat> relsema::magyaraz() const {
   for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
     fuggosegMagyarazat& m = eredmeny[i];
     m.orzott = vizsgalo.orzi_e(i);
+    for (const levezetesLepes& l : vizsgalo.levezetes(i)) {
+      // Components are on the first lines, one a line.
+      m.levezetes.push_back(
+          {l.komponens + 1, attributumHalmaz(l.hozzaad.begin(), l.hozzaad.end())});
+    }
     if (m.orzott) continue;
     std::set<std::string_view> zben;
     for (const std::string& a : fuggosegek[i].first) {
       if (zben.insert(a).second) m.elert.push_back(a);
     }
-    for (std::string_view a : vizsgalo.elert(i)) {
-      if (zben.insert(a).second) m.elert.emplace_back(a);
+    for (const auto& l : m.levezetes) {
+      for (const std::string& a : l.hozzaad) {
+        if (zben.insert(a).second) m.elert.push_back(a);
+      }
     }
     for (const std::string& a : fuggosegek[i].second) {
       if (zben.insert(a).second) m.hianyzik.push_back(a);

@@ -28,6 +28,15 @@ struct fuggosegMagyarazat {
   // attributes of Y that Z lacks, in Y's order, each once. Both are empty
   // for a preserved dependency.
   attributumHalmaz elert, hianyzik;
+  // How Z grew from X, for every dependency: each step the line of a
+  // component and the attributes it added, which lie in
+  // metszet(lezaras(metszet(Z, R)), R) for the Z before the step; up to Y
+  // for a preserved dependency, to the end for a lost one.
+  struct lepes {
+    std::size_t komponensSor;
+    attributumHalmaz hozzaad;
+  };
+  std::vector<lepes> levezetes;
 };
 
 // The description file has two sections: one component per line up to the

@@ -201,9 +201,13 @@ TEST(Relsema, GyorsEsSzoSzerintiEgyezik) {
 }
 
 TEST(Relsema, Magyaraz) {
+  struct vartMagyarazat {
+    bool orzott;
+    attributumHalmaz elert, hianyzik;
+  };
   static const struct {
     const char* szoveg;
-    std::vector<fuggosegMagyarazat> vart;
+    std::vector<vartMagyarazat> vart;
   } cases[] = {
       {"A,B\nB,C\n\nA->B\nB->C\n", {{true, {}, {}}, {true, {}, {}}}},
       {"A,C\nB,C\n\nA,B->C\n", {{false, {"A", "B"}, {"C"}}}},
@@ -227,6 +231,32 @@ TEST(Relsema, Magyaraz) {
   }
 }
 
+// The steps of a derivation: the line of a component and what it added.
+TEST(Relsema, Levezetes) {
+  using lepesek = std::vector<std::pair<std::size_t, attributumHalmaz>>;
+  static const struct {
+    const char* szoveg;
+    std::size_t fuggoseg;
+    lepesek vart;
+  } cases[] = {
+      {"A,B\nB,C\nC,D\n\nA->B\nB->C\nA->D,E,D\nD->X\n", 0, {{1, {"B"}}}},
+      {"A,B\nB,C\nC,D\n\nA->B\nB->C\nA->D,E,D\nD->X\n", 2, {{1, {"B"}}, {2, {"C"}}}},
+      {"A,B\nB,C\nC,D\n\nA->B\nB->C\nA->D,E,D\nD->X\n", 3, {}},
+      // The cycle: D reaches A back through every component.
+      {"A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n", 3, {{3, {"C"}}, {2, {"B"}}, {1, {"A"}}}},
+      // A trivial dependency needs no step.
+      {"A,B\n\nA->A\n", 0, {}},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    const auto m = r.magyaraz();
+    lepesek kapott;
+    for (const auto& l : m[c.fuggoseg].levezetes) kapott.emplace_back(l.komponensSor, l.hozzaad);
+    EXPECT_EQ(kapott, c.vart) << c.fuggoseg << "\n" << c.szoveg;
+  }
+}
+
 // Every lost dependency's Z is, as a set, the literal one.
 TEST(Relsema, MagyarazSzoSzerint) {
   std::mt19937 gen(916);
@@ -237,11 +267,30 @@ TEST(Relsema, MagyarazSzoSzerint) {
     const auto m = r.magyaraz();
     for (std::size_t j = 0; j < m.size(); ++j) {
       ASSERT_EQ(m[j].orzott, szoSzerintOrzi_e(r, j)) << leirasSzovege(r);
-      if (m[j].orzott) continue;
+      // The derivation replays: each step adds, from its component, only
+      // what the closure of Z's part there reaches, and ends with Y in Z for
+      // a preserved dependency, with all of Z for a lost one.
+      attributumHalmaz Z = r.fuggosegek[j].first;
+      for (const auto& l : m[j].levezetes) {
+        ASSERT_TRUE(l.komponensSor >= 1 && l.komponensSor <= r.semak.size()) << leirasSzovege(r);
+        const attributumHalmaz& R = r.semak[l.komponensSor - 1];
+        ASSERT_FALSE(l.hozzaad.empty()) << leirasSzovege(r);
+        ASSERT_TRUE(reszhalmaz_e(l.hozzaad, metszet(r.lezaras(metszet(Z, R)), R)))
+            << j << "\n"
+            << leirasSzovege(r);
+        ASSERT_TRUE(metszet(l.hozzaad, Z).empty()) << j << "\n" << leirasSzovege(r);
+        Z = unio(Z, l.hozzaad);
+      }
+      if (m[j].orzott) {
+        ASSERT_TRUE(reszhalmaz_e(r.fuggosegek[j].second, Z)) << j << "\n" << leirasSzovege(r);
+        continue;
+      }
       ++elveszett;
-      const attributumHalmaz Z = szoSzerintZ(r, j);
-      ASSERT_TRUE(egyenlo_e(m[j].elert, Z)) << j << "\n" << leirasSzovege(r);
-      ASSERT_TRUE(egyenlo_e(m[j].hianyzik, minusz(r.fuggosegek[j].second, Z))) << leirasSzovege(r);
+      const attributumHalmaz teljes = szoSzerintZ(r, j);
+      ASSERT_TRUE(egyenlo_e(Z, teljes)) << j << "\n" << leirasSzovege(r);
+      ASSERT_TRUE(egyenlo_e(m[j].elert, teljes)) << j << "\n" << leirasSzovege(r);
+      ASSERT_TRUE(egyenlo_e(m[j].hianyzik, minusz(r.fuggosegek[j].second, teljes)))
+          << leirasSzovege(r);
     }
   }
   EXPECT_GT(elveszett, 1000);
