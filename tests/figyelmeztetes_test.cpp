@@ -1,0 +1,53 @@
+#include "figyelmeztetes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kod = figyelmeztetesKod;
+
+// The warnings of a description: each kind, and descriptions that must give
+// none.
+TEST(Figyelmeztetes, Esetek) {
+  static const struct {
+    std::string szoveg;
+    std::vector<std::pair<std::size_t, kod>> vart;
+  } cases[] = {
+      {"A,B\nB,C\n\nA->B\nB->C\n", {}},
+      {"\xef\xbb\xbf"
+       "A,B\n\nA->B\n",
+       {}},
+      {"A,B\n\nA->B\n\nmegjegyzes\n", {}},
+      // " B" is a name of its own, so B is in no component.
+      {"A, B\n\nA->B\n", {{1, kod::szelenUres}, {3, kod::komponensenKivul}}},
+      {"A,B \n\nA->B\n", {{1, kod::szelenUres}, {3, kod::komponensenKivul}}},
+      {"A,B\nA->B\n", {{2, kod::nyilKomponensben}, {0, kod::nincsFuggoseg}}},
+      {"A,B\n\nA->B\n\nB->A\n", {{5, kod::nyilAVegeUtan}}},
+      {"A,B,C\n\nA->B->C\n", {{3, kod::nyilJobbOldalon}, {3, kod::komponensenKivul}}},
+      {"A,,B\n\nA->B\n", {{1, kod::uresNev}}},
+      {"A,B\n\nA->C\n", {{3, kod::komponensenKivul}}},
+      {"A,B,A\n\nA->B\n", {{1, kod::ismeteltNev}}},
+      {"A,B\nB,A\n\nA->B\n", {{2, kod::ismeteltKomponens}}},
+      {"Nev,Cim\ncim,Varos\n\nNev->Cim\n", {{2, kod::kisNagybetu}}},
+      {"A,B\n", {{0, kod::nincsFuggoseg}}},
+      {std::string("A\0,\0B\0\n\0", 8), {{0, kod::utf16}, {0, kod::nincsFuggoseg}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::size_t, kod>> kapott;
+    for (const auto& f : figyelmeztetesek(c.szoveg)) kapott.emplace_back(f.sor, f.kod);
+    std::sort(kapott.begin(), kapott.end());
+    auto vart = c.vart;
+    std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(kapott, vart) << c.szoveg;
+  }
+}
+
+TEST(Figyelmeztetes, KodNevek) {
+  EXPECT_EQ(kodNeve(kod::szelenUres), "szelen-ures");
+  EXPECT_EQ(kodNeve(kod::utf16), "utf16");
+}
+
+}  // namespace
