@@ -16,32 +16,6 @@ void uzen(const std::string& szoveg) {
   std::fflush(stderr);
 }
 
-// Reads every byte of the file at utvonal into ide. Returns false when it
-// cannot be opened or a read fails (a folder opens on some systems and
-// fails on its first read).
-bool bajtokBeolvas(const char* utvonal, std::string& ide) {
-  std::FILE* f = std::fopen(utvonal, "rb");
-  if (f == nullptr) return false;
-  // A regular file's size saves the growing; a pipe or device just grows.
-  std::error_code hiba;
-  std::size_t meret = 0;
-  if (std::filesystem::is_regular_file(utvonal, hiba)) {
-    meret = static_cast<std::size_t>(std::filesystem::file_size(utvonal, hiba));
-  }
-  ide.resize(hiba ? 0 : meret + 1);
-  std::size_t hossz = 0;
-  for (;;) {
-    if (hossz == ide.size()) ide.resize(std::max<std::size_t>(1 << 16, 2 * ide.size()));
-    const std::size_t olvasott = std::fread(&ide[hossz], 1, ide.size() - hossz, f);
-    hossz += olvasott;
-    if (olvasott == 0) break;
-  }
-  ide.resize(hossz);
-  const bool jo = std::ferror(f) == 0;
-  std::fclose(f);
-  return jo;
-}
-
 attributumHalmaz listaBont(std::string_view lista) {
   attributumHalmaz eredmeny;
   eredmeny.reserve(std::count(lista.begin(), lista.end(), ',') + 1);
@@ -66,6 +40,29 @@ fuggoseg fuggosegBont(std::string_view sor, std::size_t nyil) {
 }
 
 }  // namespace
+
+bool bajtokBeolvas(const char* utvonal, std::string& ide) {
+  std::FILE* f = std::fopen(utvonal, "rb");
+  if (f == nullptr) return false;
+  // A regular file's size saves the growing; a pipe or device just grows.
+  std::error_code hiba;
+  std::size_t meret = 0;
+  if (std::filesystem::is_regular_file(utvonal, hiba)) {
+    meret = static_cast<std::size_t>(std::filesystem::file_size(utvonal, hiba));
+  }
+  ide.resize(hiba ? 0 : meret + 1);
+  std::size_t hossz = 0;
+  for (;;) {
+    if (hossz == ide.size()) ide.resize(std::max<std::size_t>(1 << 16, 2 * ide.size()));
+    const std::size_t olvasott = std::fread(&ide[hossz], 1, ide.size() - hossz, f);
+    hossz += olvasott;
+    if (olvasott == 0) break;
+  }
+  ide.resize(hossz);
+  const bool jo = std::ferror(f) == 0;
+  std::fclose(f);
+  return jo;
+}
 
 void szovegModra(std::string& bajtok) {
   const std::size_t vege = bajtok.find('\x1a');

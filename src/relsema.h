@@ -11,6 +11,11 @@
 
 #include "adatszerk.h"
 
+// Reads every byte of the file at utvonal into ide. Returns false when it
+// cannot be opened or a read fails (a folder opens on some systems and fails
+// on its first read).
+bool bajtokBeolvas(const char* utvonal, std::string& ide);
+
 // Turns the bytes of a file into the text that Windows text mode reads from
 // it: everything from the first byte 1A on is dropped, and each CR LF pair
 // becomes a single LF. A CR that no LF follows stays.

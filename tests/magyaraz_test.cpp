@@ -1,0 +1,114 @@
+// End-to-end: what relsema-magyaraz prints and its exit statuses.
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "program.h"
+
+namespace {
+
+class Magyaraz : public Program {
+ protected:
+  struct Kimenet {
+    int allapot;
+    std::string ki, hiba;
+  };
+  // Runs relsema-magyaraz in the test's folder with the locale C.
+  Kimenet magyaraz(const std::string& operandusok) {
+    const std::string parancs = "cd " + idezve(mappa_) + " && LC_ALL=C LANG=C " +
+                                idezve(RELSEMA_MAGYARAZ) + " " + operandusok + " >" +
+                                idezve(ut("ki")) + " 2>" + idezve(ut("hiba"));
+    const int s = std::system(parancs.c_str());
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, beolvas(ut("ki")), beolvas(ut("hiba"))};
+  }
+};
+
+TEST_F(Magyaraz, Esetek) {
+  kiir(ut("orzo.txt"), "A,B\nB,C\n\nA->B\nB->C\nA->C\n");
+  kiir(ut("nem.txt"), "A,C\nB,C\n\nA,B->C\n");
+  kiir(ut("hibas.txt"), "A,B\n\nA->B\nzagyva\n");
+  kiir(ut("elcsuszott.txt"), "A, B\n\nA->B\n");
+  static const struct {
+    std::string operandusok;
+    int allapot;
+    std::string ki, hiba;
+  } cases[] = {
+      {"orzo.txt", 0, "Verdict: preserving\nPreserved dependencies: 3 of 3\n", ""},
+      {"--minden orzo.txt", 0,
+       "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
+       "  line 4: A->B\n    steps:\n      component on line 1: +B\n"
+       "  line 5: B->C\n    steps:\n      component on line 2: +C\n"
+       "  line 6: A->C\n    steps:\n      component on line 1: +B\n"
+       "      component on line 2: +C\n",
+       ""},
+      {"nem.txt", 1,
+       "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
+       "    missing: C\nPreserved dependencies: 0 of 1\n",
+       ""},
+      {"--magyar nem.txt", 1,
+       "\xc3\x8dt\xc3\xa9let: nem f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91\n"
+       "Elveszett f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 1\n  4. sor: A,B->C\n    Z: A, B\n"
+       "    hi\xc3\xa1nyzik: C\nMeg\xc5\x91rz\xc3\xb6tt f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 0 / 1\n",
+       ""},
+      {"elcsuszott.txt", 1,
+       "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\n    Z: A\n"
+       "    missing: B\nPreserved dependencies: 0 of 1\nWarnings: 2\n"
+       "  line 1: the name \" B\" begins or ends with a blank, which is part of it "
+       "[szelen-ures]\n"
+       "  line 3: the attribute \"B\" is in no component [komponensen-kivul]\n",
+       ""},
+      // A refused file and a missing one: named on standard error, the others
+      // still explained, and a table at the end.
+      {"orzo.txt hibas.txt nincs.txt nem.txt", 2,
+       "== orzo.txt\nVerdict: preserving\nPreserved dependencies: 3 of 3\n"
+       "== hibas.txt\n== nincs.txt\n"
+       "== nem.txt\nVerdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n"
+       "    Z: A, B\n    missing: C\nPreserved dependencies: 0 of 1\n\n"
+       "file\tverdict\tlost\twarnings\norzo.txt\tpreserving\t0\t0\n"
+       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\n"
+       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\n"
+       "nem.txt\tnot preserving\t1\t0\n",
+       "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\n"
+       "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
+      {"--json nem.txt hibas.txt", 2,
+       "[\n{\"fajl\":\"nem.txt\",\"allapot\":0,\"hiba\":null,\"orzo\":false,\"fuggosegek\":["
+       "{\"sor\":4,\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"orzott\":false,\"elert\":[\"A\",\"B\"],"
+       "\"hianyzik\":[\"C\"],\"levezetes\":[]}],\"figyelmeztetesek\":[]},\n"
+       "{\"fajl\":\"hibas.txt\",\"allapot\":1,\"hiba\":\"Hib\xc3\xa1s "
+       "f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
+       "(4. sor)!\"}\n]\n",
+       "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\n"},
+      {"", 2, "", "Usage: relsema-magyaraz [options] DESCRIPTION...\n"},
+      {"--version", 0, "relsema-magyaraz 1.0.0\n", ""},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
+    EXPECT_EQ(k.ki, c.ki) << c.operandusok;
+    if (c.operandusok.empty()) {
+      EXPECT_EQ(k.hiba.substr(0, c.hiba.size()), c.hiba);
+    } else {
+      EXPECT_EQ(k.hiba, c.hiba) << c.operandusok;
+    }
+  }
+  const Kimenet sugo = magyaraz("--help");
+  EXPECT_EQ(sugo.allapot, 0);
+  EXPECT_EQ(sugo.ki.rfind("Usage: relsema-magyaraz", 0), 0u);
+}
+
+// Names are shown as UTF-8 when the file is UTF-8, else read as Windows-1250.
+TEST_F(Magyaraz, Kodolas) {
+  kiir(ut("utf8.txt"), "N\xc3\xa9v,V\xc3\xa1ros\n\nN\xc3\xa9v->Kor\n");
+  kiir(ut("win.txt"), "N\xe9v,V\xe1ros\n\nN\xe9v->Kor\n");
+  const std::string vart = "  line 3: N\xc3\xa9v->Kor\n";
+  for (const char* f : {"utf8.txt", "win.txt"}) {
+    const Kimenet k = magyaraz(f);
+    EXPECT_NE(k.ki.find(vart), std::string::npos) << f << "\n" << k.ki;
+  }
+}
+
+}  // namespace
