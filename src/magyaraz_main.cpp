@@ -14,6 +14,11 @@
 #include "magyarazat.h"
 #include "relsema.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #ifndef RELSEMA_VERZIO
 #define RELSEMA_VERZIO "1.0.0"
 #endif
@@ -137,6 +142,10 @@ int futtat(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+  // The same bytes as on Linux: UTF-8 with LF line ends.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {
