@@ -99,6 +99,8 @@ fajlMagyarazat magyaraz(std::string fajl, std::string bajtok, bool olvashato) {
   m.elsoFuggosegSor = r.semak.size() + 2;
   m.magyarazat = r.magyaraz();
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
+  m.vesztesegmentes = vesztesegmentes(r.semak, r.fuggosegek);
+  if (!m.orzo || !m.vesztesegmentes.igen) m.javitas = javitas(r.semak, r.fuggosegek);
   m.fuggosegek = std::move(r.fuggosegek);
   m.figyelmeztetesek = figyelmeztetesek(bajtok);
   return m;
@@ -195,6 +197,36 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
       }
     }
   }
+  const vesztesegmentesEredmeny& v = m.vesztesegmentes;
+  if (!v.eldontve) {
+    s += hu ? "Veszteségmentes: nem dőlt el (túl nagy a tábla)\n"
+            : "Lossless join: not decided (the tableau is too large)\n";
+  } else if (v.igen) {
+    s += hu ? "Veszteségmentes: igen, a(z) " + std::to_string(v.komponens + 1) +
+                  ". sor komponensének sora lett végig kitüntetett\n"
+            : "Lossless join: yes, the row of the component on line " +
+                  std::to_string(v.komponens + 1) + " became all distinguished\n";
+  } else if (!v.kimarad.empty()) {
+    s += (hu ? "Veszteségmentes: nem, egyik komponensben sincs: "
+             : "Lossless join: no, in no component: ") +
+         lista(v.kimarad, m.utf8, kLatszoNevek) + "\n";
+  } else {
+    s += hu ? "Veszteségmentes: nem, egyik sor sem lett végig kitüntetett\n"
+            : "Lossless join: no, no row became all distinguished\n";
+  }
+  if (!m.javitas.javaslatok.empty()) {
+    s +=
+        hu ? "Javaslat: ezeket a komponenseket érdemes hozzáadni\n" : "Repair: components to add\n";
+    for (const javaslat& j : m.javitas.javaslatok) {
+      s += "  " + lista(j.komponens, m.utf8, kLatszoNevek);
+      if (j.fuggoseg == javaslat::kKulcs) {
+        s += hu ? "   (kulcs: ettől veszteségmentes)\n" : "   (a key: for the lossless join)\n";
+      } else {
+        const std::string sor = std::to_string(m.elsoFuggosegSor + j.fuggoseg);
+        s += hu ? "   (a(z) " + sor + ". sor függőségéhez)\n" : "   (for line " + sor + ")\n";
+      }
+    }
+  }
   if (!m.figyelmeztetesek.empty()) {
     s += (hu ? "Figyelmeztetések: " : "Warnings: ") + std::to_string(m.figyelmeztetesek.size()) +
          "\n";
@@ -210,17 +242,20 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
 
 std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
   const bool hu = ny == nyelv::magyar;
-  std::string s =
-      hu ? "fájl\títélet\telveszett\tfigyelmeztetés\n" : "file\tverdict\tlost\twarnings\n";
+  std::string s = hu ? "fájl\títélet\telveszett\tveszteségmentes\tfigyelmeztetés\n"
+                     : "file\tverdict\tlost\tlossless\twarnings\n";
   for (const auto& m : mind) {
     s += utf8Kent(m.fajl, utf8_e(m.fajl)) + "\t";
     if (m.allapot != 0) {
-      s += (hu ? "hiba: " : "error: ") + m.hiba + "\t-\t-\n";
+      s += (hu ? "hiba: " : "error: ") + m.hiba + "\t-\t-\t-\n";
       continue;
     }
     s += std::string(m.orzo ? (hu ? "őrző" : "preserving") : (hu ? "nem őrző" : "not preserving")) +
          "\t" + std::to_string(m.elveszettSzam()) + "\t" +
-         std::to_string(m.figyelmeztetesek.size()) + "\n";
+         (!m.vesztesegmentes.eldontve ? "?"
+          : m.vesztesegmentes.igen    ? (hu ? "igen" : "yes")
+                                      : (hu ? "nem" : "no")) +
+         "\t" + std::to_string(m.figyelmeztetesek.size()) + "\n";
   }
   return s;
 }
@@ -258,6 +293,22 @@ std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind) {
         ki += "}";
       }
       ki += "]}";
+    }
+    const vesztesegmentesEredmeny& v = m.vesztesegmentes;
+    ki += "],\"vesztesegmentes\":{\"igen\":";
+    ki += !v.eldontve ? "null" : v.igen ? "true" : "false";
+    ki += ",\"komponens\":" + (v.igen ? std::to_string(v.komponens + 1) : std::string("null"));
+    ki += ",\"kimarad\":";
+    jsonLista(ki, v.kimarad, m.utf8);
+    ki += "},\"javaslat\":[";
+    for (std::size_t i = 0; i < m.javitas.javaslatok.size(); ++i) {
+      const javaslat& j = m.javitas.javaslatok[i];
+      ki += i ? ",{\"komponens\":" : "{\"komponens\":";
+      jsonLista(ki, j.komponens, m.utf8);
+      ki += ",\"fuggoseg\":" + (j.fuggoseg == javaslat::kKulcs
+                                    ? std::string("null")
+                                    : std::to_string(m.elsoFuggosegSor + j.fuggoseg));
+      ki += "}";
     }
     ki += "],\"figyelmeztetesek\":[";
     for (std::size_t i = 0; i < m.figyelmeztetesek.size(); ++i) {

@@ -12,7 +12,9 @@
 
 #include "adatszerk.h"
 #include "figyelmeztetes.h"
+#include "javitas.h"
 #include "relsema.h"
+#include "vesztesegmentes.h"
 
 enum class nyelv { magyar, angol };
 
@@ -28,6 +30,8 @@ struct fajlMagyarazat {
   std::vector<fuggoseg> fuggosegek;
   std::vector<fuggosegMagyarazat> magyarazat;  // per dependency
   std::vector<figyelmeztetes> figyelmeztetesek;
+  vesztesegmentesEredmeny vesztesegmentes;
+  javitasEredmeny javitas;  // empty when nothing needs mending
 
   std::size_t elveszettSzam() const;
 };

@@ -37,26 +37,38 @@ TEST_F(Magyaraz, Esetek) {
     int allapot;
     std::string ki, hiba;
   } cases[] = {
-      {"orzo.txt", 0, "Verdict: preserving\nPreserved dependencies: 3 of 3\n", ""},
+      {"orzo.txt", 0,
+       "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
+       "Lossless join: yes, the row of the component on line 1 became all distinguished\n",
+       ""},
       {"--minden orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
        "  line 4: A->B\n    steps:\n      component on line 1: +B\n"
        "  line 5: B->C\n    steps:\n      component on line 2: +C\n"
        "  line 6: A->C\n    steps:\n      component on line 1: +B\n"
-       "      component on line 2: +C\n",
+       "      component on line 2: +C\n"
+       "Lossless join: yes, the row of the component on line 1 became all distinguished\n",
        ""},
       {"nem.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
-       "    missing: C\nPreserved dependencies: 0 of 1\n",
+       "    missing: C\nPreserved dependencies: 0 of 1\n"
+       "Lossless join: no, no row became all distinguished\n"
+       "Repair: components to add\n  A, B, C   (for line 4)\n",
        ""},
       {"--magyar nem.txt", 1,
        "\xc3\x8dt\xc3\xa9let: nem f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91\n"
        "Elveszett f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 1\n  4. sor: A,B->C\n    Z: A, B\n"
-       "    hi\xc3\xa1nyzik: C\nMeg\xc5\x91rz\xc3\xb6tt f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 0 / 1\n",
+       "    hi\xc3\xa1nyzik: C\nMeg\xc5\x91rz\xc3\xb6tt f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 0 / 1\n"
+       "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
+       "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
+       "adni\n"
+       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n",
        ""},
       {"elcsuszott.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\n    Z: A\n"
-       "    missing: B\nPreserved dependencies: 0 of 1\nWarnings: 2\n"
+       "    missing: B\nPreserved dependencies: 0 of 1\n"
+       "Lossless join: no, in no component: B\n"
+       "Repair: components to add\n  A, B   (for line 3)\nWarnings: 2\n"
        "  line 1: the name \" B\" begins or ends with a blank, which is part of it "
        "[szelen-ures]\n"
        "  line 3: the attribute \"B\" is in no component [komponensen-kivul]\n",
@@ -65,19 +77,24 @@ TEST_F(Magyaraz, Esetek) {
       // still explained, and a table at the end.
       {"orzo.txt hibas.txt nincs.txt nem.txt", 2,
        "== orzo.txt\nVerdict: preserving\nPreserved dependencies: 3 of 3\n"
+       "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
        "== hibas.txt\n== nincs.txt\n"
        "== nem.txt\nVerdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n"
-       "    Z: A, B\n    missing: C\nPreserved dependencies: 0 of 1\n\n"
-       "file\tverdict\tlost\twarnings\norzo.txt\tpreserving\t0\t0\n"
-       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\n"
-       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\n"
-       "nem.txt\tnot preserving\t1\t0\n",
+       "    Z: A, B\n    missing: C\nPreserved dependencies: 0 of 1\n"
+       "Lossless join: no, no row became all distinguished\n"
+       "Repair: components to add\n  A, B, C   (for line 4)\n\n"
+       "file\tverdict\tlost\tlossless\twarnings\norzo.txt\tpreserving\t0\tyes\t0\n"
+       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\n"
+       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\t-\n"
+       "nem.txt\tnot preserving\t1\tno\t0\n",
        "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\n"
        "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
       {"--json nem.txt hibas.txt", 2,
        "[\n{\"fajl\":\"nem.txt\",\"allapot\":0,\"hiba\":null,\"orzo\":false,\"fuggosegek\":["
        "{\"sor\":4,\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"orzott\":false,\"elert\":[\"A\",\"B\"],"
-       "\"hianyzik\":[\"C\"],\"levezetes\":[]}],\"figyelmeztetesek\":[]},\n"
+       "\"hianyzik\":[\"C\"],\"levezetes\":[]}],\"vesztesegmentes\":{\"igen\":false,"
+       "\"komponens\":null,\"kimarad\":[]},\"javaslat\":[{\"komponens\":[\"A\",\"B\",\"C\"],"
+       "\"fuggoseg\":4}],\"figyelmeztetesek\":[]},\n"
        "{\"fajl\":\"hibas.txt\",\"allapot\":1,\"hiba\":\"Hib\xc3\xa1s "
        "f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
        "(4. sor)!\"}\n]\n",

@@ -1,0 +1,42 @@
+// A repair for a decomposition that loses dependencies or is not lossless:
+// components to add.
+//
+// For each lost dependency X -> Y, with Z its working set and M the
+// attributes of Y that Z lacks, the component S ∪ M, where S is taken from X
+// (so S lies in Z) and no attribute of S could be dropped with M still
+// derived from it. A suggestion that the others make needless is dropped, so
+// none can be left out. When the result is still not lossless, one more
+// component: a key of all the attributes (a set whose closure is all of
+// them, with no attribute that could be dropped).
+
+#ifndef RELSEMA_JAVITAS_H_
+#define RELSEMA_JAVITAS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "adatszerk.h"
+
+struct javaslat {
+  // S, then M; for the key, the key.
+  attributumHalmaz komponens;
+  std::size_t sMerete;
+  // The dependency it is for (its place in the list), or kKulcs for the key.
+  std::size_t fuggoseg;
+  static constexpr std::size_t kKulcs = SIZE_MAX;
+};
+
+struct javitasEredmeny {
+  std::vector<javaslat> javaslatok;
+  // False when the work budget did not allow each step (dropping needless
+  // suggestions, the key); what is suggested still mends the decomposition.
+  bool teljes = true;
+};
+
+// Returns the components to add. munkaKeret bounds the work.
+javitasEredmeny javitas(const std::vector<attributumHalmaz>& semak,
+                        const std::vector<fuggoseg>& fuggosegek,
+                        std::uint64_t munkaKeret = 50000000);
+
+#endif  // RELSEMA_JAVITAS_H_

@@ -1,0 +1,110 @@
+#include "javitas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "relsema.h"
+#include "szoszerint.h"
+#include "veletlen.h"
+#include "vesztesegmentes.h"
+
+namespace {
+
+attributumHalmaz mindenNev(const relsema& r) {
+  attributumHalmaz U;
+  auto felvesz = [&](const attributumHalmaz& h) {
+    for (const auto& a : h) {
+      if (!eleme_e(U, a)) U.push_back(a);
+    }
+  };
+  for (const auto& R : r.semak) felvesz(R);
+  for (const auto& f : r.fuggosegek) felvesz(f.first), felvesz(f.second);
+  return U;
+}
+
+// Checks a repair against the literal forms: applied, it preserves every
+// dependency; no suggestion for a dependency can be left out; each S derives
+// its M and has no attribute to spare; the key is a key; with the key the
+// decomposition is lossless.
+void ellenoriz(const relsema& r) {
+  const javitasEredmeny e = javitas(r.semak, r.fuggosegek);
+  ASSERT_TRUE(e.teljes) << leirasSzovege(r);
+  relsema javitott("");
+  javitott.semak = r.semak;
+  javitott.fuggosegek = r.fuggosegek;
+  bool kulcs = false;
+  for (const auto& j : e.javaslatok) javitott.semak.push_back(j.komponens);
+  ASSERT_TRUE(szoSzerintMegorzi_e(javitott)) << leirasSzovege(r);
+  const attributumHalmaz U = mindenNev(r);
+  for (std::size_t k = 0; k < e.javaslatok.size(); ++k) {
+    const javaslat& j = e.javaslatok[k];
+    const attributumHalmaz S(j.komponens.begin(), j.komponens.begin() + j.sMerete);
+    const attributumHalmaz M(j.komponens.begin() + j.sMerete, j.komponens.end());
+    if (j.fuggoseg == javaslat::kKulcs) {
+      kulcs = true;
+      ASSERT_TRUE(egyenlo_e(r.lezaras(S), U)) << leirasSzovege(r);
+      for (std::size_t a = 0; a < S.size(); ++a) {
+        attributumHalmaz nelkule = S;
+        nelkule.erase(nelkule.begin() + a);
+        ASSERT_FALSE(egyenlo_e(r.lezaras(nelkule), U)) << leirasSzovege(r);
+      }
+      continue;
+    }
+    ASSERT_LT(j.fuggoseg, r.fuggosegek.size());
+    ASSERT_FALSE(M.empty()) << leirasSzovege(r);
+    ASSERT_TRUE(reszhalmaz_e(S, szoSzerintZ(r, j.fuggoseg))) << leirasSzovege(r);
+    ASSERT_TRUE(reszhalmaz_e(M, r.lezaras(S))) << leirasSzovege(r);
+    for (std::size_t a = 0; a < S.size(); ++a) {
+      attributumHalmaz nelkule = S;
+      nelkule.erase(nelkule.begin() + a);
+      ASSERT_FALSE(reszhalmaz_e(M, r.lezaras(nelkule))) << leirasSzovege(r);
+    }
+    relsema nelkule = javitott;
+    nelkule.semak.erase(nelkule.semak.begin() + r.semak.size() + k);
+    ASSERT_FALSE(szoSzerintMegorzi_e(nelkule)) << "needless: " << k << "\n" << leirasSzovege(r);
+  }
+  const bool vm = vesztesegmentes(javitott.semak, javitott.fuggosegek).igen;
+  if (!U.empty()) {
+    ASSERT_TRUE(vm) << (kulcs ? "with the key\n" : "") << leirasSzovege(r);
+  }
+}
+
+TEST(Javitas, Esetek) {
+  static const struct {
+    const char* szoveg;
+    std::vector<attributumHalmaz> vart;
+  } cases[] = {
+      {"A,B\nB,C\n\nA->B\nB->C\n", {}},
+      {"A,C\nB,C\n\nA,B->C\n", {{"A", "B", "C"}}},
+      // Two lost ones, and D, which nothing derives, in the key.
+      {"A,B\nC,D\n\nB->C\nA->C\n", {{"B", "C"}, {"A", "C"}, {"A", "B", "D"}}},
+      // S from X, with M: A and B together derive D.
+      {"A,B,C\nC,D\nA,D\n\nC->D\nA,B->D\n", {{"A", "B", "D"}}},
+      // Preserving but lossy: a key of A, B, C, D.
+      {"A,B\nC,D\n\nA->B\nC->D\n", {{"A", "C"}}},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    std::vector<attributumHalmaz> kapott;
+    for (const auto& j : javitas(r.semak, r.fuggosegek).javaslatok) kapott.push_back(j.komponens);
+    EXPECT_EQ(kapott, c.vart) << c.szoveg;
+    ellenoriz(r);
+  }
+}
+
+TEST(Javitas, Veletlen) {
+  std::mt19937 gen(77);
+  for (int i = 0; i < 1500; ++i) {
+    relsema r("");
+    veletlenSema(gen, r);
+    ellenoriz(r);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace

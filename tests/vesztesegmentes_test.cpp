@@ -1,0 +1,187 @@
+#include "vesztesegmentes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "alakzatok.h"
+#include "relsema.h"
+#include "veletlen.h"
+
+namespace {
+
+// The chase written out: a full tableau of symbols, 0 the distinguished one,
+// equated pair by pair of rows until nothing changes.
+struct literalis {
+  bool igen = false;
+  std::vector<std::string> oszlopok;
+  std::vector<std::vector<int>> t;
+};
+
+literalis szoSzerintUldoz(const relsema& r) {
+  literalis l;
+  auto felvesz = [&](const std::string& a) {
+    if (std::find(l.oszlopok.begin(), l.oszlopok.end(), a) == l.oszlopok.end()) {
+      l.oszlopok.push_back(a);
+    }
+  };
+  for (const auto& R : r.semak)
+    for (const auto& a : R) felvesz(a);
+  for (const auto& f : r.fuggosegek) {
+    for (const auto& a : f.first) felvesz(a);
+    for (const auto& a : f.second) felvesz(a);
+  }
+  const std::size_t n = l.oszlopok.size(), k = r.semak.size();
+  auto oszlop = [&](const std::string& a) {
+    return std::find(l.oszlopok.begin(), l.oszlopok.end(), a) - l.oszlopok.begin();
+  };
+  for (std::size_t c = 0; c < n; ++c) {
+    bool fedett = false;
+    for (const auto& R : r.semak) fedett = fedett || eleme_e(R, l.oszlopok[c]);
+    if (!fedett) return l;
+  }
+  l.t.assign(k, std::vector<int>(n));
+  for (std::size_t i = 0; i < k; ++i) {
+    for (std::size_t c = 0; c < n; ++c) {
+      l.t[i][c] = eleme_e(r.semak[i], l.oszlopok[c]) ? 0 : static_cast<int>(1 + i * n + c);
+    }
+  }
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const auto& f : r.fuggosegek) {
+      for (std::size_t i = 0; i < k; ++i) {
+        for (std::size_t j = 0; j < k; ++j) {
+          bool egyezik = true;
+          for (const auto& x : f.first) egyezik = egyezik && l.t[i][oszlop(x)] == l.t[j][oszlop(x)];
+          if (!egyezik) continue;
+          for (const auto& y : f.second) {
+            const auto c = oszlop(y);
+            const int a = l.t[i][c], b = l.t[j][c];
+            if (a == b) continue;
+            const int uj = std::min(a, b), regi = std::max(a, b);
+            for (std::size_t s = 0; s < k; ++s) {
+              if (l.t[s][c] == regi) l.t[s][c] = uj;
+            }
+            valtozott = true;
+          }
+        }
+      }
+    }
+  }
+  for (const auto& sor : l.t) {
+    l.igen = l.igen || std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; });
+  }
+  return l;
+}
+
+void osszevet(const relsema& r) {
+  const literalis l = szoSzerintUldoz(r);
+  const vesztesegmentesEredmeny v = vesztesegmentes(r.semak, r.fuggosegek);
+  ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
+  ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
+  if (l.t.empty()) {
+    ASSERT_EQ(v.kimarad.empty(), l.oszlopok.empty()) << leirasSzovege(r);
+    return;
+  }
+  ASSERT_TRUE(v.kimarad.empty()) << leirasSzovege(r);
+  if (v.igen) {
+    const auto& sor = l.t[v.komponens];
+    ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+        << leirasSzovege(r);
+    return;
+  }
+  // Run to its end, the chase has one result: the same symbols, up to names.
+  ASSERT_TRUE(v.vanTablazat);
+  ASSERT_EQ(v.oszlopok, attributumHalmaz(l.oszlopok.begin(), l.oszlopok.end()));
+  for (std::size_t c = 0; c < l.oszlopok.size(); ++c) {
+    for (std::size_t i = 0; i < l.t.size(); ++i) {
+      ASSERT_EQ(v.szimbolumok[i][c] == 0, l.t[i][c] == 0) << leirasSzovege(r);
+      for (std::size_t j = 0; j < i; ++j) {
+        ASSERT_EQ(v.szimbolumok[i][c] == v.szimbolumok[j][c], l.t[i][c] == l.t[j][c])
+            << leirasSzovege(r);
+      }
+    }
+  }
+}
+
+TEST(Vesztesegmentes, Esetek) {
+  static const struct {
+    const char* szoveg;
+    bool igen;
+    std::size_t komponens;
+    attributumHalmaz kimarad;
+  } cases[] = {
+      {"A,B\nB,C\n\nB->C\n", true, 0, {}},
+      {"A,B\nB,C\n\nA->B\n", false, 0, {}},
+      {"A,B\nC,D\n\nA->C\n", false, 0, {}},
+      {"A,B\nB,C\n\nA->D\n", false, 0, {"D"}},
+      // Through an undistinguished symbol made equal first.
+      {"A,B\nA,C\nC,D,E\n\nA->D\nD->E\nE->C\n", false, 0, {}},
+      {"A,B\nA,C\nB,D\n\nA->B\nB->D\n", true, 1, {}},
+      {"A,B,C\n\nA->B\n", true, 0, {}},
+  };
+  for (const auto& c : cases) {
+    relsema r("");
+    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    const auto v = vesztesegmentes(r.semak, r.fuggosegek);
+    EXPECT_EQ(v.igen, c.igen) << c.szoveg;
+    if (c.igen) {
+      EXPECT_EQ(v.komponens, c.komponens) << c.szoveg;
+    }
+    EXPECT_EQ(v.kimarad, c.kimarad) << c.szoveg;
+    osszevet(r);
+  }
+}
+
+// Random small schemas, as they are and with every attribute put in some
+// component, against the literal chase.
+TEST(Vesztesegmentes, Veletlen) {
+  std::mt19937 gen(5);
+  int igen = 0, nem = 0;
+  for (int i = 0; i < 4000; ++i) {
+    relsema r("");
+    veletlenSema(gen, r);
+    osszevet(r);
+    if (HasFatalFailure()) return;
+    std::set<std::string> fedett;
+    for (const auto& R : r.semak) fedett.insert(R.begin(), R.end());
+    for (const auto& f : r.fuggosegek) {
+      for (const auto* oldal : {&f.first, &f.second}) {
+        for (const auto& a : *oldal) {
+          if (fedett.insert(a).second) {
+            if (r.semak.empty() || gen() % 2) r.semak.emplace_back();
+            r.semak[gen() % r.semak.size()].push_back(a);
+          }
+        }
+      }
+    }
+    osszevet(r);
+    if (HasFatalFailure()) return;
+    (vesztesegmentes(r.semak, r.fuggosegek).igen ? igen : nem)++;
+  }
+  EXPECT_GT(igen, 200);
+  EXPECT_GT(nem, 200);
+}
+
+// The shapes at a size past the tableau's: the chain through its quick path.
+TEST(Vesztesegmentes, Nagyok) {
+  relsema r("");
+  std::string s;
+  const int n = 2000;
+  for (int i = 1; i < n; ++i) s += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+  s += "\n";
+  for (int i = 1; i < n; ++i) s += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  ASSERT_EQ(r.szovegFeldolgoz(s), 0u);
+  const auto v = vesztesegmentes(r.semak, r.fuggosegek);
+  EXPECT_TRUE(v.eldontve);
+  EXPECT_TRUE(v.igen);
+  EXPECT_EQ(v.komponens, 0u);
+  EXPECT_FALSE(v.vanTablazat);
+}
+
+}  // namespace
