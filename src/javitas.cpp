@@ -30,6 +30,10 @@ class lezaro {
       jobb_.push_back(std::move(jobb));
     }
     balon_.resize(tar_.meret());
+    jobbon_.assign(tar_.meret(), false);
+    for (const lista& j : jobb_) {
+      for (std::uint32_t b : j) jobbon_[b] = true;
+    }
     for (std::uint32_t t = 0; t < bal_.size(); ++t) {
       for (std::uint32_t a : bal_[t]) balon_[a].push_back(t);
     }
@@ -65,10 +69,13 @@ class lezaro {
   }
   bool elert_e(std::uint32_t a) const { return elert_.benne_e(a); }
 
-  // Drops from S, in order, each attribute without which the closure still
-  // holds all of cel.
-  lista minimalis(lista S, const lista& cel, std::uint64_t& munka) {
-    for (std::size_t i = 0; i < S.size();) {
+  // True when some right side holds a.
+  bool jobbOldalon_e(std::uint32_t a) const { return jobbon_[a]; }
+
+  // Drops from S, in order, each attribute from the first elhagyhato on
+  // without which the closure still holds all of cel.
+  lista minimalis(lista S, const lista& cel, std::uint64_t& munka, std::size_t elhagyhato = 0) {
+    for (std::size_t i = elhagyhato; i < S.size();) {
       lista nelkule = S;
       nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(i));
       lezar(nelkule, munka);
@@ -84,26 +91,34 @@ class lezaro {
  private:
   nevTar tar_;
   std::vector<lista> bal_, jobb_, balon_;
+  std::vector<bool> jobbon_;
   belyegHalmaz elert_;
   belyegSzamlalo<> szamlalo_;
   lista verem_;
 };
 
-bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& F) {
+// Returns true when the components preserve every dependency; adds the
+// engine's work to munka.
+bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& F,
+                std::uint64_t& munka) {
   megorzesVizsgalo v(semak, F);
-  for (std::size_t i = 0; i < F.size(); ++i) {
-    if (!v.orzi_e(i)) return false;
-  }
-  return true;
+  bool orzo = true;
+  for (std::size_t i = 0; orzo && i < F.size(); ++i) orzo = v.orzi_e(i);
+  munka += v.munka().osszes();
+  return orzo;
 }
 
 }  // namespace
 
 javitasEredmeny javitas(const std::vector<attributumHalmaz>& semak,
-                        const std::vector<fuggoseg>& fuggosegek, std::uint64_t munkaKeret) {
+                        const std::vector<fuggoseg>& fuggosegek,
+                        const vesztesegmentesEredmeny* eredeti, std::uint64_t munkaKeret) {
   javitasEredmeny e;
   lezaro L(semak, fuggosegek);
-  std::uint64_t munka = 0;
+  std::uint64_t munka = 0, bemenet = 0;
+  for (const auto& R : semak) bemenet += R.size();
+  for (const auto& f : fuggosegek) bemenet += f.first.size() + f.second.size();
+  if (munkaKeret == 0) munkaKeret = 32 * bemenet + (1 << 20);
   {
     megorzesVizsgalo v(semak, fuggosegek);
     for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
@@ -132,35 +147,50 @@ javitasEredmeny javitas(const std::vector<attributumHalmaz>& semak,
   // Drop, last first, each suggestion that the rest make needless.
   std::vector<attributumHalmaz> uj = semak;
   for (const auto& j : e.javaslatok) uj.push_back(j.komponens);
-  // Each try tests every dependency again: about the size of the input.
-  std::uint64_t ara = 64;
-  for (const auto& R : uj) ara += R.size();
-  for (const auto& f : fuggosegek) ara += f.first.size() + f.second.size();
+  munka = 0;
   for (std::size_t k = e.javaslatok.size(); k-- > 0 && e.javaslatok.size() > 1;) {
-    if (munka + ara > munkaKeret) {
+    // Each try tests the dependencies again: it costs the input at least.
+    if (munka + bemenet > munkaKeret) {
       e.teljes = false;
       break;
     }
-    munka += ara;
+    munka += bemenet;
     std::vector<attributumHalmaz> nelkule = uj;
     nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(semak.size() + k));
-    if (mindOrzott(nelkule, fuggosegek)) {
+    if (mindOrzott(nelkule, fuggosegek, munka)) {
       uj = std::move(nelkule);
       e.javaslatok.erase(e.javaslatok.begin() + static_cast<std::ptrdiff_t>(k));
     }
   }
-  const vesztesegmentesEredmeny v = vesztesegmentes(uj, fuggosegek);
+  const vesztesegmentesEredmeny v =
+      uj.size() == semak.size() && eredeti != nullptr ? *eredeti : vesztesegmentes(uj, fuggosegek);
   if (v.igen) return e;
-  // A key of all the attributes, from all of them down.
-  const std::uint64_t kulcsAra = static_cast<std::uint64_t>(L.n()) * (fuggosegek.size() + L.n());
-  if (!v.eldontve || munka + kulcsAra > munkaKeret) {
+  if (!v.eldontve) {
+    e.teljes = false;
+    return e;
+  }
+  // A key of all the attributes: those that no right side holds are in every
+  // key; then what their closure lacks; then drop what can go of the rest.
+  lista K;
+  for (std::uint32_t a = 0; a < L.n(); ++a) {
+    if (!L.jobbOldalon_e(a)) K.push_back(a);
+  }
+  const std::size_t kotelezo = K.size();
+  L.lezar(K, munka);
+  for (std::uint32_t a = 0; a < L.n(); ++a) {
+    if (!L.elert_e(a)) K.push_back(a);
+  }
+  const std::uint64_t kulcsAra = (K.size() - kotelezo) * (bemenet + L.n());
+  if (munka + kulcsAra > munkaKeret) {
     e.teljes = false;
     return e;
   }
   lista U(L.n());
   for (std::uint32_t a = 0; a < L.n(); ++a) U[a] = a;
   javaslat kulcs{{}, 0, javaslat::kKulcs};
-  for (std::uint32_t a : L.minimalis(U, U, munka)) kulcs.komponens.emplace_back(L.nev(a));
+  for (std::uint32_t a : L.minimalis(K, U, munka, kotelezo)) {
+    kulcs.komponens.emplace_back(L.nev(a));
+  }
   kulcs.sMerete = kulcs.komponens.size();
   e.javaslatok.push_back(std::move(kulcs));
   return e;

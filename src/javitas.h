@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "adatszerk.h"
+#include "vesztesegmentes.h"
 
 struct javaslat {
   // S, then M; for the key, the key.
@@ -34,9 +35,13 @@ struct javitasEredmeny {
   bool teljes = true;
 };
 
-// Returns the components to add. munkaKeret bounds the work.
+// Returns the components to add; eredeti, when given, is the lossless-join
+// result of the components as they are. The work beyond one suggestion per
+// lost dependency is at most munkaKeret steps, by default 32 times the size
+// of the input plus a million.
 javitasEredmeny javitas(const std::vector<attributumHalmaz>& semak,
                         const std::vector<fuggoseg>& fuggosegek,
-                        std::uint64_t munkaKeret = 50000000);
+                        const vesztesegmentesEredmeny* eredeti = nullptr,
+                        std::uint64_t munkaKeret = 0);
 
 #endif  // RELSEMA_JAVITAS_H_

@@ -100,7 +100,9 @@ fajlMagyarazat magyaraz(std::string fajl, std::string bajtok, bool olvashato) {
   m.magyarazat = r.magyaraz();
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
   m.vesztesegmentes = vesztesegmentes(r.semak, r.fuggosegek);
-  if (!m.orzo || !m.vesztesegmentes.igen) m.javitas = javitas(r.semak, r.fuggosegek);
+  if (!m.orzo || !m.vesztesegmentes.igen) {
+    m.javitas = javitas(r.semak, r.fuggosegek, &m.vesztesegmentes);
+  }
   m.fuggosegek = std::move(r.fuggosegek);
   m.figyelmeztetesek = figyelmeztetesek(bajtok);
   return m;

@@ -188,6 +188,7 @@ class tablo {
   }
 
   bool jelolt_e(std::uint32_t x) { return jelolt_[gyoker(x)]; }
+  std::size_t cellaSzam() const { return szulo_.size(); }
   const lista& oszlopCellai(std::uint32_t c) const { return oszlopCellai_[c]; }
   std::uint32_t sora(std::uint32_t x) const { return sor_[x]; }
   // The row distinguished in every column, or kNincs.
@@ -204,8 +205,9 @@ class tablo {
 };
 
 // Chases until nothing changes or a row is all distinguished; returns false
-// when the budget ran out first.
-bool uldoz(const egeszek& e, tablo& t, std::uint64_t keret, std::uint64_t& munka) {
+// when the budget of steps or of cells ran out first.
+bool uldoz(const egeszek& e, tablo& t, std::uint64_t keret, std::uint64_t cellaKeret,
+           std::uint64_t& munka) {
   std::unordered_map<std::uint64_t, std::uint32_t> csoport;  // signature -> first row
   std::vector<std::uint32_t> alairas;
   for (bool valtozott = true; valtozott && t.kesz() == kNincs;) {
@@ -221,7 +223,7 @@ bool uldoz(const egeszek& e, tablo& t, std::uint64_t keret, std::uint64_t& munka
       std::unordered_map<lista, std::uint32_t, listaHasito> csoportok;
       const std::size_t db = t.oszlopCellai(elso).size();
       for (std::size_t i = 0; i < db; ++i) {
-        if (++munka > keret) return false;
+        if (++munka > keret || t.cellaSzam() > cellaKeret) return false;
         const std::uint32_t r = t.sora(t.oszlopCellai(elso)[i]);
         alairas.clear();
         bool mind = true;
@@ -259,6 +261,11 @@ vesztesegmentesEredmeny vesztesegmentes(const std::vector<attributumHalmaz>& sem
                                         std::uint64_t munkaKeret) {
   vesztesegmentesEredmeny v;
   const egeszek e = egeszekbe(semak, fuggosegek);
+  std::uint64_t bemenet = 0;
+  for (const lista& R : e.sorok) bemenet += R.size();
+  for (std::size_t f = 0; f < e.bal.size(); ++f) bemenet += e.bal[f].size() + e.jobb[f].size();
+  if (munkaKeret == 0) munkaKeret = 256 * bemenet + (1 << 22);
+  const std::uint64_t cellaKeret = 16 * bemenet + (1 << 20);
   std::vector<bool> fedett(e.n, false);
   for (const lista& R : e.sorok) {
     for (std::uint32_t a : R) fedett[a] = true;
@@ -272,7 +279,7 @@ vesztesegmentesEredmeny vesztesegmentes(const std::vector<attributumHalmaz>& sem
   const bool kicsi = e.sorok.size() <= 40 && e.n <= 40;
   std::uint64_t munka = 0;
   if (!kicsi) {
-    const std::uint32_t r = gyorsSor(e, munkaKeret / 2, munka);
+    const std::uint32_t r = gyorsSor(e, 8 * bemenet + (1 << 20), munka);
     if (r != kNincs) {
       v.igen = true;
       v.komponens = r;
@@ -280,7 +287,7 @@ vesztesegmentesEredmeny vesztesegmentes(const std::vector<attributumHalmaz>& sem
     }
   }
   tablo t(e);
-  if (!uldoz(e, t, munkaKeret, munka)) {
+  if (!uldoz(e, t, munkaKeret, cellaKeret, munka)) {
     v.eldontve = false;
     return v;
   }

@@ -42,9 +42,12 @@ struct vesztesegmentesEredmeny {
 };
 
 // Returns the lossless-join result of the components under the
-// dependencies. munkaKeret bounds the chase's steps.
+// dependencies. The chase takes at most munkaKeret steps, by default 256
+// times the size of the input plus four million, and makes at most 16 times
+// the size of the input plus a million cells; past either it gives up
+// (eldontve is false).
 vesztesegmentesEredmeny vesztesegmentes(const std::vector<attributumHalmaz>& semak,
                                         const std::vector<fuggoseg>& fuggosegek,
-                                        std::uint64_t munkaKeret = 100000000);
+                                        std::uint64_t munkaKeret = 0);
 
 #endif  // RELSEMA_VESZTESEGMENTES_H_
