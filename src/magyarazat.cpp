@@ -302,6 +302,21 @@ std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind) {
     ki += ",\"komponens\":" + (v.igen ? std::to_string(v.komponens + 1) : std::string("null"));
     ki += ",\"kimarad\":";
     jsonLista(ki, v.kimarad, m.utf8);
+    if (v.vanTablazat) {
+      // The chased tableau: per row, per column, 0 for the distinguished
+      // symbol, else a number that rows share when the chase made them equal.
+      ki += ",\"tabla\":{\"oszlopok\":";
+      jsonLista(ki, v.oszlopok, m.utf8);
+      ki += ",\"sorok\":[";
+      for (std::size_t r = 0; r < v.szimbolumok.size(); ++r) {
+        ki += r ? ",[" : "[";
+        for (std::size_t c = 0; c < v.szimbolumok[r].size(); ++c) {
+          ki += (c ? "," : "") + std::to_string(v.szimbolumok[r][c]);
+        }
+        ki += "]";
+      }
+      ki += "]}";
+    }
     ki += "},\"javaslat\":[";
     for (std::size_t i = 0; i < m.javitas.javaslatok.size(); ++i) {
       const javaslat& j = m.javitas.javaslatok[i];

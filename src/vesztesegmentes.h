@@ -31,7 +31,8 @@ struct vesztesegmentesEredmeny {
   // The attributes named somewhere but in no component, in order of first
   // mention.
   attributumHalmaz kimarad;
-  // For up to 40 components and 40 attributes, the final tableau: the
+  // For up to 40 components and 40 attributes, the tableau as the chase left
+  // it (at its end, or when a row became all distinguished): the
   // columns (attribute names, in order of first mention), and per row the
   // columns that hold the distinguished symbol and, per column, the number
   // of its undistinguished symbol (equal numbers in one column were made
