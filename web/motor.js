@@ -3,6 +3,10 @@
 //
 //   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
 //   relsema.magyaraz(bajtok) -> {orzo, hibasSor, semak, fuggosegek}
+//   relsema.magyarazat(bajtok) -> the object relsema-magyaraz --json gives
+//     for one file: {allapot, hiba, orzo, fuggosegek (with levezetes),
+//     vesztesegmentes, javaslat, figyelmeztetesek}, or null when memory ran
+//     out
 //
 // bajtok is a Uint8Array holding a description file. hiba and jelentes are
 // the program's bytes; in magyaraz the names are strings, decoded as UTF-8
@@ -25,6 +29,10 @@
     window.relsema = {
       futtat(bajtok) {
         return Module['futtat'](bajtok);
+      },
+      magyarazat(bajtok) {
+        const b = Module['magyarazat'](bajtok);
+        return b === null ? null : JSON.parse(new TextDecoder('utf-8').decode(b))[0];
       },
       magyaraz(bajtok) {
         // The layout of the buffer is described at magyaraz in relsema_web.cpp.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "jelentes.h"
+#include "magyarazat.h"
 #include "relsema.h"
 
 using emscripten::val;
@@ -96,9 +97,20 @@ val magyaraz(std::string leiras) {
   return bajtok(ki);
 }
 
+// The explanation that relsema-magyaraz --json gives for one file, as the
+// bytes of its JSON document.
+val magyarazatJsonkent(std::string leiras) {
+  try {
+    return bajtok(magyarazatJson({::magyaraz("", std::move(leiras), true)}));
+  } catch (const std::bad_alloc&) {
+    return val::null();
+  }
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(relsema) {
+  emscripten::function("magyarazat", &magyarazatJsonkent);
   emscripten::function("futtat", &futtat);
-  emscripten::function("magyaraz", &magyaraz);
+  emscripten::function("magyaraz", static_cast<val (*)(std::string)>(&magyaraz));
 }

@@ -16,6 +16,7 @@ import { chromium } from 'playwright-core';
 
 const gyoker = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const program = process.env.RELSEMA_PROGRAM_UTJA || path.join(gyoker, 'build/relsema');
+const magyarazo = path.join(gyoker, 'build/relsema-magyaraz');
 const oldal = process.env.RELSEMA_OLDAL || path.join(gyoker, 'build-web/relsema.html');
 const oldalUrl = pathToFileURL(oldal).href;
 const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'relsema-oldal-'));
@@ -83,6 +84,24 @@ describe('relsema.futtat', () => {
         return { allapot: e.allapot, hiba: [...e.hiba], jelentes: e.jelentes && [...e.jelentes] };
       }, [...bajtok]);
       assert.deepEqual(oldalon, programmal(bajtok), fajl);
+    }
+  });
+});
+
+describe('relsema.magyarazat', () => {
+  test('gives what relsema-magyaraz --json gives, but for the file name', async () => {
+    const leirasok = ['A,C\nB,C\n\nA,B->C\n', 'A, B\n\nA->B\nA->C->D\n',
+      'N\u00e9v,V\u00e1ros\nV\u00e1ros,Ir\u00e1ny\u00edt\u00f3sz\u00e1m\n\nN\u00e9v->V\u00e1ros\n',
+      'A,B\n\nA->B\nzagyva\n'];
+    for (const leiras of leirasok) {
+      const fajl = path.join(mappa, 'm.txt');
+      fs.writeFileSync(fajl, leiras);
+      const f = spawnSync(magyarazo, ['--json', fajl]);
+      const vart = JSON.parse(f.stdout.toString('utf-8'))[0];
+      const kapott = await lap.evaluate((sz) => window.relsema.magyarazat(new TextEncoder().encode(sz)), leiras);
+      delete vart.fajl;
+      delete kapott.fajl;
+      assert.deepEqual(kapott, vart, leiras);
     }
   });
 });
