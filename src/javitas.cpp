@@ -164,9 +164,10 @@ javitasEredmeny javitas(const std::vector<attributumHalmaz>& semak,
   }
   const vesztesegmentesEredmeny v =
       uj.size() == semak.size() && eredeti != nullptr ? *eredeti : vesztesegmentes(uj, fuggosegek);
-  if (v.igen) return e;
-  if (!v.eldontve) {
-    e.teljes = false;
+  // With no attributes there is nothing to join.
+  if (v.igen || !v.eldontve || L.n() == 0) {
+    e.teljes = v.eldontve;
+    e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
     return e;
   }
   // A key of all the attributes: those that no right side holds are in every
@@ -183,6 +184,7 @@ javitasEredmeny javitas(const std::vector<attributumHalmaz>& semak,
   const std::uint64_t kulcsAra = (K.size() - kotelezo) * (bemenet + L.n());
   if (munka + kulcsAra > munkaKeret) {
     e.teljes = false;
+    e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
     return e;
   }
   lista U(L.n());
@@ -192,6 +194,8 @@ javitasEredmeny javitas(const std::vector<attributumHalmaz>& semak,
     kulcs.komponens.emplace_back(L.nev(a));
   }
   kulcs.sMerete = kulcs.komponens.size();
+  uj.push_back(kulcs.komponens);
   e.javaslatok.push_back(std::move(kulcs));
+  e.ellenorizve = mindOrzott(uj, fuggosegek, munka) && vesztesegmentes(uj, fuggosegek).igen;
   return e;
 }

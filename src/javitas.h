@@ -31,8 +31,11 @@ struct javaslat {
 struct javitasEredmeny {
   std::vector<javaslat> javaslatok;
   // False when the work budget did not allow each step (dropping needless
-  // suggestions, the key); what is suggested still mends the decomposition.
+  // suggestions, the key); what is suggested still mends the preservation.
   bool teljes = true;
+  // True when the tests, run again on the repaired decomposition, found every
+  // dependency preserved (and the join lossless, when a key was added).
+  bool ellenorizve = false;
 };
 
 // Returns the components to add; eredeti, when given, is the lossless-join

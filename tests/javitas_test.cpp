@@ -33,6 +33,7 @@ attributumHalmaz mindenNev(const relsema& r) {
 void ellenoriz(const relsema& r) {
   const javitasEredmeny e = javitas(r.semak, r.fuggosegek);
   ASSERT_TRUE(e.teljes) << leirasSzovege(r);
+  ASSERT_TRUE(e.ellenorizve) << leirasSzovege(r);
   relsema javitott("");
   javitott.semak = r.semak;
   javitott.fuggosegek = r.fuggosegek;
