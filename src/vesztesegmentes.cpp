@@ -119,6 +119,57 @@ std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& mun
   return kNincs;
 }
 
+// (row, column) -> cell, by open addressing with linear probing: the chase
+// looks cells up more than it does anything else.
+class cellaTar {
+ public:
+  static constexpr std::uint32_t kNincs = UINT32_MAX;
+
+  std::uint32_t keres(std::uint64_t kulcs) const {
+    if (kulcsok_.empty()) return kNincs;
+    for (std::size_t i = hely(kulcs);; i = (i + 1) & maszk_) {
+      if (ertekek_[i] == kNincs) return kNincs;
+      if (kulcsok_[i] == kulcs) return ertekek_[i];
+    }
+  }
+  // Returns the cell of kulcs, giving it uj when it has none.
+  std::pair<std::uint32_t, bool> betesz(std::uint64_t kulcs, std::uint32_t uj) {
+    if (2 * (db_ + 1) > kulcsok_.size()) novel();
+    for (std::size_t i = hely(kulcs);; i = (i + 1) & maszk_) {
+      if (ertekek_[i] == kNincs) {
+        kulcsok_[i] = kulcs;
+        ertekek_[i] = uj;
+        ++db_;
+        return {uj, true};
+      }
+      if (kulcsok_[i] == kulcs) return {ertekek_[i], false};
+    }
+  }
+
+ private:
+  std::size_t hely(std::uint64_t k) const {
+    k ^= k >> 31;
+    k *= 0x9e3779b97f4a7c15ull;
+    return static_cast<std::size_t>(k >> 17) & maszk_;
+  }
+  void novel() {
+    std::vector<std::uint64_t> k = std::move(kulcsok_);
+    std::vector<std::uint32_t> e = std::move(ertekek_);
+    const std::size_t meret = std::max<std::size_t>(64, 2 * k.size());
+    kulcsok_.assign(meret, 0);
+    ertekek_.assign(meret, kNincs);
+    maszk_ = meret - 1;
+    db_ = 0;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      if (e[i] != kNincs) betesz(k[i], e[i]);
+    }
+  }
+
+  std::vector<std::uint64_t> kulcsok_;
+  std::vector<std::uint32_t> ertekek_;
+  std::size_t maszk_ = 0, db_ = 0;
+};
+
 // The chase over the cells that it has touched. A cell is a (row, column);
 // cells of a column that hold one symbol form a class of a union-find, whose
 // root says whether that symbol is the distinguished one.
@@ -144,21 +195,20 @@ class tablo {
   // Returns the cell of (r, c), made when it holds a symbol of its own.
   std::uint32_t cella(std::uint32_t r, std::uint32_t c) {
     const std::uint64_t kulcs = (std::uint64_t{r} << 32) | c;
-    auto [it, uj] = cellak_.emplace(kulcs, static_cast<std::uint32_t>(szulo_.size()));
+    const auto [x, uj] = cellak_.betesz(kulcs, static_cast<std::uint32_t>(szulo_.size()));
     if (uj) {
-      szulo_.push_back(it->second);
+      szulo_.push_back(x);
       meret_.push_back(1);
-      kovetkezo_.push_back(it->second);
+      kovetkezo_.push_back(x);
       jelolt_.push_back(false);
       sor_.push_back(r);
-      oszlopCellai_[c].push_back(it->second);
+      oszlopCellai_[c].push_back(x);
     }
-    return it->second;
+    return x;
   }
   // Returns the cell of (r, c), or kNincs when it holds a symbol of its own.
   std::uint32_t vanCella(std::uint32_t r, std::uint32_t c) const {
-    const auto it = cellak_.find((std::uint64_t{r} << 32) | c);
-    return it == cellak_.end() ? kNincs : it->second;
+    return cellak_.keres((std::uint64_t{r} << 32) | c);
   }
 
   std::uint32_t gyoker(std::uint32_t x) {
@@ -196,7 +246,7 @@ class tablo {
 
  private:
   const egeszek& e_;
-  std::unordered_map<std::uint64_t, std::uint32_t> cellak_;
+  cellaTar cellak_;
   lista szulo_, meret_, kovetkezo_, sor_;
   std::vector<bool> jelolt_;
   std::vector<lista> oszlopCellai_;
