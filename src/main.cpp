@@ -5,12 +5,17 @@
 // the verdict. Further operands are ignored.
 
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
 
 #include "jelentes.h"
 #include "relsema.h"
+
+#ifndef RELSEMA_VERZIO
+#define RELSEMA_VERZIO "1.0.0"
+#endif
 
 #ifdef __MINGW32__
 // Windows programs expand * and ? in their operands at start-up.
@@ -40,7 +45,34 @@ bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
   return std::fclose(f) == 0 && jo;
 }
 
+// Printed for --help, the only operand: UTF-8, on standard output.
+constexpr const char* kHasznalat =
+    "Usage: relsema DESCRIPTION REPORT\n"
+    "       relsema --help | --version\n\n"
+    "Decides whether the decomposition in DESCRIPTION preserves its functional\n"
+    "dependencies and writes REPORT: a copy of DESCRIPTION, an empty line and the\n"
+    "verdict, \"f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xb6rz\xc5\x91\" or \"nem "
+    "f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xb6rz\xc5\x91\". REPORT is overwritten; operands\n"
+    "after the second are ignored.\n\n"
+    "Messages, on standard error in Windows-1250, each with exit status 1:\n"
+    "  Kev\xc3\xa9s argumentum!          fewer than two operands\n"
+    "  Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!     DESCRIPTION cannot be opened or read\n"
+    "  Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (N. sor)!   line N is a dependency without ->\n"
+    "  Hib\xc3\xa1s kimeneti f\xc3\xa1jl!       REPORT cannot be written completely\n"
+    "  Kev\xc3\xa9s mem\xc3\xb3ria!             memory ran out\n"
+    "The exit status is 0 when the report was written.\n"
+    "relsema-magyaraz DESCRIPTION explains the verdict.\n";
+
 int futtat(int argc, char* argv[]) {
+  // As the only operand; anywhere else they are file names.
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(kHasznalat, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::fputs("relsema " RELSEMA_VERZIO "\n", stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   if (argc < 3) {
     uzen("Kev\xe9s argumentum!");
     return 1;

@@ -129,6 +129,24 @@ TEST_F(Program, Operandusok) {
   EXPECT_EQ(f.hiba, kKeves);
   EXPECT_EQ(beolvas(ut("d.txt")), "A,B\n\nA->B\n");
 
+  // --help and --version alone print on standard output; with a second
+  // operand they are file names, and alone anything else is too few.
+  f = futtat({"--help"}, "", ">" + idezve(ut("ki")));
+  EXPECT_EQ(f.allapot, 0);
+  EXPECT_EQ(f.hiba, "");
+  EXPECT_EQ(beolvas(ut("ki")).rfind("Usage: relsema DESCRIPTION REPORT", 0), 0u);
+  f = futtat({"--version"}, "", ">" + idezve(ut("ki")));
+  EXPECT_EQ(f.allapot, 0);
+  EXPECT_EQ(beolvas(ut("ki")).substr(0, 13), "relsema 1.0.0");
+  for (const char* egy : {"--hel", "-h", "--Help"}) {
+    f = futtat({egy});
+    EXPECT_EQ(f.allapot, 1) << egy;
+    EXPECT_EQ(f.hiba, kKeves) << egy;
+  }
+  f = futtat({"--help", ut("r.txt")}, "cd " + idezve(mappa_) + " && ");
+  EXPECT_EQ(f.allapot, 1);
+  EXPECT_EQ(f.hiba, "Hib\xe1s file!Hib\xe1s f\xe1jl!");
+
   f = futtat({ut("d.txt"), ut("r.txt"), ut("harmadik.txt"), ut("negyedik.txt")});
   EXPECT_EQ(f.allapot, 0);
   EXPECT_EQ(f.hiba, "");
