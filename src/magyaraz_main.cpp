@@ -13,10 +13,16 @@
 
 #include "magyarazat.h"
 #include "relsema.h"
+#include "utvonal.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#endif
+
+#ifdef __MINGW32__
+// Windows programs expand * and ? in their operands at start-up.
+int _dowildcard = -1;
 #endif
 
 #ifndef RELSEMA_VERZIO
@@ -141,11 +147,22 @@ int futtat(int argc, char* argv[]) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
 #ifdef _WIN32
+// The operands come as wide characters, so that any file name works
+// whatever the code page; inside they are UTF-8.
+int wmain(int argc, wchar_t* wargv[]) {
   // The same bytes as on Linux: UTF-8 with LF line ends.
   _setmode(_fileno(stdout), _O_BINARY);
-#endif
+  try {
+    utf8Operandusok o(argc, wargv);
+    return futtat(argc, o.argv.data());
+  } catch (const std::bad_alloc&) {
+    std::fputs("relsema-magyaraz: out of memory\n", stderr);
+    return 2;
+  }
+}
+#else
+int main(int argc, char* argv[]) {
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {
@@ -153,3 +170,4 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 }
+#endif

@@ -12,6 +12,7 @@
 
 #include "jelentes.h"
 #include "relsema.h"
+#include "utvonal.h"
 
 #ifndef RELSEMA_VERZIO
 #define RELSEMA_VERZIO "1.0.0"
@@ -32,7 +33,7 @@ void uzen(const char* szoveg) {
 // Writes the report to utvonal, every line ended by CR LF and flushed.
 // Returns false when the file cannot be opened or not all of it is written.
 bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
-  std::FILE* f = std::fopen(utvonal, "wb");
+  std::FILE* f = fajlMegnyit(utvonal, "wb");
   if (f == nullptr) return false;
   // A buffer of its own: once the file is open, writing it asks for no
   // memory, so a report is never left half written for the lack of it.
@@ -93,6 +94,19 @@ int futtat(int argc, char* argv[]) {
 
 }  // namespace
 
+#ifdef _WIN32
+// The operands come as wide characters, so that any file name works
+// whatever the code page; inside they are UTF-8.
+int wmain(int argc, wchar_t* wargv[]) {
+  try {
+    utf8Operandusok o(argc, wargv);
+    return futtat(argc, o.argv.data());
+  } catch (const std::bad_alloc&) {
+    uzen(kKevesMemoria.data());
+    return 1;
+  }
+}
+#else
 int main(int argc, char* argv[]) {
   // Memory can run out anywhere in reading or testing; the report is opened
   // only after both, so it is left as it was.
@@ -103,3 +117,4 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 }
+#endif

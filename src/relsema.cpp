@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string_view>
 #include <system_error>
 
 #include "megorzes.h"
+#include "utvonal.h"
 
 namespace {
 
@@ -42,15 +42,11 @@ fuggoseg fuggosegBont(std::string_view sor, std::size_t nyil) {
 }  // namespace
 
 bool bajtokBeolvas(const char* utvonal, std::string& ide) {
-  std::FILE* f = std::fopen(utvonal, "rb");
+  std::FILE* f = fajlMegnyit(utvonal, "rb");
   if (f == nullptr) return false;
   // A regular file's size saves the growing; a pipe or device just grows.
-  std::error_code hiba;
-  std::size_t meret = 0;
-  if (std::filesystem::is_regular_file(utvonal, hiba)) {
-    meret = static_cast<std::size_t>(std::filesystem::file_size(utvonal, hiba));
-  }
-  ide.resize(hiba ? 0 : meret + 1);
+  std::uint64_t meret = 0;
+  ide.resize(szabalyosFajl_e(utvonal, &meret) ? static_cast<std::size_t>(meret) + 1 : 0);
   std::size_t hossz = 0;
   for (;;) {
     if (hossz == ide.size()) ide.resize(std::max<std::size_t>(1 << 16, 2 * ide.size()));

@@ -155,6 +155,26 @@ TEST_F(Program, Operandusok) {
   EXPECT_FALSE(letezik(ut("negyedik.txt")));
 }
 
+// Any name the system can hold, in folders too: Hungarian, Greek and CJK
+// letters and blanks. Under Wine this checks the wide-character path.
+TEST_F(Program, UnicodeUtvonalak) {
+  const std::string mappa =
+      ut("\xc3\x81rv\xc3\xadzt\xc5\xb1r\xc5\x91 t\xc3\xbck\xc3\xb6rf\xc3\xbar\xc3\xb3g\xc3\xa9p");
+  ASSERT_EQ(std::system(("mkdir -p " + idezve(mappa)).c_str()), 0);
+  static const char* const nevek[][2] = {
+      {"/le\xc3\xadr\xc3\xa1s \xc5\x91.txt", "/jelent\xc3\xa9s \xc5\xb1.txt"},
+      {"/\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac.txt",
+       "/\xe6\xbc\xa2\xe5\xad\x97 r.txt"},
+  };
+  for (const auto& n : nevek) {
+    kiir(mappa + n[0], "A,B\n\nA->B\n");
+    const Futas f = futtat({mappa + n[0], mappa + n[1]});
+    EXPECT_EQ(f.allapot, 0) << n[0];
+    EXPECT_EQ(f.hiba, "") << n[0];
+    EXPECT_EQ(beolvas(mappa + n[1]), jelentes({"A,B", "", "A->B", ""}, true)) << n[0];
+  }
+}
+
 // Windows programs expand * and ? in their operands before counting them.
 TEST_F(Program, JokerKarakterek) {
   if (!windows_e()) GTEST_SKIP() << "the Windows start-up expands wildcards";
