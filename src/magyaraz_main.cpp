@@ -151,8 +151,10 @@ int futtat(int argc, char* argv[]) {
 // The operands come as wide characters, so that any file name works
 // whatever the code page; inside they are UTF-8.
 int wmain(int argc, wchar_t* wargv[]) {
-  // The same bytes as on Linux: UTF-8 with LF line ends.
+  // The same bytes as on Linux: UTF-8 with LF line ends, shown as UTF-8 when
+  // they go to the console.
   _setmode(_fileno(stdout), _O_BINARY);
+  utf8Konzol();
   try {
     utf8Operandusok o(argc, wargv);
     return futtat(argc, o.argv.data());

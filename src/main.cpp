@@ -75,7 +75,19 @@ int futtat(int argc, char* argv[]) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (argc < 3) {
+    // Double-clicked, the window would close before anyone reads it.
+    const bool varjon = argc == 1 && sajatKonzol_e();
+    if (varjon) {
+      utf8Konzol();
+      std::fputs(kHasznalat, stdout);
+      std::fflush(stdout);
+    }
     uzen("Kev\xe9s argumentum!");
+    if (varjon) {
+      std::fputs("\n\nPress Enter to close this window.\n", stdout);
+      std::fflush(stdout);
+      std::getchar();
+    }
     return 1;
   }
   relsema sema(argv[1]);

@@ -38,6 +38,16 @@ std::FILE* fajlMegnyit(const char* utvonal, const char* mod) {
   return _wfopen(szeles(utvonal).c_str(), szeles(mod).c_str());
 }
 
+bool sajatKonzol_e() {
+  DWORD folyamatok[2];
+  return GetConsoleProcessList(folyamatok, 2) == 1;
+}
+
+void utf8Konzol() {
+  DWORD mod;
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod)) SetConsoleOutputCP(CP_UTF8);
+}
+
 bool szabalyosFajl_e(const char* utvonal, std::uint64_t* meret) {
   struct _stat64 st;
   if (_wstat64(szeles(utvonal).c_str(), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
@@ -50,6 +60,10 @@ bool szabalyosFajl_e(const char* utvonal, std::uint64_t* meret) {
 #else
 
 std::FILE* fajlMegnyit(const char* utvonal, const char* mod) { return std::fopen(utvonal, mod); }
+
+bool sajatKonzol_e() { return false; }
+
+void utf8Konzol() {}
 
 bool szabalyosFajl_e(const char* utvonal, std::uint64_t* meret) {
   std::error_code hiba;
