@@ -11,8 +11,7 @@ constexpr std::uint32_t kNincs = UINT32_MAX;
 megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
                                    const std::vector<fuggoseg>& fuggosegek,
                                    const megorzesHangolas& h)
-    : hangolas_(h),
-      leiras_(egeszFormaba(semak, fuggosegek)),
+    : leiras_(egeszFormaba(semak, fuggosegek)),
       graf_(leiras_),
       z_(leiras_.n, h.belyegHatar),
       varo_(leiras_.komp.sorokSzama()),
@@ -45,8 +44,11 @@ std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
 }
 
 std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
+  const std::uint32_t f = leiras_.kepviselo[i];
+  // A verdict found just now leaves a preserved dependency's Z in place.
+  const bool ismert = itelet_[f] != itelet::ismeretlen;
   const bool orzott = orzi_e(i);
-  noveszt(leiras_.kepviselo[i], orzott ? megallas::yMegvan : megallas::soha);
+  if (ismert || !orzott) noveszt(f, orzott ? megallas::yMegvan : megallas::soha);
   std::vector<levezetesLepes> lepesek;
   std::uint32_t elozo = zHalmaz::kBalrol;
   for (std::size_t k = 0; k < z_.lista().size(); ++k) {

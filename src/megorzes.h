@@ -99,7 +99,6 @@ class megorzesVizsgalo {
   // Adds to Z the attributes of R whose nodes the walk b reached.
   void elertetHozzaad(std::uint32_t R, const bejaras& b);
 
-  megorzesHangolas hangolas_;
   megorzesMunka munka_;
   egeszLeiras leiras_;
   lezarasGraf graf_;

@@ -186,8 +186,9 @@ std::vector<fuggosegMagyarazat> relsema::magyaraz() const {
   megorzesVizsgalo vizsgalo(semak, fuggosegek);
   for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
     fuggosegMagyarazat& m = eredmeny[i];
+    const std::vector<levezetesLepes> lepesek = vizsgalo.levezetes(i);
     m.orzott = vizsgalo.orzi_e(i);
-    for (const levezetesLepes& l : vizsgalo.levezetes(i)) {
+    for (const levezetesLepes& l : lepesek) {
       // Components are on the first lines, one a line.
       m.levezetes.push_back(
           {l.komponens + 1, attributumHalmaz(l.hozzaad.begin(), l.hozzaad.end())});
