@@ -1,6 +1,8 @@
-// mero PROGRAM ARGS...: runs the program and prints its wall time in
-// milliseconds and its peak resident memory in KiB, then its exit status.
+// mero PROGRAM ARGS...: runs the program, its standard output thrown away, and
+// prints its wall time in milliseconds and its peak resident memory in KiB,
+// then its exit status.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,9 @@ int main(int argc, char* argv[]) {
   const auto kezdet = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
+    // What the program prints is not the figures.
+    const int semmi = open("/dev/null", O_WRONLY);
+    if (semmi >= 0) dup2(semmi, 1);
     execv(argv[1], argv + 1);
     _exit(127);
   }
