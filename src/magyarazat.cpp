@@ -103,6 +103,7 @@ fajlMagyarazat magyaraz(std::string fajl, std::string bajtok, bool olvashato) {
   if (!m.orzo || !m.vesztesegmentes.igen) {
     m.javitas = javitas(r.semak, r.fuggosegek, &m.vesztesegmentes);
   }
+  m.komponensek = std::move(r.semak);
   m.fuggosegek = std::move(r.fuggosegek);
   m.figyelmeztetesek = figyelmeztetesek(bajtok);
   return m;
@@ -262,7 +263,7 @@ std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny)
   return s;
 }
 
-std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind) {
+std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
   std::string ki = "[";
   for (std::size_t k = 0; k < mind.size(); ++k) {
     const fajlMagyarazat& m = mind[k];
@@ -275,7 +276,12 @@ std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind) {
       ki += "}";
       continue;
     }
-    ki += std::string("null,\"orzo\":") + (m.orzo ? "true" : "false") + ",\"fuggosegek\":[";
+    ki += std::string("null,\"orzo\":") + (m.orzo ? "true" : "false") + ",\"komponensek\":[";
+    for (std::size_t i = 0; i < m.komponensek.size(); ++i) {
+      if (i) ki += ",";
+      jsonLista(ki, m.komponensek[i], m.utf8);
+    }
+    ki += "],\"fuggosegek\":[";
     for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
       const auto& f = m.magyarazat[i];
       ki += i ? ",{" : "{";
@@ -334,7 +340,7 @@ std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind) {
       ki += "\"sor\":" + std::to_string(f.sor) + ",\"kod\":";
       jsonSzoveg(ki, kodNeve(f.kod));
       ki += ",\"szoveg\":";
-      jsonSzoveg(ki, figyelmeztetesSzovege(f, m.utf8, nyelv::magyar));
+      jsonSzoveg(ki, figyelmeztetesSzovege(f, m.utf8, ny));
       ki += "}";
     }
     ki += "]}";

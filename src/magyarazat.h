@@ -27,6 +27,7 @@ struct fajlMagyarazat {
   bool orzo = true;
   bool utf8 = true;  // names are shown as UTF-8 as they are, else read as Windows-1250
   std::size_t elsoFuggosegSor = 0;
+  std::vector<attributumHalmaz> komponensek;
   std::vector<fuggoseg> fuggosegek;
   std::vector<fuggosegMagyarazat> magyarazat;  // per dependency
   std::vector<figyelmeztetes> figyelmeztetesek;
@@ -47,8 +48,9 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden);
 // Returns the closing table of several files.
 std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny);
 
-// Returns one JSON document: an array with an object per file.
-std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind);
+// Returns one JSON document: an array with an object per file. The warnings'
+// texts are in the language; relsema-magyaraz always writes them in Hungarian.
+std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind, nyelv ny = nyelv::magyar);
 
 // Returns the text of a warning in the language.
 std::string figyelmeztetesSzovege(const figyelmeztetes& f, bool utf8, nyelv ny);

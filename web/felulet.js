@@ -1,153 +1,313 @@
-// The page for people: the description in a text area or from a file, the
-// verdict as the user types, a row per dependency, the incidence table, and
-// the report to download.
+// The page for people: the description typed, chosen or loaded; the verdict
+// and the counts; the warnings; a row per dependency and, for the chosen
+// one, its derivation; the lossless-join test; the repair; the downloads.
+// The engine runs in a worker (munkas.js); this file only shows its answers.
 (function () {
   'use strict';
-  const PELDA = 'Nev,Varos\nVaros,Iranyitoszam\nNev,Telefon\n\n' +
-      'Nev->Varos\nVaros->Iranyitoszam\nNev->Iranyitoszam\nTelefon,Varos->Nev\n';
+  if (typeof document === 'undefined') return;
+  const oldal = self.relsemaOldal;
+  const t = (...a) => oldal.t(...a);
   const $ = (id) => document.getElementById(id);
   const leiras = $('leiras');
+  // A text this long would cost the browser seconds to lay out in the text
+  // area; its bytes are checked all the same.
+  const HOSSZU = 64 * 1024;
+  // How long typing must pause before an error on the line being typed shows.
+  const SZUNET = 1000;
+  const ALAP_PELDA = 'telefon.txt';
+
+  let szamolo = null;
+  let szerkeszto = null;
+  let sorok = null;
   // The bytes of a loaded file, used as they are until the text is edited.
   let fajlBajtok = null;
+  let bajtok = new Uint8Array(0);
   let jelentes = null;
+  let magyarazat = null;
+  let elozo = null;  // the explanation shown before, to keep the choice
+  let valasztott = -1;
   let idozito = 0;
-  const ELSO = 200;
-  const HOSSZU = 64 * 1024;
-  const SZELET = 250;
-  let szelet = 0;
+  let hibaIdozito = 0;
+  let utolsoBevitel = 0;
 
-  const szoveg = (tomb) => tomb.join(', ');
-  const JELEK = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
-  const vedett = (s) => s.replace(/[&<>"]/g, (c) => JELEK[c]);
+  const hianyzoSor = (hiba) => { const m = /\((\d+)\. sor\)/.exec(hiba); return m ? Number(m[1]) : 0; };
 
-  function tablazat(m, valasztott) {
-    const tabla = $('tabla');
-    tabla.textContent = '';
-    const attributumok = [];
-    const latott = new Set();
-    for (const R of m.semak || []) {
-      for (const a of R) if (!latott.has(a)) { latott.add(a); attributumok.push(a); }
+  function reszek(lathato) {
+    for (const id of ['figyelmeztetesResz', 'fuggosegResz', 'levezetesResz', 'vesztesegmentesResz',
+      'javitasResz']) {
+      if (!lathato) $(id).hidden = true;
     }
-    const lathato = m.semak !== null && m.semak.length > 0 && attributumok.length <= 40;
-    tabla.hidden = !lathato;
-    $('tablaCim').hidden = !lathato;
-    if (!lathato) return;
-    const bal = new Set(valasztott ? valasztott.bal : []);
-    const elert = new Set(valasztott ? valasztott.elert : []);
-    const hianyzik = new Set(valasztott ? valasztott.hianyzik : []);
-    const osztaly = (a) => hianyzik.has(a) ? 'hianyzik' : bal.has(a) ? 'bal' : elert.has(a) ? 'elert' : '';
-    const fej = document.createElement('tr');
-    fej.appendChild(document.createElement('th'));
-    for (const a of attributumok) {
-      const th = document.createElement('th');
-      th.textContent = a;
-      th.className = osztaly(a);
-      fej.appendChild(th);
-    }
-    tabla.appendChild(fej);
-    m.semak.forEach((R, i) => {
-      const tr = document.createElement('tr');
-      const th = document.createElement('th');
-      th.textContent = 'R' + (i + 1);
-      tr.appendChild(th);
-      const benne = new Set(R);
-      for (const a of attributumok) {
-        const td = document.createElement('td');
-        if (benne.has(a)) { td.textContent = 'a'; td.className = osztaly(a); }
-        tr.appendChild(td);
-      }
-      tabla.appendChild(tr);
-    });
   }
 
-  function mutat(bajtok) {
-    clearTimeout(szelet);
-    const r = window.relsema;
-    const f = r.futtat(bajtok);
-    jelentes = f.jelentes;
-    $('letoltes').disabled = jelentes === null;
+  function iteletet(orzo) {
     const itelet = $('itelet');
-    const hiba = $('hiba');
-    const hibasSor = $('hibasSor');
-    const tbody = $('fuggosegek').tBodies[0];
-    tbody.textContent = '';
-    hibasSor.hidden = true;
-    if (f.allapot !== 0) {
+    if (orzo === null) {
       itelet.textContent = '–';
       itelet.className = '';
-      hiba.hidden = false;
-      hiba.textContent = new TextDecoder('windows-1250').decode(f.hiba);
-      const m = /\((\d+)\. sor\)/.exec(hiba.textContent);
-      if (m) {
-        const sorok = r.dekodolo(bajtok).decode(bajtok).split('\n');
-        const n = Number(m[1]);
+    } else {
+      itelet.textContent = t(orzo ? 'orzo' : 'nemOrzo');
+      itelet.className = orzo ? 'orzo' : 'nemOrzo';
+    }
+  }
+
+  function hibat(hiba) {
+    clearTimeout(hibaIdozito);
+    const sor = hianyzoSor(hiba);
+    const mutat = () => {
+      iteletet(null);
+      $('szamok').textContent = '';
+      $('figyelmeztetesSzam').hidden = true;
+      $('hiba').hidden = false;
+      $('hiba').textContent = hiba + t('hibaMagyarazat', sor);
+      const hibasSor = $('hibasSor');
+      if (sor > 0) {
+        const sorai = oldal.szovegbol(bajtok).split('\n');
         hibasSor.textContent = '';
         const jel = document.createElement('mark');
-        jel.textContent = n + '. sor: ' + (sorok[n - 1] || '');
+        jel.textContent = t('sor', sor) + ': ' + (sorai[sor - 1] || '').replace(/\r$/, '');
         hibasSor.appendChild(jel);
         hibasSor.hidden = false;
       }
-      tablazat({ semak: null }, null);
-      return;
+      szerkeszto.jelol(new Map(sor > 0 ? [[sor, 'hibas']] : []));
+      reszek(false);
+    };
+    // An error in the line still being typed waits for a pause.
+    const var_ = utolsoBevitel + SZUNET - performance.now();
+    if (fajlBajtok === null && var_ > 0 && szerkeszto.kurzorSora() === sor) {
+      iteletet(null);
+      $('itelet').textContent = '…';
+      hibaIdozito = setTimeout(mutat, var_);
+    } else {
+      mutat();
     }
-    hiba.hidden = true;
-    const m = r.magyaraz(bajtok);
-    itelet.textContent = m.orzo ? 'függőségörző' : 'nem függőségörző';
-    itelet.className = m.orzo ? 'orzo' : 'nemOrzo';
-    // One string of rows is far quicker to show than a node at a time.
-    const sorok = m.fuggosegek.map((d) => '<tr class="' + (d.orzott ? 'orzott' : 'elveszett') + '">' +
-        '<td>' + d.sor + '</td><td>' + vedett(d.bal.join(',') + ' -> ' + d.jobb.join(',')) +
-        '</td><td>' + (d.orzott ? 'megőrzött' : 'elveszett') + '</td><td>' +
-        vedett(szoveg(d.elert)) + '</td><td>' + vedett(szoveg(d.hianyzik)) + '</td></tr>');
-    // The first rows at once, the rest in slices, so that typing is never
-    // held up by a long table; new input drops the slices still to come.
-    tbody.innerHTML = sorok.slice(0, ELSO).join('');
-    const kovetkezo = (i) => {
-      if (i >= sorok.length) return;
-      szelet = setTimeout(() => {
-        tbody.insertAdjacentHTML('beforeend', sorok.slice(i, i + SZELET).join(''));
-        kovetkezo(i + SZELET);
-      }, 0);
-    };
-    kovetkezo(ELSO);
-    tbody.onclick = (e) => {
-      const tr = e.target.closest('tr.elveszett');
-      if (tr === null) return;
-      for (const s of tbody.querySelectorAll('.valasztott')) s.classList.remove('valasztott');
-      tr.classList.add('valasztott');
-      tablazat(m, m.fuggosegek[tr.sectionRowIndex]);
-    };
-    tablazat(m, null);
   }
 
-  function frissit() {
+  function futtatasra(f) {
+    jelentes = f.jelentes;
+    $('letoltes').disabled = jelentes === null;
+    $('magyarazatLetoltes').disabled = f.allapot !== 0;
+    if (f.allapot !== 0) {
+      magyarazat = null;
+      hibat(new TextDecoder('windows-1250').decode(f.hiba));
+      return;
+    }
+    clearTimeout(hibaIdozito);
+    $('hiba').hidden = true;
+    $('hibasSor').hidden = true;
+  }
+
+  function magyarazatra(m) {
+    magyarazat = m;
+    if (m === null) {
+      if ($('hiba').hidden && jelentes !== null) {
+        $('hiba').hidden = false;
+        $('hiba').textContent = t('memoria');
+        reszek(false);
+      }
+      return;
+    }
+    iteletet(m.orzo);
+    const elveszett = m.fuggosegek.filter((d) => !d.orzott).length;
+    $('szamok').textContent = t('szamok', m.fuggosegek.length - elveszett, elveszett, m.fuggosegek.length);
+    figyelmeztetesek(m.figyelmeztetesek);
+    $('fuggosegResz').hidden = m.fuggosegek.length === 0;
+    // The chosen dependency stays chosen while its line does; else the
+    // first lost one is.
+    const regi = valasztott >= 0 && elozo !== null ? elozo.fuggosegek[valasztott] : undefined;
+    const regiSor = regi === undefined ? undefined : regi.sor;
+    let i = m.fuggosegek.findIndex((d) => d.sor === regiSor);
+    if (i < 0) i = m.fuggosegek.findIndex((d) => !d.orzott);
+    valasztott = -1;
+    sorok.mutat(m.fuggosegek, $('csakElveszett').checked);
+    $('levezetesResz').hidden = false;
+    valaszt(i);
+    vesztesegmentes(m);
+    javitas(m);
+    elozo = m;
+  }
+
+  function figyelmeztetesek(lista) {
+    const szam = $('figyelmeztetesSzam');
+    szam.hidden = lista.length === 0;
+    szam.textContent = t('figyelmeztetesSzam', lista.length);
+    $('figyelmeztetesResz').hidden = lista.length === 0;
+    const ul = $('figyelmeztetesek');
+    ul.textContent = '';
+    const jelek = new Map();
+    for (const f of lista) {
+      const li = document.createElement('li');
+      li.textContent = (f.sor > 0 ? t('sor', f.sor) : t('egeszFajl')) + ': ' + f.szoveg + ' [' + f.kod + ']';
+      ul.appendChild(li);
+      if (f.sor > 0) jelek.set(f.sor, 'figyelt');
+    }
+    szerkeszto.jelol(jelek);
+  }
+
+  function valaszt(i) {
+    const m = magyarazat;
+    valasztott = i;
+    sorok.kijelol(i);
+    const d = i >= 0 ? m.fuggosegek[i] : null;
+    if (d === null) {
+      $('levezetesFej').textContent = m.fuggosegek.length > 0 ? t('valassz') : '';
+      $('levezetes').textContent = '';
+    } else {
+      oldal.levezetes($('levezetesFej'), $('levezetes'), d);
+    }
+    const van = oldal.incidencia($('tabla'), $('tablaMegjegyzes'), m.komponensek, d);
+    $('tablaDoboz').hidden = !van;
+    $('jelmagyarazat').hidden = !van || d === null;
+  }
+
+  function vesztesegmentes(m) {
+    const v = m.vesztesegmentes;
+    $('vesztesegmentesResz').hidden = false;
+    $('vesztesegmentes').textContent = v.igen === null ? t('vmNemDontott') :
+      v.igen ? t('vmIgen', v.komponens) :
+      v.kimarad.length > 0 ? t('vmKimarad', v.kimarad.join(', ')) : t('vmNem');
+    $('tabloDoboz').hidden = !v.tabla;
+    if (v.tabla) oldal.tablo($('tablo'), v.tabla, v.komponens);
+  }
+
+  function javitas(m) {
+    $('javitasResz').hidden = m.javaslat.length === 0;
+    const ul = $('javaslatok');
+    ul.textContent = '';
+    for (const j of m.javaslat) {
+      const li = document.createElement('li');
+      li.textContent = j.komponens.join(',') + ' – ' +
+          (j.fuggoseg === null ? t('javaslatKulcs') : t('javaslatFugg', j.fuggoseg));
+      ul.appendChild(li);
+    }
+  }
+
+  // Adds the suggested components after the last component line.
+  function javit() {
+    if (magyarazat === null || magyarazat.javaslat.length === 0) return;
+    const szoveg = fajlBajtok !== null ? oldal.szovegbol(fajlBajtok) : leiras.value;
+    const vegzodes = szoveg.includes('\r\n') ? '\r\n' : '\n';
+    const sorai = szoveg.split('\n');
+    let ures = sorai.findIndex((s) => s === '' || s === '\r');
+    if (ures < 0) ures = sorai.length;
+    const ujak = magyarazat.javaslat.map((j) => j.komponens.join(',') + (vegzodes === '\r\n' ? '\r' : ''));
+    sorai.splice(ures, 0, ...ujak);
+    szovegetBeallit(sorai.join('\n'));
+  }
+
+  oldal.szovegbol = (b) => window.relsema.dekodolo(b).decode(b);
+
+  function ellenoriz() {
     clearTimeout(idozito);
-    idozito = setTimeout(() => {
-      mutat(fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value));
-    }, 150);
+    bajtok = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
+    szamolo.vizsgal(bajtok, oldal.nyelv, { futtatas: futtatasra, magyarazat: magyarazatra });
+  }
+
+  function szovegetBeallit(szoveg) {
+    fajlBajtok = null;
+    $('forras').textContent = '';
+    leiras.value = szoveg;
+    szerkeszto.rajzol();
+    oldal.leirastTarol(szoveg);
+    ellenoriz();
   }
 
   async function betolt(fajl) {
-    const bajtok = new Uint8Array(await fajl.arrayBuffer());
-    fajlBajtok = bajtok;
-    // A long text would cost the browser seconds to lay out; the bytes are
-    // checked all the same.
-    const hosszu = bajtok.length > HOSSZU;
-    leiras.value = hosszu ? '' : window.relsema.dekodolo(bajtok).decode(bajtok);
-    $('forras').textContent = fajl.name + ' (' + bajtok.length + ' bájt, változatlanul' +
-        (hosszu ? '; túl hosszú ahhoz, hogy itt szerkeszthető legyen' : '') + ')';
-    mutat(bajtok);
+    const b = new Uint8Array(await fajl.arrayBuffer());
+    fajlBajtok = b;
+    $('peldak').value = '';
+    const hosszu = b.length > HOSSZU;
+    const szoveg = hosszu ? '' : oldal.szovegbol(b);
+    leiras.value = szoveg;
+    szerkeszto.rajzol();
+    $('forras').textContent = t(hosszu ? 'forrasHosszu' : 'forras', fajl.name, b.length);
+    if (!hosszu) oldal.leirastTarol(szoveg);
+    ellenoriz();
+  }
+
+  function letolt(tartalom, nev, tipus) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([tartalom], { type: tipus }));
+    a.download = nev;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }
+
+  function nyelvet(nyelv) {
+    oldal.nyelv = nyelv;
+    oldal.nyelvetTarol(nyelv);
+    $('nyelvHu').setAttribute('aria-pressed', String(nyelv === 'hu'));
+    $('nyelvEn').setAttribute('aria-pressed', String(nyelv === 'en'));
+    oldal.forditas();
+    peldakMenu();
+  }
+
+  function peldakMenu() {
+    const menu = $('peldak');
+    const ertek = menu.value;
+    menu.textContent = '';
+    menu.appendChild(new Option(t('peldaValassz'), ''));
+    for (const p of oldal.peldak) menu.appendChild(new Option(p[0], p[0]));
+    menu.value = ertek;
   }
 
   window.relsemaKesz.then(() => {
-    leiras.value = PELDA;
+    szamolo = oldal.szamolo();
+    szerkeszto = oldal.szerkeszto(leiras, $('sorszamok'));
+    sorok = oldal.fuggosegSorok($('fuggosegek'), $('fuggosegDoboz'), $('tovabbiSorok'), valaszt);
+    const taroltNyelv = oldal.taroltNyelv();
+    nyelvet(taroltNyelv === 'en' ? 'en' : 'hu');
+    const pelda = oldal.peldak.find((p) => p[0] === ALAP_PELDA);
+    const linkben = oldal.linkbol();
+    const tarolt = oldal.taroltLeiras();
+    leiras.value = linkben !== null ? linkben : tarolt !== null ? tarolt : pelda ? pelda[1] : '';
+    szerkeszto.rajzol();
+
     leiras.addEventListener('input', () => {
       fajlBajtok = null;
+      utolsoBevitel = performance.now();
       $('forras').textContent = '';
-      frissit();
+      $('peldak').value = '';
+      clearTimeout(idozito);
+      idozito = setTimeout(() => {
+        oldal.leirastTarol(leiras.value);
+        ellenoriz();
+      }, 150);
     });
+    // Leaving the line being typed shows its error at once.
+    leiras.addEventListener('keyup', (e) => {
+      if (e.key === 'Enter' || e.key.startsWith('Arrow')) utolsoBevitel = 0;
+    });
+    leiras.addEventListener('blur', () => { utolsoBevitel = 0; });
+    $('peldak').addEventListener('change', (e) => {
+      const pelda = oldal.peldak.find((p) => p[0] === e.target.value);
+      if (pelda) {
+        szovegetBeallit(pelda[1]);
+        e.target.value = pelda[0];
+      }
+    });
+    $('fajlGomb').addEventListener('click', () => $('fajl').click());
     $('fajl').addEventListener('change', (e) => {
       if (e.target.files.length > 0) betolt(e.target.files[0]);
+      e.target.value = '';
+    });
+    $('csakElveszett').addEventListener('change', (e) => {
+      if (magyarazat !== null) {
+        sorok.mutat(magyarazat.fuggosegek, e.target.checked);
+        sorok.kijelol(valasztott);
+      }
+    });
+    $('javitasGomb').addEventListener('click', javit);
+    $('nyelvHu').addEventListener('click', () => { nyelvet('hu'); ellenoriz(); });
+    $('nyelvEn').addEventListener('click', () => { nyelvet('en'); ellenoriz(); });
+    window.addEventListener('hashchange', () => {
+      const szoveg = oldal.linkbol();
+      if (szoveg !== null && szoveg !== leiras.value) szovegetBeallit(szoveg);
+    });
+    window.addEventListener('beforeprint', () => {
+      $('nyomtatott').textContent = fajlBajtok !== null && fajlBajtok.length > HOSSZU ?
+        $('forras').textContent : leiras.value;
     });
     const ejtes = $('ejtes');
     document.addEventListener('dragover', (e) => { e.preventDefault(); ejtes.hidden = false; });
@@ -158,15 +318,12 @@
       if (e.dataTransfer.files.length > 0) betolt(e.dataTransfer.files[0]);
     });
     $('letoltes').addEventListener('click', () => {
-      if (jelentes === null) return;
-      const a = document.createElement('a');
-      a.href = URL.createObjectURL(new Blob([jelentes], { type: 'text/plain' }));
-      a.download = 'jelentes.txt';
-      document.body.appendChild(a);
-      a.click();
-      a.remove();
-      setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+      if (jelentes !== null) letolt(jelentes, 'jelentes.txt', 'text/plain');
     });
-    mutat(new TextEncoder().encode(leiras.value));
+    $('magyarazatLetoltes').addEventListener('click', async () => {
+      const szoveg = await szamolo.szoveg(bajtok, oldal.nyelv);
+      if (szoveg !== null) letolt(new TextEncoder().encode(szoveg), 'magyarazat.txt', 'text/plain;charset=utf-8');
+    });
+    ellenoriz();
   });
 })();

@@ -1,12 +1,15 @@
-// The engine's interface on the page: window.relsemaKesz resolves to
-// window.relsema once the WebAssembly module is ready.
+// The engine's interface, on the page and in the page's worker (which runs
+// this same script): self.relsemaKesz resolves to self.relsema once the
+// WebAssembly module is ready.
 //
 //   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
 //   relsema.magyaraz(bajtok) -> {orzo, hibasSor, semak, fuggosegek}
-//   relsema.magyarazat(bajtok) -> the object relsema-magyaraz --json gives
-//     for one file: {allapot, hiba, orzo, fuggosegek (with levezetes),
+//   relsema.magyarazat(bajtok, nyelv) -> the object relsema-magyaraz --json
+//     gives for one file: {allapot, hiba, orzo, fuggosegek (with levezetes),
 //     vesztesegmentes, javaslat, figyelmeztetesek}, or null when memory ran
-//     out
+//     out; with nyelv 'en' the warnings' texts are in English
+//   relsema.magyarazatSzoveg(bajtok, nyelv) -> the text relsema-magyaraz
+//     prints, or null when memory ran out
 //
 // bajtok is a Uint8Array holding a description file. hiba and jelentes are
 // the program's bytes; in magyaraz the names are strings, decoded as UTF-8
@@ -14,7 +17,11 @@
 (function () {
   'use strict';
   let kesz;
-  window.relsemaKesz = new Promise((feloldas) => { kesz = feloldas; });
+  self.relsemaKesz = new Promise((feloldas) => { kesz = feloldas; });
+  // The worker is started from the text of this very script.
+  if (typeof document !== 'undefined' && document.currentScript) {
+    self.relsemaKod = document.currentScript.textContent;
+  }
 
   function dekodolo(bajtok) {
     try {
@@ -25,14 +32,25 @@
     }
   }
 
+  const utf8 = (b) => new TextDecoder('utf-8').decode(b);
+
   Module['onRuntimeInitialized'] = function () {
-    window.relsema = {
+    self.relsema = {
       futtat(bajtok) {
         return Module['futtat'](bajtok);
       },
-      magyarazat(bajtok) {
-        const b = Module['magyarazat'](bajtok);
-        return b === null ? null : JSON.parse(new TextDecoder('utf-8').decode(b))[0];
+      magyarazat(bajtok, nyelv) {
+        const b = Module['magyarazat'](bajtok, nyelv === 'en');
+        return b === null ? null : JSON.parse(utf8(b))[0];
+      },
+      magyarazatSzoveg(bajtok, nyelv) {
+        const b = Module['magyarazatSzoveg'](bajtok, nyelv === 'en');
+        return b === null ? null : utf8(b);
+      },
+      // The JSON text of magyarazat, for the worker to hand over whole.
+      magyarazatJson(bajtok, nyelv) {
+        const b = Module['magyarazat'](bajtok, nyelv === 'en');
+        return b === null ? null : utf8(b);
       },
       magyaraz(bajtok) {
         // The layout of the buffer is described at magyaraz in relsema_web.cpp.
@@ -68,6 +86,6 @@
       },
       dekodolo,
     };
-    kesz(window.relsema);
+    kesz(self.relsema);
   };
 })();

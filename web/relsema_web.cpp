@@ -98,10 +98,21 @@ val magyaraz(std::string leiras) {
 }
 
 // The explanation that relsema-magyaraz --json gives for one file, as the
-// bytes of its JSON document.
-val magyarazatJsonkent(std::string leiras) {
+// bytes of its JSON document; with angol the warnings' texts are in English.
+val magyarazatJsonkent(std::string leiras, bool angol) {
   try {
-    return bajtok(magyarazatJson({::magyaraz("", std::move(leiras), true)}));
+    return bajtok(magyarazatJson({::magyaraz("", std::move(leiras), true)},
+                                 angol ? nyelv::angol : nyelv::magyar));
+  } catch (const std::bad_alloc&) {
+    return val::null();
+  }
+}
+
+// The text that relsema-magyaraz prints for one file, UTF-8.
+val magyarazatSzovegkent(std::string leiras, bool angol) {
+  try {
+    return bajtok(magyarazatSzovege(::magyaraz("", std::move(leiras), true),
+                                    angol ? nyelv::angol : nyelv::magyar, false));
   } catch (const std::bad_alloc&) {
     return val::null();
   }
@@ -111,6 +122,7 @@ val magyarazatJsonkent(std::string leiras) {
 
 EMSCRIPTEN_BINDINGS(relsema) {
   emscripten::function("magyarazat", &magyarazatJsonkent);
+  emscripten::function("magyarazatSzoveg", &magyarazatSzovegkent);
   emscripten::function("futtat", &futtat);
   emscripten::function("magyaraz", static_cast<val (*)(std::string)>(&magyaraz));
 }

@@ -1,0 +1,114 @@
+// The table of dependencies: a row per dependency, built in batches as the
+// table is scrolled to its end, so that no long table is laid out at once;
+// a filter for the lost ones; long name lists folded.
+(function () {
+  'use strict';
+  if (typeof document === 'undefined') return;
+  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
+  const t = (...a) => oldal.t(...a);
+
+  const JELEK = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
+  oldal.vedett = (s) => s.replace(/[&<>"]/g, (c) => JELEK[c]);
+  const vedett = oldal.vedett;
+  const ROVID = 12;
+  const ADAG = 200;
+
+  oldal.fuggosegSzovege = (d) => d.bal.join(',') + ' -> ' + d.jobb.join(',');
+
+  // The names, the first ROVID of them with a control to unfold the rest.
+  oldal.nevek = function (nevek) {
+    if (nevek.length <= ROVID) return vedett(nevek.join(', '));
+    return '<span class="rovid">' + vedett(nevek.slice(0, ROVID).join(', ')) + ', …</span>' +
+        `<button type="button" class="kinyit" aria-expanded="false">${t('kinyit', nevek.length - ROVID)}</button>`;
+  };
+
+  // Unfolds or folds the name list whose control was pressed: nevek gives
+  // the full list.
+  oldal.kinyit = function (gomb, nevek) {
+    const cella = gomb.parentElement;
+    if (gomb.getAttribute('aria-expanded') === 'true') {
+      cella.innerHTML = oldal.nevek(nevek);
+    } else {
+      cella.innerHTML = '<div class="hosszu">' + vedett(nevek.join(', ')) + '</div>' +
+          `<button type="button" class="kinyit" aria-expanded="true">${t('becsuk')}</button>`;
+    }
+    cella.querySelector('.kinyit').focus();
+  };
+
+  // Returns {mutat(fuggosegek, csakElveszett), kijelol(i)}. valaszt(i) is
+  // called when the user chooses the dependency at index i.
+  oldal.fuggosegSorok = function (tabla, doboz, jelzo, valaszt) {
+    const tbody = tabla.tBodies[0];
+    let fuggosegek = [];
+    let indexek = [];
+    let kesz = 0;
+    let valasztott = -1;
+
+    function sor(i) {
+      const d = fuggosegek[i];
+      const f = vedett(oldal.fuggosegSzovege(d));
+      return `<tr class="${d.orzott ? 'orzott' : 'elveszett'}${i === valasztott ? ' valasztott' : ''}" data-i="${i}">` +
+          `<td>${d.sor}</td><td><button type="button" class="valaszto" aria-pressed="${i === valasztott}">${f}</button></td>` +
+          `<td>${d.orzott ? '✓ ' + t('orzott') : '✗ ' + t('elveszett')}</td>` +
+          `<td>${oldal.nevek(d.elert)}</td><td>${oldal.nevek(d.hianyzik)}</td></tr>`;
+    }
+
+    function tovabb() {
+      if (kesz >= indexek.length) return;
+      const vege = Math.min(indexek.length, kesz + ADAG);
+      let html = '';
+      for (let k = kesz; k < vege; ++k) html += sor(indexek[k]);
+      tbody.insertAdjacentHTML('beforeend', html);
+      kesz = vege;
+    }
+
+    // Observing afresh reports the marker's state again, so batches follow
+    // one another while the marker stays in view.
+    const figyelo = new IntersectionObserver((bejegyzesek) => {
+      if (!bejegyzesek.some((b) => b.isIntersecting) || kesz >= indexek.length) return;
+      tovabb();
+      figyelo.unobserve(jelzo);
+      figyelo.observe(jelzo);
+    }, { root: doboz, rootMargin: '400px' });
+    figyelo.observe(jelzo);
+
+    tbody.addEventListener('click', (e) => {
+      const gomb = e.target.closest('button.kinyit');
+      const tr = e.target.closest('tr');
+      if (tr === null) return;
+      const i = Number(tr.dataset.i);
+      if (gomb !== null) {
+        const oszlop = gomb.closest('td').cellIndex;
+        oldal.kinyit(gomb, oszlop === 3 ? fuggosegek[i].elert : fuggosegek[i].hianyzik);
+        return;
+      }
+      valaszt(i);
+    });
+
+    return {
+      mutat(ujak, csakElveszett) {
+        if (ujak !== fuggosegek) valasztott = -1;
+        fuggosegek = ujak;
+        indexek = [];
+        for (let i = 0; i < ujak.length; ++i) if (!csakElveszett || !ujak[i].orzott) indexek.push(i);
+        tbody.textContent = '';
+        kesz = 0;
+        tovabb();
+        figyelo.unobserve(jelzo);
+        figyelo.observe(jelzo);
+      },
+      kijelol(i) {
+        valasztott = i;
+        for (const tr of tbody.querySelectorAll('tr.valasztott')) {
+          tr.classList.remove('valasztott');
+          tr.querySelector('.valaszto').setAttribute('aria-pressed', 'false');
+        }
+        const tr = tbody.querySelector(`tr[data-i="${i}"]`);
+        if (tr !== null) {
+          tr.classList.add('valasztott');
+          tr.querySelector('.valaszto').setAttribute('aria-pressed', 'true');
+        }
+      },
+    };
+  };
+})();

@@ -1,0 +1,53 @@
+// The description kept across a reload (in the browser's storage) and in
+// the address's fragment, so that the address is a link to it. Nothing is
+// sent anywhere: a fragment never leaves the browser.
+(function () {
+  'use strict';
+  if (typeof document === 'undefined') return;
+  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
+  const KULCS = 'relsema.leiras';
+  const NYELV = 'relsema.nyelv';
+  const ELOTAG = '#leiras=';
+  // Longer descriptions make addresses that mail and chat programs break.
+  const LINKBEN = 4096;
+
+  function base64url(bajtok) {
+    let s = '';
+    for (let i = 0; i < bajtok.length; i += 0x8000) {
+      s += String.fromCharCode.apply(null, bajtok.subarray(i, i + 0x8000));
+    }
+    return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+
+  // Returns the description in the address's fragment, or null.
+  oldal.linkbol = function () {
+    if (!location.hash.startsWith(ELOTAG)) return null;
+    try {
+      const b64 = location.hash.slice(ELOTAG.length).replace(/-/g, '+').replace(/_/g, '/');
+      const s = atob(b64);
+      const bajtok = new Uint8Array(s.length);
+      for (let i = 0; i < s.length; ++i) bajtok[i] = s.charCodeAt(i);
+      return new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
+    } catch (e) {
+      return null;
+    }
+  };
+
+  const tarolt = (kulcs) => { try { return localStorage.getItem(kulcs); } catch (e) { return null; } };
+  const tarol = (kulcs, ertek) => { try { localStorage.setItem(kulcs, ertek); } catch (e) { /* full or off */ } };
+
+  oldal.taroltLeiras = () => tarolt(KULCS);
+  oldal.taroltNyelv = () => tarolt(NYELV);
+  oldal.nyelvetTarol = (nyelv) => tarol(NYELV, nyelv);
+
+  // Keeps the description in storage and, when it is short enough, in the
+  // address; a longer one leaves the address without a fragment.
+  oldal.leirastTarol = function (szoveg) {
+    tarol(KULCS, szoveg);
+    const bajtok = new TextEncoder().encode(szoveg);
+    const cel = bajtok.length <= LINKBEN ? ELOTAG + base64url(bajtok) : '';
+    if (cel !== location.hash && !(cel === '' && location.hash === '')) {
+      history.replaceState(null, '', location.pathname + location.search + cel);
+    }
+  };
+})();
