@@ -90,7 +90,8 @@ TEST_F(Magyaraz, Esetek) {
        "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\n"
        "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
       {"--json nem.txt hibas.txt", 2,
-       "[\n{\"fajl\":\"nem.txt\",\"allapot\":0,\"hiba\":null,\"orzo\":false,\"fuggosegek\":["
+       "[\n{\"fajl\":\"nem.txt\",\"allapot\":0,\"hiba\":null,\"orzo\":false,"
+       "\"komponensek\":[[\"A\",\"C\"],[\"B\",\"C\"]],\"fuggosegek\":["
        "{\"sor\":4,\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"orzott\":false,\"elert\":[\"A\",\"B\"],"
        "\"hianyzik\":[\"C\"],\"levezetes\":[]}],\"vesztesegmentes\":{\"igen\":false,"
        "\"komponens\":null,\"kimarad\":[],\"tabla\":{\"oszlopok\":[\"A\",\"C\",\"B\"],"
