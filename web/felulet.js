@@ -70,6 +70,7 @@
       }
       szerkeszto.jelol(new Map(sor > 0 ? [[sor, 'hibas']] : []));
       reszek(false);
+      $('eredmeny').dataset.allapot = 'kesz';
     };
     // An error in the line still being typed waits for a pause.
     const var_ = utolsoBevitel + SZUNET - performance.now();
@@ -104,6 +105,7 @@
         $('hiba').textContent = t('memoria');
         reszek(false);
       }
+      $('eredmeny').dataset.allapot = 'kesz';
       return;
     }
     iteletet(m.orzo);
@@ -124,6 +126,8 @@
     vesztesegmentes(m);
     javitas(m);
     elozo = m;
+    // For scripts and tests: what is shown belongs to the latest input.
+    $('eredmeny').dataset.allapot = 'kesz';
   }
 
   function figyelmeztetesek(lista) {
@@ -199,6 +203,7 @@
   function ellenoriz() {
     clearTimeout(idozito);
     bajtok = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
+    $('eredmeny').dataset.allapot = 'szamol';
     szamolo.vizsgal(bajtok, oldal.nyelv, { futtatas: futtatasra, magyarazat: magyarazatra });
   }
 
@@ -267,6 +272,7 @@
     leiras.addEventListener('input', () => {
       fajlBajtok = null;
       utolsoBevitel = performance.now();
+      $('eredmeny').dataset.allapot = 'szamol';
       $('forras').textContent = '';
       $('peldak').value = '';
       clearTimeout(idozito);

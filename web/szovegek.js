@@ -68,8 +68,8 @@
     vmNem: 'Veszteségmentes: nem. Egyik sor sem lett csupa megkülönböztetett szimbólum.',
     vmKimarad: (l) => `Veszteségmentes: nem. Ezek az attribútumok egyik komponensben sincsenek: ${l}.`,
     vmNemDontott: 'Veszteségmentes: a vizsgálat korlátján belül nem dőlt el.',
-    tabloFelirat: 'A kikövetkeztetett táblázat: sorai a komponensek, a = megkülönböztetett ' +
-        'szimbólum, b után a közös szimbólum sorszáma.',
+    tabloFelirat: 'A kikövetkeztetett táblázat: soronként egy komponens; a a megkülönböztetett ' +
+        'szimbólum, az oszlopon belül egyforma b-k egyenlővé tett szimbólumok.',
     tabloDoboz: 'A kikövetkeztetett táblázat',
     javitasCim: 'Javítás',
     javitasBevezeto: 'Ezeket a komponenseket érdemes hozzáadni:',
@@ -143,8 +143,8 @@
     vmNem: 'Lossless: no. No row became all distinguished symbols.',
     vmKimarad: (l) => `Lossless: no. These attributes are in no component: ${l}.`,
     vmNemDontott: 'Lossless: not decided within the test\'s bound.',
-    tabloFelirat: 'The chased tableau: a row per component, a = distinguished symbol, b with the ' +
-        'number of the shared symbol.',
+    tabloFelirat: 'The chased tableau: a row per component; a is the distinguished symbol, and ' +
+        'equal b\'s within a column are symbols the chase made equal.',
     tabloDoboz: 'The chased tableau',
     javitasCim: 'Repair',
     javitasBevezeto: 'Components worth adding:',

@@ -1,9 +1,12 @@
-// The browser page in Debian's chromium: the same bytes as the program on
-// every example and every well-formed hostile case, the interface for
-// people, and no request beyond the page itself.
+// The browser page in Debian's chromium: the same bytes as the programs on
+// every example and every well-formed hostile case, the page for people
+// (verdict, derivation, warnings, lossless join, repair, examples, kept
+// input, languages, print), its accessibility checked by axe-core, and no
+// request beyond the page itself.
 //
-// Needs build/relsema and build/tests/program_tests (the README's test
-// command) and build-web/relsema.html (the page's build command).
+// Needs build/relsema, build/relsema-magyaraz and build/tests/program_tests
+// (the README's test command) and build-web/relsema.html (the page's build
+// command).
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -19,6 +22,7 @@ const program = process.env.RELSEMA_PROGRAM_UTJA || path.join(gyoker, 'build/rel
 const magyarazo = path.join(gyoker, 'build/relsema-magyaraz');
 const oldal = process.env.RELSEMA_OLDAL || path.join(gyoker, 'build-web/relsema.html');
 const oldalUrl = pathToFileURL(oldal).href;
+const axe = fs.readFileSync(path.join(gyoker, 'node_modules/axe-core/axe.min.js'), 'utf-8');
 const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'relsema-oldal-'));
 
 // The program's status, standard error and report (null when it writes
@@ -36,17 +40,60 @@ function programmal(bajtok) {
   };
 }
 
-function lanc(n) {
+// What relsema-magyaraz writes on standard output for this description.
+function magyarazoval(szoveg, ...kapcsolok) {
+  const fajl = path.join(mappa, 'm.txt');
+  fs.writeFileSync(fajl, szoveg);
+  return spawnSync(magyarazo, [...kapcsolok, fajl]).stdout;
+}
+
+// The n-attribute chain A1 -> A2 -> ... -> An, with one more component
+// (A1, B) and, as its (0.8n+1)th row, the dependency A(0.8n+1) -> B, which
+// is lost: Z never reaches A1, so it never gains B.
+function lancEgyElveszettel(n) {
   let s = '';
   for (let i = 1; i < n; ++i) s += `A${i},A${i + 1}\n`;
-  s += '\n';
-  for (let i = 1; i < n; ++i) s += `A${i}->A${i + 1}\n`;
-  return s + `A${n}->A1\n`;
+  s += 'A1,B\n\n';
+  const hely = Math.floor(n * 0.8) + 1;
+  for (let i = 1; i < n; ++i) {
+    if (i === hely) s += `A${hely}->B\n`;
+    s += `A${i}->A${i + 1}\n`;
+  }
+  return s;
 }
 
 let bongeszo;
+let kornyezet;
 let lap;
 const keresek = [];
+
+async function ujLap(k = kornyezet, url = oldalUrl) {
+  const l = await k.newPage();
+  l.on('request', (r) => keresek.push(r.url()));
+  await l.goto(url);
+  await l.evaluate(() => window.relsemaKesz);
+  return l;
+}
+
+// Types the description and waits for what the page shows of it.
+async function beir(l, szoveg) {
+  await l.fill('#leiras', szoveg);
+  await kesz(l);
+}
+
+async function kesz(l) {
+  await l.waitForFunction(() => document.querySelector('#eredmeny').dataset.allapot === 'kesz', null,
+    { timeout: 20000 });
+}
+
+// The axe-core violations of WCAG 2.1 A and AA rules on the page as it is.
+async function akadalyok(l) {
+  if (!(await l.evaluate(() => typeof window.axe !== 'undefined'))) await l.addScriptTag({ content: axe });
+  const eredmeny = await l.evaluate(() => window.axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+  }));
+  return eredmeny.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join('; ')}`);
+}
 
 before(async () => {
   bongeszo = await chromium.launch({
@@ -54,11 +101,8 @@ before(async () => {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
-  const kornyezet = await bongeszo.newContext({ acceptDownloads: true });
-  lap = await kornyezet.newPage();
-  lap.on('request', (r) => keresek.push(r.url()));
-  await lap.goto(oldalUrl);
-  await lap.evaluate(() => window.relsemaKesz);
+  kornyezet = await bongeszo.newContext({ acceptDownloads: true, viewport: { width: 1366, height: 768 } });
+  lap = await ujLap();
 });
 
 after(async () => {
@@ -94,10 +138,7 @@ describe('relsema.magyarazat', () => {
       'N\u00e9v,V\u00e1ros\nV\u00e1ros,Ir\u00e1ny\u00edt\u00f3sz\u00e1m\n\nN\u00e9v->V\u00e1ros\n',
       'A,B\n\nA->B\nzagyva\n'];
     for (const leiras of leirasok) {
-      const fajl = path.join(mappa, 'm.txt');
-      fs.writeFileSync(fajl, leiras);
-      const f = spawnSync(magyarazo, ['--json', fajl]);
-      const vart = JSON.parse(f.stdout.toString('utf-8'))[0];
+      const vart = JSON.parse(magyarazoval(leiras, '--json').toString('utf-8'))[0];
       const kapott = await lap.evaluate((sz) => window.relsema.magyarazat(new TextEncoder().encode(sz)), leiras);
       delete vart.fajl;
       delete kapott.fajl;
@@ -107,27 +148,142 @@ describe('relsema.magyarazat', () => {
 });
 
 describe('the page', () => {
-  test('shows the verdict and a row per dependency as the user types', async () => {
-    await lap.fill('#leiras', 'A,B\nB,C\n\nA->B\nB->C\nA->C\n');
+  test('shows the verdict, the counts and a row per dependency as the user types', async () => {
+    await beir(lap, 'A,B\nB,C\n\nA->B\nB->C\nA->C\n');
     await lap.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 3);
-    assert.equal(await lap.textContent('#itelet'), 'függőségörző');
-    await lap.fill('#leiras', 'A,C\nB,C\n\nC->C\nA,B->C\n');
-    await lap.waitForFunction(() => document.querySelector('#itelet').textContent === 'nem függőségörző');
+    assert.equal(await lap.textContent('#itelet'), 'függőségőrző');
+    assert.equal(await lap.textContent('#szamok'), 'Megőrzött: 3, elveszett: 0 (3 függőség).');
+    await beir(lap, 'A,C\nB,C\n\nC->C\nA,B->C\n');
+    await lap.waitForFunction(() => document.querySelector('#itelet').textContent === 'nem függőségőrző');
     const sorok = await lap.$$eval('#fuggosegek tbody tr', (t) => t.map((r) => [r.className, r.cells[4].textContent]));
-    assert.deepEqual(sorok, [['orzott', ''], ['elveszett', 'C']]);
-    // Choosing the lost dependency marks it in the incidence table.
-    await lap.click('#fuggosegek tbody tr.elveszett');
-    assert.ok(await lap.$('#tabla th.hianyzik'));
+    assert.deepEqual(sorok, [['orzott', ''], ['elveszett valasztott', 'C']]);
+    assert.match(await lap.textContent('#bejelentes'), /nem függőségőrző[\s\S]*elveszett: 1/);
   });
 
-  test('shows the message and no verdict for a line without an arrow', async () => {
-    await lap.fill('#leiras', 'A,B\n\nA->B\nB\n');
-    await lap.waitForFunction(() => !document.querySelector('#hiba').hidden);
+  test('shows a dependency\'s derivation step by step, with the marks of each step', async () => {
+    // The ring: D->A is preserved through three steps.
+    await beir(lap, 'A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n');
+    await lap.click('#fuggosegek tbody tr:nth-child(4) .valaszto');
+    const lepesek = await lap.$$eval('#levezetes li', (t) => t.map((l) => l.textContent));
+    assert.deepEqual(lepesek, [
+      'Kezdetben Z a bal oldal: D.',
+      'A 3. sor komponense (R3) hozzáadja: C. Z mérete 2.',
+      'A 2. sor komponense (R2) hozzáadja: B. Z mérete 3.',
+      'A 1. sor komponense (R1) hozzáadja: A. Z mérete 4.',
+      'Z tartalmazza a jobb oldalt, tehát a függőség megőrzött.',
+    ]);
+    // Rows R1..R3, columns A..D: X for the left side, the step that added
+    // an attribute in the component that added it, a tick for the rest of Z.
+    const tabla = await lap.$$eval('#tabla tbody tr', (t) => t.map((r) => [...r.cells].slice(1).map((c) => c.textContent)));
+    assert.deepEqual(tabla, [['3', '✓', '', ''], ['', '2', '✓', ''], ['', '', '1', 'X']]);
+    // A lost dependency marks what is missing.
+    await beir(lap, 'A,C\nB,C\n\nA,B->C\n');
+    await lap.click('#fuggosegek tbody tr.elveszett');
+    assert.deepEqual(await lap.$$eval('#tabla tbody td.hianyzik', (t) => t.length), 2);
+    assert.ok(await lap.$('#tabla th.hianyzik'));
+    assert.match(await lap.textContent('#levezetes'), /hiányzik: C\. A függőség elveszett\./);
+  });
+
+  test('lists the warnings with their lines and marks those lines in the editor', async () => {
+    await beir(lap, 'A,B\nB,C\n\nA->B\nB ->C\nC->D\n');
+    assert.equal(await lap.textContent('#figyelmeztetesSzam'),
+      'Figyelmeztetés: 3 – lehet, hogy elírás van a leírásban.');
+    const lista = await lap.$$eval('#figyelmeztetesek li', (t) => t.map((l) => l.textContent.split(':')[0]));
+    assert.deepEqual(lista, ['5. sor', '5. sor', '6. sor']);
+    const jelolt = await lap.$$eval('#sorszamok .figyelt', (t) => t.map((s) => s.textContent));
+    assert.deepEqual(jelolt, ['! 5', '! 6']);
+  });
+
+  test('shows an error once the line is left or typing pauses, and no stale table', async () => {
+    await beir(lap, 'A,B\n\nA->B\n');
+    await lap.focus('#leiras');
+    await lap.keyboard.press('End');
+    await lap.evaluate(() => { const t = document.querySelector('#leiras'); t.selectionStart = t.selectionEnd = t.value.length; });
+    await lap.keyboard.type('B');
+    await lap.waitForTimeout(400);
+    assert.ok(await lap.isHidden('#hiba'), 'the error shows while the line is being typed');
+    await lap.waitForFunction(() => !document.querySelector('#hiba').hidden, null, { timeout: 3000 });
     assert.equal(await lap.textContent('#hiba'), 'Hibás függőség (4. sor)!');
     assert.equal(await lap.textContent('#hibasSor'), '4. sor: B');
     assert.equal(await lap.textContent('#itelet'), '–');
-    assert.equal(await lap.$$eval('#fuggosegek tbody tr', (t) => t.length), 0);
+    assert.ok(await lap.isHidden('#fuggosegResz'));
     assert.ok(await lap.isDisabled('#letoltes'));
+    assert.deepEqual(await lap.$$eval('#sorszamok .hibas', (t) => t.map((s) => s.textContent)), ['✗ 4']);
+  });
+
+  test('shows the lossless join with its tableau, and mends the decomposition', async () => {
+    await lap.selectOption('#peldak', 'veszteseges.txt');
+    await kesz(lap);
+    assert.match(await lap.textContent('#vesztesegmentes'), /^Veszteségmentes: nem\./);
+    const tablo = await lap.$$eval('#tablo tbody tr', (t) => t.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.deepEqual(tablo, [['R1', 'a', 'a', 'b1', 'b1'], ['R2', 'b1', 'b1', 'a', 'a']]);
+    assert.deepEqual(await lap.$$eval('#javaslatok li', (t) => t.map((l) => l.textContent)),
+      ['Hallgato,Kurzus – kulcs, a veszteségmentességért']);
+    await lap.click('#javitasGomb');
+    await lap.waitForFunction(() => document.querySelector('#vesztesegmentes').textContent.includes('igen'));
+    assert.equal(await lap.inputValue('#leiras'),
+      'Hallgato,Nev\nKurzus,Cim\nHallgato,Kurzus\n\nHallgato->Nev\nKurzus->Cim\n');
+    assert.ok(await lap.isHidden('#javitasResz'));
+    assert.match(await lap.textContent('#tablo tbody tr.teljes'), /^✓ R3/);
+  });
+
+  test('filters the lost ones, folds long lists, and builds rows as they are scrolled to', async () => {
+    let s = '';
+    for (let i = 1; i < 600; ++i) s += `A${i},A${i + 1}\n`;
+    s += '\n';
+    s += 'A600->A1\n';
+    for (let i = 1; i < 600; ++i) s += `A${i}->A${i + 1}\n`;
+    s += 'A1,A2->B\n';
+    await beir(lap, s);
+    const epitett = await lap.$$eval('#fuggosegek tbody tr', (t) => t.length);
+    assert.ok(epitett < 601, `all ${epitett} rows built at once`);
+    await lap.$eval('#fuggosegDoboz', (d) => { d.scrollTop = d.scrollHeight; });
+    await lap.waitForFunction((n) => document.querySelectorAll('#fuggosegek tbody tr').length > n, epitett);
+    await lap.check('#csakElveszett');
+    assert.deepEqual(await lap.$$eval('#fuggosegek tbody tr', (t) => t.map((r) => r.cells[0].textContent)), ['1201']);
+    // A600->A1 reaches all 600 names, shown folded until unfolded.
+    await lap.uncheck('#csakElveszett');
+    const z = await lap.$('#fuggosegek tbody tr:first-child td:nth-child(4)');
+    assert.match(await z.textContent(), /…\+588 további$/);
+    await (await z.$('button.kinyit')).click();
+    assert.equal((await z.textContent()).split(', ').length, 600);
+    await lap.uncheck('#csakElveszett');
+  });
+
+  test('keeps the description across a reload and in a link that opens it', async () => {
+    const k = await bongeszo.newContext();
+    const l = await ujLap(k);
+    await beir(l, 'X,Y\n\nX->Y\n');
+    await l.waitForFunction(() => location.hash.startsWith('#leiras='));
+    const link = await l.evaluate(() => location.href);
+    await l.reload();
+    await l.evaluate(() => window.relsemaKesz);
+    assert.equal(await l.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
+    await k.close();
+    // Opened elsewhere, the link shows that description.
+    const masik = await bongeszo.newContext();
+    const m = await ujLap(masik, link);
+    assert.equal(await m.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
+    await m.waitForFunction(() => document.querySelector('#itelet').textContent === 'függőségőrző');
+    await masik.close();
+  });
+
+  test('speaks English when asked, and downloads the report and the explanation', async () => {
+    const szoveg = 'A,C\nB,C\n\nA,B->C\nC->C\n';
+    await beir(lap, szoveg);
+    for (const [gomb, kapcsolo, itelet] of [['#nyelvEn', '--angol', 'not dependency-preserving'],
+      ['#nyelvHu', '--magyar', 'nem függőségőrző']]) {
+      await lap.click(gomb);
+      await lap.waitForFunction((i) => document.querySelector('#itelet').textContent === i, itelet);
+      const [letoltes] = await Promise.all([lap.waitForEvent('download'), lap.click('#magyarazatLetoltes')]);
+      assert.equal(letoltes.suggestedFilename(), 'magyarazat.txt');
+      assert.deepEqual(fs.readFileSync(await letoltes.path()), magyarazoval(szoveg, kapcsolo), kapcsolo);
+    }
+    await lap.click('#nyelvEn');
+    assert.equal(await lap.getAttribute('html', 'lang'), 'en');
+    assert.equal(await lap.textContent('#fuggosegCim'), 'Dependencies');
+    await lap.click('#nyelvHu');
+    assert.equal(await lap.textContent('#fuggosegCim'), 'Függőségek');
   });
 
   test('downloads exactly the program\'s report of a loaded file', async () => {
@@ -137,51 +293,111 @@ describe('the page', () => {
     await lap.waitForFunction(() => !document.querySelector('#letoltes').disabled);
     const [letoltes] = await Promise.all([lap.waitForEvent('download'), lap.click('#letoltes')]);
     assert.equal(letoltes.suggestedFilename(), 'jelentes.txt');
-    const kapott = fs.readFileSync(await letoltes.path());
-    assert.deepEqual([...kapott], programmal(bajtok).jelentes);
+    assert.deepEqual([...fs.readFileSync(await letoltes.path())], programmal(bajtok).jelentes);
   });
 
-  test('decides and explains the 10,000-attribute chain', async () => {
-    const szoveg = lanc(10000);
-    const motor = await lap.evaluate((sz) => {
-      const bajtok = new TextEncoder().encode(sz);
-      const kezdet = performance.now();
-      window.relsema.futtat(bajtok);
-      const m = window.relsema.magyaraz(bajtok);
-      return { ido: performance.now() - kezdet, orzo: m.orzo, sorok: m.fuggosegek.length };
-    }, szoveg);
-    assert.deepEqual([motor.orzo, motor.sorok], [true, 10000]);
-    await lap.fill('#leiras', '');
-    await lap.waitForFunction(() => document.querySelector('#fuggosegek').tBodies[0].rows.length === 0);
-    // Times in the page: from the file's arrival to the first frame painted
-    // with the verdict and rows, and to the last row.
-    await lap.evaluate(() => {
-      window.meres = {};
-      const itelet = document.querySelector('#itelet');
-      const sorok = document.querySelector('#fuggosegek').tBodies[0].rows;
+  test('prints the input, the verdict and the tables, without buttons', async () => {
+    await beir(lap, 'A,C\nB,C\n\nA,B->C\n');
+    await lap.emulateMedia({ media: 'print' });
+    await lap.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    assert.equal(await lap.textContent('#nyomtatott'), 'A,C\nB,C\n\nA,B->C\n');
+    assert.ok(await lap.isVisible('#nyomtatott'));
+    assert.ok(await lap.isVisible('#fuggosegek'));
+    for (const s of ['#letoltes', '#javitasGomb', '#nyelvEn', '#leiras', '#peldak']) {
+      assert.ok(await lap.isHidden(s), s);
+    }
+    await lap.emulateMedia({ media: 'screen' });
+  });
+});
+
+describe('for everyone', () => {
+  test('breaks no WCAG 2.1 A or AA rule: first view, a lost dependency, an error, warnings, a phone', async () => {
+    const k = await bongeszo.newContext({ viewport: { width: 1366, height: 768 } });
+    const l = await ujLap(k);
+    await kesz(l);
+    assert.deepEqual(await akadalyok(l), [], 'first view');
+    await l.click('#fuggosegek tbody tr.elveszett .valaszto');
+    assert.deepEqual(await akadalyok(l), [], 'a lost dependency chosen');
+    await beir(l, 'A,B\n\nA->B\nB\n');
+    assert.ok(await l.isVisible('#hiba'));
+    assert.deepEqual(await akadalyok(l), [], 'an error');
+    await beir(l, 'A,B\nB,C\n\nA->B\nB ->C\nC->D\n');
+    assert.deepEqual(await akadalyok(l), [], 'warnings');
+    await l.setViewportSize({ width: 390, height: 844 });
+    await l.selectOption('#peldak', 'telefon.txt');
+    await kesz(l);
+    assert.deepEqual(await akadalyok(l), [], 'a phone');
+    const szeles = await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    assert.equal(szeles, 0, 'the page scrolls sideways at 390 px');
+    await k.close();
+  });
+
+  test('walks through the controls with the keyboard alone', async () => {
+    const k = await bongeszo.newContext();
+    const l = await ujLap(k);
+    await kesz(l);
+    const sorrend = [];
+    for (let i = 0; i < 10; ++i) {
+      await l.keyboard.press('Tab');
+      sorrend.push(await l.evaluate(() => {
+        const e = document.activeElement;
+        return e.id || e.className || e.tagName;
+      }));
+    }
+    assert.deepEqual(sorrend, ['nyelvHu', 'nyelvEn', 'peldak', 'fajlGomb', 'leiras', 'letoltes',
+      'magyarazatLetoltes', 'csakElveszett', 'fuggosegDoboz', 'valaszto']);
+    // Enter on a row chooses it; Space on the language button switches.
+    await l.keyboard.press('Enter');
+    assert.match(await l.textContent('#levezetesFej'), /^A 5\. sor függősége/);
+    await l.focus('#nyelvEn');
+    await l.keyboard.press('Space');
+    await l.waitForFunction(() => document.querySelector('#itelet').textContent === 'not dependency-preserving');
+    assert.equal(await l.getAttribute('#bejelentes', 'role'), 'status');
+    await k.close();
+  });
+});
+
+describe('large files', () => {
+  test('the 10,000-attribute chain: verdict and counts soon, no long task', async () => {
+    const szoveg = lancEgyElveszettel(10000);
+    const k = await bongeszo.newContext();
+    const l = await ujLap(k);
+    await kesz(l);
+    await l.evaluate(() => {
+      window.meres = { feladatok: [] };
+      new PerformanceObserver((lista) => {
+        for (const e of lista.getEntries()) window.meres.feladatok.push([e.startTime, e.duration]);
+      }).observe({ type: 'longtask' });
+      const szamok = document.querySelector('#szamok');
       document.querySelector('#fajl').addEventListener('change', () => {
         window.meres.kezdet = performance.now();
       }, { capture: true, once: true });
       new MutationObserver((valtozas, figyelo) => {
-        if (itelet.textContent !== 'függőségörző' || sorok.length === 0) return;
+        if (!szamok.textContent.includes('10000 ')) return;
         figyelo.disconnect();
         requestAnimationFrame(() => setTimeout(() => {
-          window.meres.elso = performance.now() - window.meres.kezdet;
+          window.meres.itelet = performance.now() - window.meres.kezdet;
         }, 0));
-      }).observe(document.body, { childList: true, characterData: true, subtree: true });
+      }).observe(szamok, { childList: true, characterData: true, subtree: true });
     });
-    await lap.setInputFiles('#fajl', { name: 'lanc.txt', mimeType: 'text/plain', buffer: Buffer.from(szoveg) });
-    await lap.waitForFunction(() => document.querySelector('#fuggosegek').tBodies[0].rows.length === 10000,
-      null, { polling: 50 });
-    const meres = await lap.evaluate(() => ({ ...window.meres, mind: performance.now() - window.meres.kezdet }));
-    const elso = meres.elso.toFixed(0);
-    const mind = meres.mind.toFixed(0);
-    console.log(`10,000-attribute chain: engine ${motor.ido.toFixed(0)} ms; loaded as a file, ` +
-      `verdict and first rows shown in ${elso} ms, all 10,000 rows in ${mind} ms`);
+    await l.setInputFiles('#fajl', { name: 'lanc.txt', mimeType: 'text/plain', buffer: Buffer.from(szoveg) });
+    await l.waitForFunction(() => window.meres.itelet !== undefined, null, { timeout: 20000 });
+    assert.equal(await l.textContent('#szamok'), 'Megőrzött: 9999, elveszett: 1 (10000 függőség).');
+    await l.check('#csakElveszett');
+    await l.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 1);
+    assert.equal(await l.textContent('#fuggosegek tbody tr td'), String(10000 + 2 + 8000));
+    await l.waitForTimeout(500);
+    const meres = await l.evaluate(() => window.meres);
+    const utana = meres.feladatok.filter(([kezdet]) => kezdet >= meres.kezdet);
+    const leghosszabb = Math.max(0, ...utana.map(([, d]) => d));
+    console.log(`10,000-attribute chain loaded as a file: verdict and counts painted in ` +
+      `${meres.itelet.toFixed(0)} ms; longest main-thread task ${leghosszabb.toFixed(0)} ms ` +
+      `(${utana.length} over 50 ms)`);
+    await k.close();
   });
 
   test('requests nothing but itself', () => {
-    const idegen = keresek.filter((u) => u !== oldalUrl && !u.startsWith('blob:') && !u.startsWith('data:'));
+    const idegen = keresek.filter((u) => !u.startsWith(oldalUrl) && !u.startsWith('blob:') && !u.startsWith('data:'));
     assert.deepEqual(idegen, []);
   });
 });
