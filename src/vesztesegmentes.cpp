@@ -87,7 +87,9 @@ std::vector<std::pair<lista, lista>> beagyazottak(const egeszek& e, std::uint64_
 }
 
 // Returns a row whose closure under the dependencies inside components is
-// every attribute, or kNincs.
+// every attribute, or kNincs. A row that lies inside a closure already
+// short of every attribute has a closure inside it too, so it is skipped:
+// the largest such closure is kept for the test.
 std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& munka) {
   const auto F = beagyazottak(e, munka);
   std::vector<lista> balon(e.n);
@@ -95,10 +97,19 @@ std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& mun
     for (std::uint32_t a : F[t].first) balon[a].push_back(t);
   }
   belyegHalmaz elert(e.n);
+  belyegHalmaz kevesebb(e.n);  // the largest closure found short
+  std::size_t kevesebbDb = 0;
+  lista lezart;
   belyegSzamlalo<> szamlalo(F.size());
   lista verem;
   for (std::uint32_t r = 0; r < e.sorok.size() && munka < keret; ++r) {
+    munka += e.sorok[r].size();
+    if (kevesebbDb > 0 && std::all_of(e.sorok[r].begin(), e.sorok[r].end(),
+                                      [&](std::uint32_t a) { return kevesebb.benne_e(a); })) {
+      continue;
+    }
     elert.urit();
+    lezart.clear();
     szamlalo.urit();
     verem.clear();
     std::size_t db = 0;
@@ -106,6 +117,7 @@ std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& mun
     while (!verem.empty() && munka < keret) {
       const std::uint32_t a = verem.back();
       verem.pop_back();
+      lezart.push_back(a);
       for (std::uint32_t t : balon[a]) {
         ++munka;
         if (--szamlalo.ertek(t, static_cast<std::uint32_t>(F[t].first.size())) != 0) continue;
@@ -115,6 +127,13 @@ std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& mun
       }
     }
     if (db == e.n) return r;
+    // Only a finished closure may stand for the rows inside it.
+    if (verem.empty() && lezart.size() > kevesebbDb) {
+      kevesebb.urit();
+      for (std::uint32_t a : lezart) kevesebb.betesz(a);
+      kevesebbDb = lezart.size();
+      munka += lezart.size();
+    }
   }
   return kNincs;
 }
