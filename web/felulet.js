@@ -97,6 +97,13 @@
     $('hibasSor').hidden = true;
   }
 
+  // The verdict and the counts come first; the rest when it is ready.
+  function szamokra(sz) {
+    if (sz === null) return;
+    iteletet(sz.orzott === sz.osszes);
+    $('szamok').textContent = t('szamok', sz.orzott, sz.osszes - sz.orzott, sz.osszes);
+  }
+
   function magyarazatra(m) {
     magyarazat = m;
     if (m === null) {
@@ -204,7 +211,8 @@
     clearTimeout(idozito);
     bajtok = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
     $('eredmeny').dataset.allapot = 'szamol';
-    szamolo.vizsgal(bajtok, oldal.nyelv, { futtatas: futtatasra, magyarazat: magyarazatra });
+    szamolo.vizsgal(bajtok, oldal.nyelv,
+        { szamok: szamokra, futtatas: futtatasra, magyarazat: magyarazatra });
   }
 
   function szovegetBeallit(szoveg) {

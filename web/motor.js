@@ -3,6 +3,8 @@
 // WebAssembly module is ready.
 //
 //   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
+//   relsema.szamok(bajtok)   -> {orzott, osszes}: how many dependencies are
+//     preserved, of how many; null when the program refuses the description
 //   relsema.magyaraz(bajtok) -> {orzo, hibasSor, semak, fuggosegek}
 //   relsema.magyarazat(bajtok, nyelv) -> the object relsema-magyaraz --json
 //     gives for one file: {allapot, hiba, orzo, fuggosegek (with levezetes),
@@ -38,6 +40,9 @@
     self.relsema = {
       futtat(bajtok) {
         return Module['futtat'](bajtok);
+      },
+      szamok(bajtok) {
+        return Module['szamok'](bajtok);
       },
       magyarazat(bajtok, nyelv) {
         const b = Module['magyarazat'](bajtok, nyelv === 'en');

@@ -5,18 +5,41 @@
 // started, the page's own module does the work.
 (function () {
   'use strict';
+  // The answers to a check, in the order they are shown: the counts (which
+  // give the verdict), the program's own result, the whole explanation.
+  function* valaszok(r, bajtok, nyelv) {
+    yield { szamok: r.szamok(bajtok) };
+    const futtatas = r.futtat(bajtok);
+    yield { futtatas };
+    yield { json: futtatas.allapot === 0 ? r.magyarazatJson(bajtok, nyelv) : null, vege: true };
+  }
+
+  // A fresh WebAssembly module runs its first large input at a fraction of
+  // its speed, until the browser has optimised the busy functions; a chain
+  // checked while the worker is idle anyway does that before any file comes.
+  function bemelegit(r) {
+    let s = '';
+    for (let i = 1; i < 3000; ++i) s += `A${i},A${i + 1}\n`;
+    s += 'A1,B\n\n';
+    for (let i = 1; i < 3000; ++i) s += `A${i}->A${i + 1}\n`;
+    const bajtok = new TextEncoder().encode(s + 'A2->B\n');
+    for (let k = 0; k < 2; ++k) {
+      r.szamok(bajtok);
+      r.futtat(bajtok);
+      r.magyarazatJson(bajtok, 'hu');
+    }
+  }
+
   if (typeof document === 'undefined') {
+    const bemelegitve = self.relsemaKesz.then((r) => { bemelegit(r); return r; });
     self.onmessage = (e) => {
-      self.relsemaKesz.then((r) => {
+      bemelegitve.then((r) => {
         const { id, mit, bajtok, nyelv } = e.data;
         if (mit === 'szoveg') {
           self.postMessage({ id, szoveg: r.magyarazatSzoveg(bajtok, nyelv) });
           return;
         }
-        const futtatas = r.futtat(bajtok);
-        self.postMessage({ id, futtatas });
-        const json = futtatas.allapot === 0 ? r.magyarazatJson(bajtok, nyelv) : null;
-        self.postMessage({ id, json, vege: true });
+        for (const v of valaszok(r, bajtok, nyelv)) self.postMessage(Object.assign({ id }, v));
       });
     };
     return;
@@ -25,8 +48,9 @@
   const oldal = (self.relsemaOldal = self.relsemaOldal || {});
 
   // Returns {vizsgal(bajtok, nyelv, kezelo), szoveg(bajtok, nyelv)}. vizsgal
-  // calls kezelo.futtatas({allapot, hiba, jelentes}) and then
-  // kezelo.magyarazat(object or null), unless a later vizsgal came first.
+  // calls kezelo.szamok({orzott, osszes} or null), kezelo.futtatas({allapot,
+  // hiba, jelentes}) and kezelo.magyarazat(object or null), in this order,
+  // unless a later vizsgal came first.
   // szoveg returns a promise of the explanation's text.
   oldal.szamolo = function () {
     let url = null;
@@ -38,11 +62,7 @@
     const helyben = (keres) => {
       const r = self.relsema;
       if (keres.mit === 'szoveg') return [{ szoveg: r.magyarazatSzoveg(keres.bajtok, keres.nyelv) }];
-      const futtatas = r.futtat(keres.bajtok);
-      return [{ futtatas }, {
-        json: futtatas.allapot === 0 ? r.magyarazatJson(keres.bajtok, keres.nyelv) : null,
-        vege: true,
-      }];
+      return [...valaszok(r, keres.bajtok, keres.nyelv)];
     };
 
     function fogad(v) {
@@ -54,7 +74,9 @@
       }
       if (fuggo === null || v.id !== fuggo.id) return;
       const kezelo = fuggo.kezelo;
-      if (v.futtatas) {
+      if (v.szamok !== undefined) {
+        kezelo.szamok(v.szamok);
+      } else if (v.futtatas) {
         kezelo.futtatas(v.futtatas);
       } else {
         fuggo = null;

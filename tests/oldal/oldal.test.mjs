@@ -383,6 +383,7 @@ describe('large files', () => {
     await l.setInputFiles('#fajl', { name: 'lanc.txt', mimeType: 'text/plain', buffer: Buffer.from(szoveg) });
     await l.waitForFunction(() => window.meres.itelet !== undefined, null, { timeout: 20000 });
     assert.equal(await l.textContent('#szamok'), 'Megőrzött: 9999, elveszett: 1 (10000 függőség).');
+    await kesz(l);
     await l.check('#csakElveszett');
     await l.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 1);
     assert.equal(await l.textContent('#fuggosegek tbody tr td'), String(10000 + 2 + 8000));
