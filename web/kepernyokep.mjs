@@ -1,6 +1,7 @@
-// node web/kepernyokep.mjs: renders the page built in build-web/ with a lost
-// dependency chosen and saves it as docs/oldal.png, the picture the README
-// shows. Needs playwright-core (npm ci) and Debian's chromium.
+// node web/kepernyokep.mjs: renders the page built in build-web/ with its
+// first example, whose lost dependency is chosen with its derivation, and
+// saves it as docs/oldal.png, the picture the README shows. Needs
+// playwright-core (npm ci) and Debian's chromium.
 
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -18,8 +19,8 @@ try {
   const lap = await bongeszo.newPage({ viewport: { width: 1000, height: 900 } });
   await lap.goto(pathToFileURL(oldal).href);
   await lap.evaluate(() => window.relsemaKesz);
-  await lap.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length > 0);
-  await lap.click('#fuggosegek tbody tr.elveszett');
+  await lap.waitForFunction(() => document.querySelector('#eredmeny').dataset.allapot === 'kesz');
+  await lap.click('#fuggosegek tbody tr.elveszett .valaszto');
   await lap.screenshot({ path: path.join(gyoker, 'docs/oldal.png'), fullPage: true });
 } finally {
   await bongeszo.close();
