@@ -4,6 +4,8 @@
 //   generalo forditott N     the same, components listed in reverse
 //   generalo torott N        the chain without its middle component and its
 //                            dependency: fails on the last dependency
+//   generalo lancElveszett N the chain without An->A1, a component (A1, B)
+//                            last, and one lost dependency A(0.8N+1)->B
 //   generalo szintetizalt N  N random dependencies, a component for each,
 //                            shuffled, and N/4 implied ones
 //   generalo lapos N         N component lines of 8 attributes, nothing else
@@ -91,6 +93,23 @@ void lanc(long n, bool forditott, bool torott) {
   }
   fuggosegek.push_back({{nev(n)}, {nev(1)}});
   if (forditott) std::reverse(semak.begin(), semak.end());
+  kiir(semak, fuggosegek);
+}
+
+// The chain without An->A1, with one more component (A1, B) and, as its
+// (0.8n+1)th dependency, A(0.8n+1)->B, which is lost. Every row but the
+// last reaches all the Ai and not B, so a test that closes row after row
+// spends n steps on each.
+void lancElveszett(long n) {
+  std::vector<lista> semak;
+  std::vector<std::pair<lista, lista>> fuggosegek;
+  const long hely = n * 8 / 10 + 1;
+  for (long i = 1; i < n; ++i) {
+    semak.push_back({nev(i), nev(i + 1)});
+    if (i == hely) fuggosegek.push_back({{nev(hely)}, {"B"}});
+    fuggosegek.push_back({{nev(i)}, {nev(i + 1)}});
+  }
+  semak.push_back({nev(1), "B"});
   kiir(semak, fuggosegek);
 }
 
@@ -242,6 +261,8 @@ int main(int argc, char* argv[]) {
   const long n = std::atol(argv[2]);
   if (csalad == "lanc" || csalad == "forditott" || csalad == "torott") {
     lanc(n, csalad == "forditott", csalad == "torott");
+  } else if (csalad == "lancElveszett") {
+    lancElveszett(n);
   } else if (csalad == "szintetizalt") {
     szintetizalt(n);
   } else if (csalad == "lapos") {
