@@ -4,8 +4,8 @@
 //   generalo forditott N     the same, components listed in reverse
 //   generalo torott N        the chain without its middle component and its
 //                            dependency: fails on the last dependency
-//   generalo lancElveszett N the chain without An->A1, a component (A1, B)
-//                            last, and one lost dependency A(0.8N+1)->B
+//   generalo lancElveszett N the chain without An->A1, components from the
+//                            end, then (A1, B); one lost dependency A(0.8N+1)->B
 //   generalo szintetizalt N  N random dependencies, a component for each,
 //                            shuffled, and N/4 implied ones
 //   generalo lapos N         N component lines of 8 attributes, nothing else
@@ -96,10 +96,10 @@ void lanc(long n, bool forditott, bool torott) {
   kiir(semak, fuggosegek);
 }
 
-// The chain without An->A1, with one more component (A1, B) and, as its
-// (0.8n+1)th dependency, A(0.8n+1)->B, which is lost. Every row but the
-// last reaches all the Ai and not B, so a test that closes row after row
-// spends n steps on each.
+// The chain without An->A1, its components listed from the end, then one
+// more component (A1, B) and, as the (0.8n+1)th dependency, A(0.8n+1)->B,
+// which is lost. Each row's closure holds the one before, and only the last
+// reaches B: closing row after row would take n steps each.
 void lancElveszett(long n) {
   std::vector<lista> semak;
   std::vector<std::pair<lista, lista>> fuggosegek;
@@ -109,6 +109,7 @@ void lancElveszett(long n) {
     if (i == hely) fuggosegek.push_back({{nev(hely)}, {"B"}});
     fuggosegek.push_back({{nev(i)}, {nev(i + 1)}});
   }
+  std::reverse(semak.begin(), semak.end());
   semak.push_back({nev(1), "B"});
   kiir(semak, fuggosegek);
 }

@@ -86,54 +86,102 @@ std::vector<std::pair<lista, lista>> beagyazottak(const egeszek& e, std::uint64_
   return ki;
 }
 
-// Returns a row whose closure under the dependencies inside components is
-// every attribute, or kNincs. A row that lies inside a closure already
-// short of every attribute has a closure inside it too, so it is skipped:
-// the largest such closure is kept for the test.
+// Returns true when some row holds every attribute that no right side
+// names. The chase never changes such a column, so only the rows that hold
+// all of them can become distinguished everywhere.
+bool lehetTeljesSor(const egeszek& e, std::uint64_t& munka) {
+  std::vector<bool> jobbon(e.n, false);
+  for (const lista& Y : e.jobb) {
+    for (std::uint32_t b : Y) jobbon[b] = true;
+  }
+  std::vector<bool> forras(e.n, false);
+  std::size_t forrasok = 0;
+  for (std::uint32_t a = 0; a < e.n; ++a) {
+    if (!jobbon[a]) forras[a] = true, ++forrasok;
+  }
+  munka += e.n;
+  for (const lista& R : e.sorok) {
+    munka += R.size();
+    std::size_t db = 0;
+    for (std::uint32_t a : R) db += forras[a] ? 1 : 0;
+    if (db == forrasok) return true;
+  }
+  return false;
+}
+
+// A closure under the dependencies inside components that grows as sets
+// are added to it: each dependency keeps the count of its left side still
+// missing, so every attribute and dependency is handled once however many
+// sets are added.
+class bovuloLezaras {
+ public:
+  bovuloLezaras(const std::vector<std::pair<lista, lista>>& F, const std::vector<lista>& balon,
+                std::uint32_t n)
+      : F_(F), balon_(balon), elert_(n), szamlalo_(F.size()) {}
+
+  void urit() { elert_.urit(), szamlalo_.urit(), db_ = 0; }
+
+  // Adds R and closes. Returns false, leaving the closure unfinished, when
+  // munka reaches keret first.
+  bool bovit(const lista& R, std::uint64_t keret, std::uint64_t& munka) {
+    verem_.clear();
+    for (std::uint32_t a : R) {
+      if (elert_.betesz(a)) verem_.push_back(a), ++db_;
+    }
+    while (!verem_.empty()) {
+      if (munka >= keret) return false;
+      const std::uint32_t a = verem_.back();
+      verem_.pop_back();
+      for (std::uint32_t t : balon_[a]) {
+        ++munka;
+        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(F_[t].first.size())) != 0) continue;
+        for (std::uint32_t b : F_[t].second) {
+          if (elert_.betesz(b)) verem_.push_back(b), ++db_;
+        }
+      }
+    }
+    return true;
+  }
+
+  std::size_t db() const { return db_; }
+
+  void csere(bovuloLezaras& masik) {
+    std::swap(elert_, masik.elert_);
+    std::swap(szamlalo_, masik.szamlalo_);
+    std::swap(db_, masik.db_);
+  }
+
+ private:
+  const std::vector<std::pair<lista, lista>>& F_;
+  const std::vector<lista>& balon_;
+  belyegHalmaz elert_;
+  belyegSzamlalo<> szamlalo_;
+  lista verem_;
+  std::size_t db_ = 0;
+};
+
+// Returns the first row whose closure under the dependencies inside
+// components is every attribute, or kNincs. The rows are added one by one
+// to a common closure, which holds each row's own: while it is short of
+// every attribute, so is the row, at no cost beyond the growth. Only a row
+// that completes it is closed alone, and when that row falls short, its
+// closure becomes the common one.
 std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& munka) {
   const auto F = beagyazottak(e, munka);
   std::vector<lista> balon(e.n);
   for (std::uint32_t t = 0; t < F.size(); ++t) {
     for (std::uint32_t a : F[t].first) balon[a].push_back(t);
   }
-  belyegHalmaz elert(e.n);
-  belyegHalmaz kevesebb(e.n);  // the largest closure found short
-  std::size_t kevesebbDb = 0;
-  lista lezart;
-  belyegSzamlalo<> szamlalo(F.size());
-  lista verem;
-  for (std::uint32_t r = 0; r < e.sorok.size() && munka < keret; ++r) {
+  bovuloLezaras kozos(F, balon, e.n);
+  bovuloLezaras sajat(F, balon, e.n);
+  for (std::uint32_t r = 0; r < e.sorok.size(); ++r) {
     munka += e.sorok[r].size();
-    if (kevesebbDb > 0 && std::all_of(e.sorok[r].begin(), e.sorok[r].end(),
-                                      [&](std::uint32_t a) { return kevesebb.benne_e(a); })) {
-      continue;
-    }
-    elert.urit();
-    lezart.clear();
-    szamlalo.urit();
-    verem.clear();
-    std::size_t db = 0;
-    for (std::uint32_t a : e.sorok[r]) elert.betesz(a), verem.push_back(a), ++db;
-    while (!verem.empty() && munka < keret) {
-      const std::uint32_t a = verem.back();
-      verem.pop_back();
-      lezart.push_back(a);
-      for (std::uint32_t t : balon[a]) {
-        ++munka;
-        if (--szamlalo.ertek(t, static_cast<std::uint32_t>(F[t].first.size())) != 0) continue;
-        for (std::uint32_t b : F[t].second) {
-          if (elert.betesz(b)) verem.push_back(b), ++db;
-        }
-      }
-    }
-    if (db == e.n) return r;
-    // Only a finished closure may stand for the rows inside it.
-    if (verem.empty() && lezart.size() > kevesebbDb) {
-      kevesebb.urit();
-      for (std::uint32_t a : lezart) kevesebb.betesz(a);
-      kevesebbDb = lezart.size();
-      munka += lezart.size();
-    }
+    if (!kozos.bovit(e.sorok[r], keret, munka)) return kNincs;
+    if (kozos.db() < e.n) continue;
+    sajat.urit();
+    if (!sajat.bovit(e.sorok[r], keret, munka)) return kNincs;
+    if (sajat.db() == e.n) return r;
+    kozos.csere(sajat);
   }
   return kNincs;
 }
@@ -327,7 +375,7 @@ bool uldoz(const egeszek& e, tablo& t, std::uint64_t keret, std::uint64_t cellaK
 
 vesztesegmentesEredmeny vesztesegmentes(const std::vector<attributumHalmaz>& semak,
                                         const std::vector<fuggoseg>& fuggosegek,
-                                        std::uint64_t munkaKeret) {
+                                        std::uint64_t munkaKeret, std::size_t tablaHatar) {
   vesztesegmentesEredmeny v;
   const egeszek e = egeszekbe(semak, fuggosegek);
   std::uint64_t bemenet = 0;
@@ -345,9 +393,10 @@ vesztesegmentesEredmeny vesztesegmentes(const std::vector<attributumHalmaz>& sem
   if (!v.kimarad.empty()) return v;
   // With no attributes there is no row to become distinguished.
   if (e.n == 0) return v;
-  const bool kicsi = e.sorok.size() <= 40 && e.n <= 40;
+  const bool kicsi = e.sorok.size() <= tablaHatar && e.n <= tablaHatar;
   std::uint64_t munka = 0;
   if (!kicsi) {
+    if (!lehetTeljesSor(e, munka)) return v;
     const std::uint32_t r = gyorsSor(e, 8 * bemenet + (1 << 20), munka);
     if (r != kNincs) {
       v.igen = true;

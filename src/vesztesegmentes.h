@@ -46,9 +46,11 @@ struct vesztesegmentesEredmeny {
 // dependencies. The chase takes at most munkaKeret steps, by default 256
 // times the size of the input plus four million, and makes at most 16 times
 // the size of the input plus a million cells; past either it gives up
-// (eldontve is false).
+// (eldontve is false). Up to tablaHatar components and attributes the
+// tableau is kept and the chase runs alone; above, two quicker tests come
+// first (tests set tablaHatar to 0 to reach them on small inputs).
 vesztesegmentesEredmeny vesztesegmentes(const std::vector<attributumHalmaz>& semak,
                                         const std::vector<fuggoseg>& fuggosegek,
-                                        std::uint64_t munkaKeret = 0);
+                                        std::uint64_t munkaKeret = 0, std::size_t tablaHatar = 40);
 
 #endif  // RELSEMA_VESZTESEGMENTES_H_

@@ -81,6 +81,15 @@ literalis szoSzerintUldoz(const relsema& r) {
 
 void osszevet(const relsema& r) {
   const literalis l = szoSzerintUldoz(r);
+  // With no tableau kept, the quick tests answer first.
+  const vesztesegmentesEredmeny gyors = vesztesegmentes(r.semak, r.fuggosegek, 0, 0);
+  ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
+  ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
+  if (gyors.igen) {
+    const auto& sor = l.t[gyors.komponens];
+    ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+        << leirasSzovege(r);
+  }
   const vesztesegmentesEredmeny v = vesztesegmentes(r.semak, r.fuggosegek);
   ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
   ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
@@ -182,6 +191,34 @@ TEST(Vesztesegmentes, Nagyok) {
   EXPECT_TRUE(v.igen);
   EXPECT_EQ(v.komponens, 0u);
   EXPECT_FALSE(v.vanTablazat);
+
+  // The same chain with its components from the end and a last one (A1, B)
+  // that only the last row completes; then with rows (Xi, A1) that each
+  // lack the others' X: no row can hold every attribute no right side names.
+  std::string hatulrol, x;
+  for (int i = n - 1; i >= 1; --i) {
+    hatulrol += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+  }
+  for (int i = 1; i <= 50; ++i) x += "X" + std::to_string(i) + ",A1\n";
+  const std::string fuggosegek = s.substr(s.find("\n\n"));
+  const struct {
+    std::string leiras;
+    bool igen;
+    std::size_t komponens;
+  } esetek[] = {
+      {hatulrol + "A1,B" + fuggosegek + "A5->B\n", true, n - 1},
+      {s.substr(0, s.find("\n\n") + 1) + x + fuggosegek.substr(1), false, 0},
+  };
+  for (const auto& e : esetek) {
+    relsema t("");
+    ASSERT_EQ(t.szovegFeldolgoz(e.leiras), 0u);
+    const auto w = vesztesegmentes(t.semak, t.fuggosegek);
+    EXPECT_TRUE(w.eldontve);
+    EXPECT_EQ(w.igen, e.igen);
+    if (e.igen) {
+      EXPECT_EQ(w.komponens, e.komponens);
+    }
+  }
 }
 
 }  // namespace
