@@ -233,7 +233,8 @@
     leiras.value = szoveg;
     szerkeszto.rajzol();
     $('forras').textContent = t(hosszu ? 'forrasHosszu' : 'forras', fajl.name, b.length);
-    if (!hosszu) oldal.leirastTarol(szoveg);
+    if (hosszu) oldal.linketTorol();
+    else oldal.leirastTarol(szoveg);
     ellenoriz();
   }
 

@@ -93,7 +93,10 @@
           e.preventDefault();
           munkas = null;
           // What the worker had not answered is done here instead.
-          if (fuggo !== null) for (const v of helyben(fuggo)) fogad(Object.assign({ id: fuggo && fuggo.id }, v));
+          for (const feloldas of szovegre.values()) feloldas(null);
+          szovegre.clear();
+          const keres = fuggo;
+          if (keres !== null) for (const v of helyben(keres)) fogad(Object.assign({ id: keres.id }, v));
         };
       } catch (e) {
         munkas = null;

@@ -40,6 +40,11 @@
   oldal.taroltNyelv = () => tarolt(NYELV);
   oldal.nyelvetTarol = (nyelv) => tarol(NYELV, nyelv);
 
+  // For a description too long to keep: the address no longer names one.
+  oldal.linketTorol = function () {
+    if (location.hash.startsWith(ELOTAG)) history.replaceState(null, '', location.pathname + location.search);
+  };
+
   // Keeps the description in storage and, when it is short enough, in the
   // address; a longer one leaves the address without a fragment.
   oldal.leirastTarol = function (szoveg) {
