@@ -46,6 +46,9 @@
   }
 
   const oldal = (self.relsemaOldal = self.relsemaOldal || {});
+  // Milliseconds after which a check still running is cut short by a newer
+  // one; a new worker costs about this much to start and warm up.
+  const CSERE = 300;
 
   // Returns {vizsgal(bajtok, nyelv, kezelo), szoveg(bajtok, nyelv)}. vizsgal
   // calls kezelo.szamok({orzott, osszes} or null), kezelo.futtatas({allapot,
@@ -115,14 +118,15 @@
 
     return {
       vizsgal(bajtok, nyelv, kezelo) {
-        // A worker busy with an answer nobody wants any more is replaced.
-        if (fuggo !== null && munkas !== null) {
+        // A worker long busy with an answer nobody wants any more is
+        // replaced; a short wait is cheaper than a new worker.
+        if (fuggo !== null && munkas !== null && performance.now() - fuggo.kuldve > CSERE) {
           munkas.terminate();
           for (const feloldas of szovegre.values()) feloldas(null);
           szovegre.clear();
           indit();
         }
-        fuggo = { id: ++sorszam, mit: 'vizsgal', bajtok, nyelv, kezelo };
+        fuggo = { id: ++sorszam, mit: 'vizsgal', bajtok, nyelv, kezelo, kuldve: performance.now() };
         kuld(fuggo);
       },
       szoveg(bajtok, nyelv) {
