@@ -30,12 +30,13 @@
   let hibaIdozito = 0;
   let utolsoBevitel = 0;
 
-  const hianyzoSor = (hiba) => { const m = /\((\d+)\. sor\)/.exec(hiba); return m ? Number(m[1]) : 0; };
+  const hibasSorSzama = (hiba) => { const m = /\((\d+)\. sor\)/.exec(hiba); return m ? Number(m[1]) : 0; };
 
-  function reszek(lathato) {
+  // After an error nothing of an earlier explanation stays on screen.
+  function reszeketElrejt() {
     for (const id of ['figyelmeztetesResz', 'fuggosegResz', 'levezetesResz', 'vesztesegmentesResz',
       'javitasResz']) {
-      if (!lathato) $(id).hidden = true;
+      $(id).hidden = true;
     }
   }
 
@@ -52,7 +53,7 @@
 
   function hibat(hiba) {
     clearTimeout(hibaIdozito);
-    const sor = hianyzoSor(hiba);
+    const sor = hibasSorSzama(hiba);
     const mutat = () => {
       iteletet(null);
       $('szamok').textContent = '';
@@ -69,15 +70,15 @@
         hibasSor.hidden = false;
       }
       szerkeszto.jelol(new Map(sor > 0 ? [[sor, 'hibas']] : []));
-      reszek(false);
+      reszeketElrejt();
       $('eredmeny').dataset.allapot = 'kesz';
     };
     // An error in the line still being typed waits for a pause.
-    const var_ = utolsoBevitel + SZUNET - performance.now();
-    if (fajlBajtok === null && var_ > 0 && szerkeszto.kurzorSora() === sor) {
+    const hatraVan = utolsoBevitel + SZUNET - performance.now();
+    if (fajlBajtok === null && hatraVan > 0 && szerkeszto.kurzorSora() === sor) {
       iteletet(null);
       $('itelet').textContent = '…';
-      hibaIdozito = setTimeout(mutat, var_);
+      hibaIdozito = setTimeout(mutat, hatraVan);
     } else {
       mutat();
     }
@@ -107,11 +108,11 @@
   function magyarazatra(m) {
     magyarazat = m;
     if (m === null) {
-      if ($('hiba').hidden && jelentes !== null) {
-        $('hiba').hidden = false;
-        $('hiba').textContent = t('memoria');
-        reszek(false);
-      }
+      // A refused description has no explanation; hibat shows its error.
+      if (jelentes === null) return;
+      $('hiba').hidden = false;
+      $('hiba').textContent = t('memoria');
+      reszeketElrejt();
       $('eredmeny').dataset.allapot = 'kesz';
       return;
     }

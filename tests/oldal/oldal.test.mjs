@@ -202,7 +202,9 @@ describe('the page', () => {
     await lap.keyboard.type('B');
     await lap.waitForTimeout(400);
     assert.ok(await lap.isHidden('#hiba'), 'the error shows while the line is being typed');
-    await lap.waitForFunction(() => !document.querySelector('#hiba').hidden, null, { timeout: 3000 });
+    assert.equal(await lap.getAttribute('#eredmeny', 'data-allapot'), 'szamol');
+    await kesz(lap);
+    assert.ok(await lap.isVisible('#hiba'));
     assert.equal(await lap.textContent('#hiba'), 'Hibás függőség (4. sor)!');
     assert.equal(await lap.textContent('#hibasSor'), '4. sor: B');
     assert.equal(await lap.textContent('#itelet'), '–');
