@@ -40,7 +40,9 @@
             vedett(t('tobbLepes', sorok.length - kesz)) + '</button></li>');
         lista.querySelector('.tobb button').addEventListener('click', () => {
           tovabb();
-          lista.children[kesz - 1 >= 0 ? kesz - 1 : 0].scrollIntoView({ block: 'nearest' });
+          // The keyboard stays where it was: on the next such button.
+          const kovetkezo = lista.querySelector('.tobb button');
+          if (kovetkezo !== null) kovetkezo.focus();
         });
       } else {
         lista.insertAdjacentHTML('beforeend', '<li class="vege">' + vedett(vege) + '</li>');
