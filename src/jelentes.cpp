@@ -9,7 +9,7 @@ std::string_view itelet(bool orzo) {
   return orzo ? kNemOrzo.substr(4) : kNemOrzo;
 }
 
-futtatasEredmeny bajtokonFuttat(std::string bajtok) {
+futtatasEredmeny bajtokonFuttat(std::string bajtok, bool szamolva) {
   futtatasEredmeny e;
   try {
     szovegModra(bajtok);
@@ -20,7 +20,14 @@ futtatasEredmeny bajtokonFuttat(std::string bajtok) {
       e.hiba = hibasFuggosegUzenet(hibasSor);
       return e;
     }
-    const bool orzo = sema.megorzi_e();
+    bool orzo;
+    if (szamolva) {
+      e.megorzott = sema.megorzottSzam();
+      e.fuggosegSzam = sema.fuggosegek.size();
+      orzo = e.megorzott == e.fuggosegSzam;
+    } else {
+      orzo = sema.megorzi_e();
+    }
     jelentesSorai(bajtok, orzo, [&](std::string_view sor) {
       e.jelentes += sor;
       e.jelentes += "\r\n";

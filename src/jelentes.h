@@ -30,13 +30,17 @@ void jelentesSorai(std::string_view masolat, bool orzo, F&& sort) {
 
 // What the program does with a description file of these bytes: its exit
 // status, the bytes it writes to standard error, and the report, which
-// exists only when vanJelentes is set (every line ends in CR LF).
+// exists only when vanJelentes is set (every line ends in CR LF). With
+// szamolva, every dependency is tested, and with a report come how many
+// are preserved, of how many.
 struct futtatasEredmeny {
   int allapot = 0;
   std::string hiba;
   bool vanJelentes = false;
   std::string jelentes;
+  std::size_t megorzott = 0;
+  std::size_t fuggosegSzam = 0;
 };
-futtatasEredmeny bajtokonFuttat(std::string bajtok);
+futtatasEredmeny bajtokonFuttat(std::string bajtok, bool szamolva = false);
 
 #endif  // RELSEMA_JELENTES_H_

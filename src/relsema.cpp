@@ -180,6 +180,14 @@ bool relsema::megorzi_e() const {
   return true;
 }
 
+std::size_t relsema::megorzottSzam() const {
+  if (fuggosegek.empty()) return 0;
+  megorzesVizsgalo vizsgalo(semak, fuggosegek);
+  std::size_t db = 0;
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) db += vizsgalo.orzi_e(i) ? 1 : 0;
+  return db;
+}
+
 std::vector<fuggosegMagyarazat> relsema::magyaraz() const {
   std::vector<fuggosegMagyarazat> eredmeny(fuggosegek.size());
   if (fuggosegek.empty()) return eredmeny;

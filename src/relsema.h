@@ -65,6 +65,10 @@ class relsema {
   // megorzesVizsgalo (megorzes.h).
   bool megorzi_e() const;
 
+  // Returns how many dependencies of fuggosegek are preserved, testing every
+  // one where megorzi_e stops at the first lost one. Reads nothing.
+  std::size_t megorzottSzam() const;
+
   // Returns what the test finds for every dependency of fuggosegek, in their
   // order, not stopping at the first lost one. Reads nothing.
   std::vector<fuggosegMagyarazat> magyaraz() const;

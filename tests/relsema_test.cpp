@@ -194,6 +194,11 @@ TEST(Relsema, GyorsEsSzoSzerintiEgyezik) {
     const bool vart = szoSzerintMegorzi_e(r);
     orzo += vart;
     ASSERT_EQ(r.megorzi_e(), vart) << leirasSzovege(r);
+    if (i % 10 != 0) continue;
+    // Counted one dependency at a time by the literal test.
+    std::size_t megorzott = 0;
+    for (std::size_t k = 0; k < r.fuggosegek.size(); ++k) megorzott += szoSzerintOrzi_e(r, k);
+    ASSERT_EQ(r.megorzottSzam(), megorzott) << leirasSzovege(r);
   }
   // Both verdicts must be common, or the comparison proves little.
   EXPECT_GT(orzo, 4000);

@@ -116,9 +116,6 @@
       $('eredmeny').dataset.allapot = 'kesz';
       return;
     }
-    iteletet(m.orzo);
-    const elveszett = m.fuggosegek.filter((d) => !d.orzott).length;
-    $('szamok').textContent = t('szamok', m.fuggosegek.length - elveszett, elveszett, m.fuggosegek.length);
     figyelmeztetesek(m.figyelmeztetesek);
     $('fuggosegResz').hidden = m.fuggosegek.length === 0;
     // The chosen dependency stays chosen while its line does; else the

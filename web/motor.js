@@ -39,10 +39,15 @@
   Module['onRuntimeInitialized'] = function () {
     self.relsema = {
       futtat(bajtok) {
-        return Module['futtat'](bajtok);
+        return Module['futtat'](bajtok, false);
       },
       szamok(bajtok) {
-        return Module['szamok'](bajtok);
+        return Module['futtat'](bajtok, true).szamok;
+      },
+      // futtat and szamok from one run of the engine: {allapot, hiba,
+      // jelentes, szamok}.
+      futtatSzamokkal(bajtok) {
+        return Module['futtat'](bajtok, true);
       },
       magyarazat(bajtok, nyelv) {
         const b = Module['magyarazat'](bajtok, nyelv === 'en');

@@ -8,8 +8,9 @@
   // The answers to a check, in the order they are shown: the counts (which
   // give the verdict), the program's own result, the whole explanation.
   function* valaszok(r, bajtok, nyelv) {
-    yield { szamok: r.szamok(bajtok) };
-    const futtatas = r.futtat(bajtok);
+    const futtatas = r.futtatSzamokkal(bajtok);
+    yield { szamok: futtatas.szamok };
+    delete futtatas.szamok;
     yield { futtatas };
     yield { json: futtatas.allapot === 0 ? r.magyarazatJson(bajtok, nyelv) : null, vege: true };
   }
@@ -24,8 +25,7 @@
     for (let i = 1; i < 3000; ++i) s += `A${i}->A${i + 1}\n`;
     const bajtok = new TextEncoder().encode(s + 'A2->B\n');
     for (let k = 0; k < 2; ++k) {
-      r.szamok(bajtok);
-      r.futtat(bajtok);
+      r.futtatSzamokkal(bajtok);
       r.magyarazatJson(bajtok, 'hu');
     }
   }

@@ -10,7 +10,6 @@
 
 #include "jelentes.h"
 #include "magyarazat.h"
-#include "megorzes.h"
 #include "relsema.h"
 
 using emscripten::val;
@@ -23,13 +22,23 @@ val bajtok(const std::string& s) {
 }
 
 // {allapot, hiba, jelentes}: the exit status, the standard-error bytes and
-// the report bytes, or null when no report would be written.
-val futtat(std::string leiras) {
-  const futtatasEredmeny e = bajtokonFuttat(std::move(leiras));
+// the report bytes, or null when no report would be written. With
+// szamolva also szamok: {orzott, osszes} with a report, else null.
+val futtat(std::string leiras, bool szamolva) {
+  const futtatasEredmeny e = bajtokonFuttat(std::move(leiras), szamolva);
   val o = val::object();
   o.set("allapot", e.allapot);
   o.set("hiba", bajtok(e.hiba));
   o.set("jelentes", e.vanJelentes ? bajtok(e.jelentes) : val::null());
+  if (szamolva) {
+    val sz = val::null();
+    if (e.vanJelentes) {
+      sz = val::object();
+      sz.set("orzott", e.megorzott);
+      sz.set("osszes", e.fuggosegSzam);
+    }
+    o.set("szamok", sz);
+  }
   return o;
 }
 
@@ -98,26 +107,6 @@ val magyaraz(std::string leiras) {
   return bajtok(ki);
 }
 
-// {orzott, osszes}: how many dependencies are preserved, of how many; null
-// when the program would refuse the description. Quicker than the whole
-// explanation, so that the page can show the counts first.
-val szamok(std::string leiras) {
-  try {
-    szovegModra(leiras);
-    relsema sema("");
-    if (sema.szovegFeldolgoz(leiras) != 0) return val::null();
-    megorzesVizsgalo vizsgalo(sema.semak, sema.fuggosegek);
-    std::size_t orzott = 0;
-    for (std::size_t i = 0; i < sema.fuggosegek.size(); ++i) orzott += vizsgalo.orzi_e(i) ? 1 : 0;
-    val o = val::object();
-    o.set("orzott", orzott);
-    o.set("osszes", sema.fuggosegek.size());
-    return o;
-  } catch (const std::bad_alloc&) {
-    return val::null();
-  }
-}
-
 // The explanation that relsema-magyaraz --json gives for one file, as the
 // bytes of its JSON document; with angol the warnings' texts are in English.
 val magyarazatJsonkent(std::string leiras, bool angol) {
@@ -145,6 +134,5 @@ EMSCRIPTEN_BINDINGS(relsema) {
   emscripten::function("magyarazat", &magyarazatJsonkent);
   emscripten::function("magyarazatSzoveg", &magyarazatSzovegkent);
   emscripten::function("futtat", &futtat);
-  emscripten::function("szamok", &szamok);
   emscripten::function("magyaraz", static_cast<val (*)(std::string)>(&magyaraz));
 }
