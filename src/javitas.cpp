@@ -3,74 +3,71 @@
 #include <algorithm>
 #include <string_view>
 
-#include "belyeg.h"
 #include "megorzes.h"
 #include "nevtar.h"
+#include "szamlalolezaras.h"
 #include "vesztesegmentes.h"
 
 namespace {
 
 using lista = std::vector<std::uint32_t>;
 
+// The dependencies over numbered names.
+struct szamozottFuggosegek {
+  nevTar tar;
+  std::vector<lista> bal, jobb, balon;
+  std::vector<bool> jobbon;  // true when some right side holds the attribute
+};
+
+szamozottFuggosegek szamoz(const std::vector<attributumHalmaz>& semak,
+                           const std::vector<fuggoseg>& fuggosegek) {
+  szamozottFuggosegek f;
+  for (const auto& R : semak) {
+    for (const auto& a : R) f.tar.azonosit(a);
+  }
+  for (const auto& d : fuggosegek) {
+    lista bal;
+    for (const auto& a : d.first) bal.push_back(f.tar.azonosit(a));
+    std::sort(bal.begin(), bal.end());
+    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
+    lista jobb;
+    for (const auto& a : d.second) jobb.push_back(f.tar.azonosit(a));
+    f.bal.push_back(std::move(bal));
+    f.jobb.push_back(std::move(jobb));
+  }
+  f.balon.resize(f.tar.meret());
+  f.jobbon.assign(f.tar.meret(), false);
+  for (const lista& j : f.jobb) {
+    for (std::uint32_t b : j) f.jobbon[b] = true;
+  }
+  for (std::uint32_t t = 0; t < f.bal.size(); ++t) {
+    for (std::uint32_t a : f.bal[t]) f.balon[a].push_back(t);
+  }
+  return f;
+}
+
 // Closures under all the dependencies, over numbered names.
 class lezaro {
  public:
-  lezaro(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek) {
-    for (const auto& R : semak) {
-      for (const auto& a : R) tar_.azonosit(a);
-    }
-    for (const auto& f : fuggosegek) {
-      lista bal;
-      for (const auto& a : f.first) bal.push_back(tar_.azonosit(a));
-      std::sort(bal.begin(), bal.end());
-      bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
-      lista jobb;
-      for (const auto& a : f.second) jobb.push_back(tar_.azonosit(a));
-      bal_.push_back(std::move(bal));
-      jobb_.push_back(std::move(jobb));
-    }
-    balon_.resize(tar_.meret());
-    jobbon_.assign(tar_.meret(), false);
-    for (const lista& j : jobb_) {
-      for (std::uint32_t b : j) jobbon_[b] = true;
-    }
-    for (std::uint32_t t = 0; t < bal_.size(); ++t) {
-      for (std::uint32_t a : bal_[t]) balon_[a].push_back(t);
-    }
-    elert_.meretez(tar_.meret());
-    szamlalo_.meretez(bal_.size());
-  }
+  lezaro(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek)
+      : f_(szamoz(semak, fuggosegek)), lezaras_(f_.bal, f_.jobb, f_.balon) {}
+  lezaro(const lezaro&) = delete;
+  lezaro& operator=(const lezaro&) = delete;
 
-  std::uint32_t n() const { return tar_.meret(); }
-  std::uint32_t szam(std::string_view nev) const { return tar_.keres(nev); }
-  std::string_view nev(std::uint32_t a) const { return tar_.nevek()[a]; }
+  std::uint32_t n() const { return f_.tar.meret(); }
+  std::uint32_t szam(std::string_view nev) const { return f_.tar.keres(nev); }
+  std::string_view nev(std::uint32_t a) const { return f_.tar.nevek()[a]; }
 
   // Closes S; then elert_e tells its members. Returns their number.
   std::size_t lezar(const lista& S, std::uint64_t& munka) {
-    elert_.urit();
-    szamlalo_.urit();
-    verem_.clear();
-    std::size_t db = 0;
-    for (std::uint32_t a : S) {
-      if (elert_.betesz(a)) verem_.push_back(a), ++db;
-    }
-    while (!verem_.empty()) {
-      const std::uint32_t a = verem_.back();
-      verem_.pop_back();
-      for (std::uint32_t t : balon_[a]) {
-        ++munka;
-        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(bal_[t].size())) != 0) continue;
-        for (std::uint32_t b : jobb_[t]) {
-          if (elert_.betesz(b)) verem_.push_back(b), ++db;
-        }
-      }
-    }
-    return db;
+    lezaras_.urit();
+    lezaras_.bovit(S, munka);
+    return lezaras_.db();
   }
-  bool elert_e(std::uint32_t a) const { return elert_.benne_e(a); }
+  bool elert_e(std::uint32_t a) const { return lezaras_.benne_e(a); }
 
   // True when some right side holds a.
-  bool jobbOldalon_e(std::uint32_t a) const { return jobbon_[a]; }
+  bool jobbOldalon_e(std::uint32_t a) const { return f_.jobbon[a]; }
 
   // Drops from S, in order, each attribute from the first elhagyhato on
   // without which the closure still holds all of cel.
@@ -89,12 +86,8 @@ class lezaro {
   }
 
  private:
-  nevTar tar_;
-  std::vector<lista> bal_, jobb_, balon_;
-  std::vector<bool> jobbon_;
-  belyegHalmaz elert_;
-  belyegSzamlalo<> szamlalo_;
-  lista verem_;
+  szamozottFuggosegek f_;
+  szamlaloLezaras lezaras_;
 };
 
 // Returns true when the components preserve every dependency; adds the

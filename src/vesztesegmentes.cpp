@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "belyeg.h"
 #include "nevtar.h"
 #include "sortabla.h"
+#include "szamlalolezaras.h"
 
 namespace {
 
@@ -60,12 +60,16 @@ egeszek egeszekbe(const std::vector<attributumHalmaz>& semak,
 // The dependencies' parts that lie inside one component: X -> b with X and b
 // in some component. A row that holds X then agrees with that component's row
 // on X, which holds b.
-std::vector<std::pair<lista, lista>> beagyazottak(const egeszek& e, std::uint64_t& munka) {
+struct fuggosegLista {
+  std::vector<lista> bal, jobb;
+};
+
+fuggosegLista beagyazottak(const egeszek& e, std::uint64_t& munka) {
   std::vector<lista> komponensei(e.n);
   for (std::uint32_t r = 0; r < e.sorok.size(); ++r) {
     for (std::uint32_t a : e.sorok[r]) komponensei[a].push_back(r);
   }
-  std::vector<std::pair<lista, lista>> ki;
+  fuggosegLista ki;
   for (std::size_t f = 0; f < e.bal.size(); ++f) {
     if (e.jobb[f].empty()) continue;
     std::uint32_t ritka = e.bal[f][0];
@@ -81,7 +85,9 @@ std::vector<std::pair<lista, lista>> beagyazottak(const egeszek& e, std::uint64_
         if (std::binary_search(R.begin(), R.end(), b)) B.push_back(b);
       }
     }
-    if (!B.empty()) ki.emplace_back(e.bal[f], rendezett(std::move(B)));
+    if (B.empty()) continue;
+    ki.bal.push_back(e.bal[f]);
+    ki.jobb.push_back(rendezett(std::move(B)));
   }
   return ki;
 }
@@ -109,57 +115,6 @@ bool lehetTeljesSor(const egeszek& e, std::uint64_t& munka) {
   return false;
 }
 
-// A closure under the dependencies inside components that grows as sets
-// are added to it: each dependency keeps the count of its left side still
-// missing, so every attribute and dependency is handled once however many
-// sets are added.
-class bovuloLezaras {
- public:
-  bovuloLezaras(const std::vector<std::pair<lista, lista>>& F, const std::vector<lista>& balon,
-                std::uint32_t n)
-      : F_(F), balon_(balon), elert_(n), szamlalo_(F.size()) {}
-
-  void urit() { elert_.urit(), szamlalo_.urit(), db_ = 0; }
-
-  // Adds R and closes. Returns false, leaving the closure unfinished, when
-  // munka reaches keret first.
-  bool bovit(const lista& R, std::uint64_t keret, std::uint64_t& munka) {
-    verem_.clear();
-    for (std::uint32_t a : R) {
-      if (elert_.betesz(a)) verem_.push_back(a), ++db_;
-    }
-    while (!verem_.empty()) {
-      if (munka >= keret) return false;
-      const std::uint32_t a = verem_.back();
-      verem_.pop_back();
-      for (std::uint32_t t : balon_[a]) {
-        ++munka;
-        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(F_[t].first.size())) != 0) continue;
-        for (std::uint32_t b : F_[t].second) {
-          if (elert_.betesz(b)) verem_.push_back(b), ++db_;
-        }
-      }
-    }
-    return true;
-  }
-
-  std::size_t db() const { return db_; }
-
-  void csere(bovuloLezaras& masik) {
-    std::swap(elert_, masik.elert_);
-    std::swap(szamlalo_, masik.szamlalo_);
-    std::swap(db_, masik.db_);
-  }
-
- private:
-  const std::vector<std::pair<lista, lista>>& F_;
-  const std::vector<lista>& balon_;
-  belyegHalmaz elert_;
-  belyegSzamlalo<> szamlalo_;
-  lista verem_;
-  std::size_t db_ = 0;
-};
-
 // Returns the first row whose closure under the dependencies inside
 // components is every attribute, or kNincs. The rows are added one by one
 // to a common closure, which holds each row's own: while it is short of
@@ -167,19 +122,19 @@ class bovuloLezaras {
 // that completes it is closed alone, and when that row falls short, its
 // closure becomes the common one.
 std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& munka) {
-  const auto F = beagyazottak(e, munka);
+  const fuggosegLista F = beagyazottak(e, munka);
   std::vector<lista> balon(e.n);
-  for (std::uint32_t t = 0; t < F.size(); ++t) {
-    for (std::uint32_t a : F[t].first) balon[a].push_back(t);
+  for (std::uint32_t t = 0; t < F.bal.size(); ++t) {
+    for (std::uint32_t a : F.bal[t]) balon[a].push_back(t);
   }
-  bovuloLezaras kozos(F, balon, e.n);
-  bovuloLezaras sajat(F, balon, e.n);
+  szamlaloLezaras kozos(F.bal, F.jobb, balon);
+  szamlaloLezaras sajat(F.bal, F.jobb, balon);
   for (std::uint32_t r = 0; r < e.sorok.size(); ++r) {
     munka += e.sorok[r].size();
-    if (!kozos.bovit(e.sorok[r], keret, munka)) return kNincs;
+    if (!kozos.bovit(e.sorok[r], munka, keret)) return kNincs;
     if (kozos.db() < e.n) continue;
     sajat.urit();
-    if (!sajat.bovit(e.sorok[r], keret, munka)) return kNincs;
+    if (!sajat.bovit(e.sorok[r], munka, keret)) return kNincs;
     if (sajat.db() == e.n) return r;
     kozos.csere(sajat);
   }
