@@ -10,7 +10,8 @@
   const JELEK = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
   oldal.vedett = (s) => s.replace(/[&<>"]/g, (c) => JELEK[c]);
   const vedett = oldal.vedett;
-  const ROVID = 12;
+  // How many names a folded list shows.
+  const ROVID = (oldal.ROVID = 12);
   const ADAG = 200;
 
   oldal.fuggosegSzovege = (d) => d.bal.join(',') + ' -> ' + d.jobb.join(',');

@@ -11,8 +11,8 @@
   const LEGTOBB = 40;
 
   // The names as one line of text, the first ones only when there are many.
-  const rovid = (nevek) => nevek.length <= 12 ? nevek.join(', ') :
-    nevek.slice(0, 12).join(', ') + `, … (+${nevek.length - 12})`;
+  const rovid = (nevek) => nevek.length <= oldal.ROVID ? nevek.join(', ') :
+    nevek.slice(0, oldal.ROVID).join(', ') + `, … (+${nevek.length - oldal.ROVID})`;
 
   // Fills lista with the steps of d's derivation, LEPESEK at a time.
   oldal.levezetes = function (fej, lista, d) {
