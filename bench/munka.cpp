@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include "megorzes.h"
-#include "relsema.h"
+#include "olvaso.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 2) return 2;
-  relsema r(argv[1]);
-  if (!r.fileFeldolgoz()) return 1;
+  const olvasas o = fajlbolOlvas(argv[1]);
+  if (o.allapot != olvasasAllapot::rendben) return 1;
+  const leiras& r = o.l;
   megorzesHangolas h;
   if (argc > 2 && std::strcmp(argv[2], "mag") == 0) h = megorzesHangolas::csakMag();
   if (argc > 2 && std::strcmp(argv[2], "apro") == 0) h = megorzesHangolas::apro();
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
       "kept %llu/%llu refused memo hit/miss/clear %llu/%llu/%llu spent left/search/known/memo "
       "%llu/%llu/%llu/%llu wraps %llu learned %llu full %llu\n",
       orzo ? "preserved" : "lost", (unsigned long long)m.osszes(), (unsigned long long)m.mag,
-      (unsigned long long)m.balLezaras, (unsigned long long)m.ismertKereses,
+      (unsigned long long)m.balLezarasLepes, (unsigned long long)m.ismertKereses,
       (unsigned long long)m.ismert, (unsigned long long)m.memo,
       (unsigned long long)m.komponensLatogatas, (unsigned long long)m.tartosKiosztas,
       (unsigned long long)m.tartosElutasitas, (unsigned long long)m.memoTalalat,

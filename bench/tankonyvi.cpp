@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "jelentes.h"
-#include "relsema.h"
+#include "olvaso.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct egeszek {
 
 class tankonyvi {
  public:
-  explicit tankonyvi(const relsema& r) {
+  explicit tankonyvi(const leiras& r) {
     egeszek e;
     for (const auto& f : r.fuggosegek) {
       bal_.push_back(e.oldal(f.first));
@@ -114,12 +114,13 @@ class tankonyvi {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) return 2;
-  relsema r(argv[1]);
-  if (!r.fileFeldolgoz()) return 1;
+  const olvasas o = fajlbolOlvas(argv[1]);
+  if (o.allapot != olvasasAllapot::rendben) return 1;
+  const leiras& r = o.l;
   const bool orzo = tankonyvi(r).megorzi_e();
   std::FILE* ki = std::fopen(argv[2], "wb");
   if (ki == nullptr) return 1;
-  jelentesSorai(r.szoveg(), orzo, [&](std::string_view sor) {
+  jelentesSorai(r.szoveg, orzo, [&](std::string_view sor) {
     std::fwrite(sor.data(), 1, sor.size(), ki);
     std::fwrite("\r\n", 1, 2, ki);
     std::fflush(ki);

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "futtatas.h"
 #include "megorzes.h"
-#include "relsema.h"
 #include "szoszerint.h"
 
 namespace {
 
 // The literal test grows fast with the schema: it runs only where it ends
 // within milliseconds.
-bool kicsi_e(const relsema& r) {
+bool kicsi_e(const leiras& r) {
   if (r.semak.size() > 10 || r.fuggosegek.size() > 10) return false;
   std::size_t attributumok = 0;
   for (const auto& R : r.semak) attributumok += R.size();
@@ -26,11 +26,11 @@ bool kicsi_e(const relsema& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
-  std::string szoveg(reinterpret_cast<const char*>(adat), meret);
-  szovegModra(szoveg);
-  relsema r("");
-  r.szovegFeldolgoz(szoveg);
-  const bool gyors = r.megorzi_e();
+  // What was read before a refused line is tested too.
+  const futtatas e =
+      bajtokonFuttat(std::string(reinterpret_cast<const char*>(adat), meret), futtatasMod::itelet);
+  const leiras& r = e.l;
+  const bool gyors = megorzi_e(r.semak, r.fuggosegek);
   if (meret > 2048 || !kicsi_e(r)) return 0;
   if (gyors != szoSzerintMegorzi_e(r)) std::abort();
   // Every dependency, with every limit of the engine tiny.

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "jelentes.h"
+#include "olvaso.h"
 #include "program.h"
 #include "relsema.h"
 #include "szoszerint.h"
@@ -16,10 +17,11 @@ namespace {
 // empty string with *hibasSor set when a dependency line holds no "->": the
 // copy built line by line here, the verdict from the literal test.
 std::string vartJelentes(std::string bajtok, std::size_t* hibasSor) {
-  szovegModra(bajtok);
-  relsema r("");
-  *hibasSor = r.szovegFeldolgoz(bajtok);
+  const olvasas o = bajtokbolOlvas(bajtok);
+  *hibasSor = o.hibasSor;
   if (*hibasSor != 0) return "";
+  const leiras& r = o.l;
+  bajtok = r.szoveg;
   std::string vart;
   for (std::size_t eleje = 0;;) {
     const std::size_t lf = bajtok.find('\n', eleje);

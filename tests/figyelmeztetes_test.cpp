@@ -37,7 +37,7 @@ TEST(Figyelmeztetes, Esetek) {
   };
   for (const auto& c : cases) {
     std::vector<std::pair<std::size_t, kod>> kapott;
-    for (const auto& f : figyelmeztetesek(c.szoveg)) kapott.emplace_back(f.sor, f.kod);
+    for (const auto& f : figyelmeztet(c.szoveg)) kapott.emplace_back(f.sor, f.kod);
     std::sort(kapott.begin(), kapott.end());
     auto vart = c.vart;
     std::sort(vart.begin(), vart.end());

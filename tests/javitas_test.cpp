@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "olvaso.h"
 #include "relsema.h"
 #include "szoszerint.h"
 #include "veletlen.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-attributumHalmaz mindenNev(const relsema& r) {
+attributumHalmaz mindenNev(const leiras& r) {
   attributumHalmaz U;
   auto felvesz = [&](const attributumHalmaz& h) {
     for (const auto& a : h) {
@@ -30,45 +31,45 @@ attributumHalmaz mindenNev(const relsema& r) {
 // dependency; no suggestion for a dependency can be left out; each S derives
 // its M and has no attribute to spare; the key is a key; with the key the
 // decomposition is lossless.
-void ellenoriz(const relsema& r) {
-  const javitasEredmeny e = javitas(r.semak, r.fuggosegek);
+void ellenoriz(const leiras& r) {
+  const javitasEredmeny e = javit(r.semak, r.fuggosegek);
   ASSERT_TRUE(e.teljes) << leirasSzovege(r);
   ASSERT_TRUE(e.ellenorizve) << leirasSzovege(r);
-  relsema javitott("");
+  leiras javitott;
   javitott.semak = r.semak;
   javitott.fuggosegek = r.fuggosegek;
   bool kulcs = false;
-  for (const auto& j : e.javaslatok) javitott.semak.push_back(j.komponens);
+  for (const auto& j : e.javaslatok) javitott.semak.push_back(j.attributumok);
   ASSERT_TRUE(szoSzerintMegorzi_e(javitott)) << leirasSzovege(r);
   const attributumHalmaz U = mindenNev(r);
   for (std::size_t k = 0; k < e.javaslatok.size(); ++k) {
     const javaslat& j = e.javaslatok[k];
-    const attributumHalmaz S(j.komponens.begin(), j.komponens.begin() + j.sMerete);
-    const attributumHalmaz M(j.komponens.begin() + j.sMerete, j.komponens.end());
-    if (j.fuggoseg == javaslat::kKulcs) {
+    const attributumHalmaz S(j.attributumok.begin(), j.attributumok.begin() + j.sMerete);
+    const attributumHalmaz M(j.attributumok.begin() + j.sMerete, j.attributumok.end());
+    if (j.fuggosegHely == javaslat::kKulcs) {
       kulcs = true;
-      ASSERT_TRUE(egyenlo_e(r.lezaras(S), U)) << leirasSzovege(r);
+      ASSERT_TRUE(egyenlo_e(lezaras(r.fuggosegek, S), U)) << leirasSzovege(r);
       for (std::size_t a = 0; a < S.size(); ++a) {
         attributumHalmaz nelkule = S;
         nelkule.erase(nelkule.begin() + a);
-        ASSERT_FALSE(egyenlo_e(r.lezaras(nelkule), U)) << leirasSzovege(r);
+        ASSERT_FALSE(egyenlo_e(lezaras(r.fuggosegek, nelkule), U)) << leirasSzovege(r);
       }
       continue;
     }
-    ASSERT_LT(j.fuggoseg, r.fuggosegek.size());
+    ASSERT_LT(j.fuggosegHely, r.fuggosegek.size());
     ASSERT_FALSE(M.empty()) << leirasSzovege(r);
-    ASSERT_TRUE(reszhalmaz_e(S, szoSzerintZ(r, j.fuggoseg))) << leirasSzovege(r);
-    ASSERT_TRUE(reszhalmaz_e(M, r.lezaras(S))) << leirasSzovege(r);
+    ASSERT_TRUE(reszhalmaz_e(S, szoSzerintZ(r, j.fuggosegHely))) << leirasSzovege(r);
+    ASSERT_TRUE(reszhalmaz_e(M, lezaras(r.fuggosegek, S))) << leirasSzovege(r);
     for (std::size_t a = 0; a < S.size(); ++a) {
       attributumHalmaz nelkule = S;
       nelkule.erase(nelkule.begin() + a);
-      ASSERT_FALSE(reszhalmaz_e(M, r.lezaras(nelkule))) << leirasSzovege(r);
+      ASSERT_FALSE(reszhalmaz_e(M, lezaras(r.fuggosegek, nelkule))) << leirasSzovege(r);
     }
-    relsema nelkule = javitott;
+    leiras nelkule = javitott;
     nelkule.semak.erase(nelkule.semak.begin() + r.semak.size() + k);
     ASSERT_FALSE(szoSzerintMegorzi_e(nelkule)) << "needless: " << k << "\n" << leirasSzovege(r);
   }
-  const bool vm = vesztesegmentes(javitott.semak, javitott.fuggosegek).igen;
+  const bool vm = vesztesegmentesVizsgal(javitott.semak, javitott.fuggosegek).igen;
   if (!U.empty()) {
     ASSERT_TRUE(vm) << (kulcs ? "with the key\n" : "") << leirasSzovege(r);
   }
@@ -89,10 +90,11 @@ TEST(Javitas, Esetek) {
       {"A,B\nC,D\n\nA->B\nC->D\n", {{"A", "C"}}},
   };
   for (const auto& c : cases) {
-    relsema r("");
-    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    const olvasas olvasott = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(olvasott.hibasSor, 0u) << c.szoveg;
+    const leiras& r = olvasott.l;
     std::vector<attributumHalmaz> kapott;
-    for (const auto& j : javitas(r.semak, r.fuggosegek).javaslatok) kapott.push_back(j.komponens);
+    for (const auto& j : javit(r.semak, r.fuggosegek).javaslatok) kapott.push_back(j.attributumok);
     EXPECT_EQ(kapott, c.vart) << c.szoveg;
     ellenoriz(r);
   }
@@ -101,7 +103,7 @@ TEST(Javitas, Esetek) {
 TEST(Javitas, Veletlen) {
   std::mt19937 gen(77);
   for (int i = 0; i < 1500; ++i) {
-    relsema r("");
+    leiras r;
     veletlenSema(gen, r);
     ellenoriz(r);
     if (HasFatalFailure()) return;

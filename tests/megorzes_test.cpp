@@ -9,6 +9,7 @@
 
 #include "alakzatok.h"
 #include "nevtar.h"
+#include "olvaso.h"
 #include "relsema.h"
 #include "szoszerint.h"
 #include "veletlen.h"
@@ -18,7 +19,7 @@ namespace {
 // Checks every dependency, not only up to the first lost one, and the Z of
 // every lost one against the literal test, with the default limits and with
 // every limit tiny.
-void osszevet(const relsema& r) {
+void osszevet(const leiras& r) {
   for (int nagy : {0, 1}) {
     megorzesVizsgalo v(r.semak, r.fuggosegek, nagy ? megorzesHangolas{} : megorzesHangolas::apro());
     for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
@@ -35,8 +36,8 @@ void osszevet(const relsema& r) {
   }
 }
 
-relsema semabol(const alakzat::leiras& l) {
-  relsema r("");
+leiras semabol(const alakzat::leiras& l) {
+  leiras r;
   r.semak = l.first;
   r.fuggosegek = l.second;
   return r;
@@ -92,8 +93,9 @@ TEST(Megorzes, Esetek) {
        {false, false, true, true, true, true}},
   };
   for (const auto& c : cases) {
-    relsema r("");
-    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    const olvasas olvasott = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(olvasott.hibasSor, 0u) << c.szoveg;
+    const leiras& r = olvasott.l;
     ASSERT_EQ(r.fuggosegek.size(), c.orzott.size()) << c.szoveg;
     megorzesVizsgalo v(r.semak, r.fuggosegek);
     for (std::size_t i = 0; i < c.orzott.size(); ++i) {
@@ -127,8 +129,8 @@ TEST(Megorzes, Alakzatok) {
   for (const auto& c : cases) {
     for (long n : {2, 3, 6}) {
       SCOPED_TRACE(std::string(c.nev) + " " + std::to_string(n));
-      const relsema r = semabol(c.keszit(n));
-      EXPECT_EQ(r.megorzi_e(), c.orzo);
+      const leiras r = semabol(c.keszit(n));
+      EXPECT_EQ(megorzi_e(r.semak, r.fuggosegek), c.orzo);
       osszevet(r);
     }
   }
@@ -164,7 +166,7 @@ TEST(Megorzes, VeletlenAlakzatok) {
     if (HasFatalFailure()) return;
   }
   for (int i = 0; i < 3000; ++i) {
-    relsema r("");
+    leiras r;
     veletlenSema(gen, r);
     osszevet(r);
     if (HasFatalFailure()) return;
@@ -218,8 +220,8 @@ TEST(Megorzes, KorlatokUtjai) {
       osszes.belyegKorbeeres += m.belyegKorbeeres;
       osszes.tanult += m.tanult;
       osszes.tanultTele += m.tanultTele;
-      const relsema r = semabol(l);
-      EXPECT_EQ(r.megorzi_e(), szoSzerintMegorzi_e(r)) << c.nev << " " << n;
+      const leiras r = semabol(l);
+      EXPECT_EQ(megorzi_e(r.semak, r.fuggosegek), szoSzerintMegorzi_e(r)) << c.nev << " " << n;
     }
   }
   EXPECT_GT(osszes.memoTalalat, 0u) << "a closure found by its start set";

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "magyarazat.h"
+#include "megorzes.h"
+#include "olvaso.h"
 #include "szoszerint.h"
 #include "veletlen.h"
 
@@ -99,8 +102,9 @@ TEST(Relsema, SzovegFeldolgoz) {
          {"B"}}}},
   };
   for (const auto& c : cases) {
-    relsema r("");
-    EXPECT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
+    const olvasas olvasott = szovegbolOlvas(c.szoveg);
+    EXPECT_EQ(olvasott.hibasSor, 0u) << c.szoveg;
+    const leiras& r = olvasott.l;
     EXPECT_EQ(r.semak, c.semak) << c.szoveg;
     EXPECT_EQ(r.fuggosegek, c.fuggosegek) << c.szoveg;
   }
@@ -120,9 +124,10 @@ TEST(Relsema, NyilNelkuliFuggosegSora) {
       {"A\nnyil nelkuli komponens\n", 0, 0},
   };
   for (const auto& c : cases) {
-    relsema r("");
-    EXPECT_EQ(r.szovegFeldolgoz(c.szoveg), c.sor) << c.szoveg;
-    EXPECT_EQ(r.fuggosegek.size(), c.beolvasott) << c.szoveg;
+    const olvasas o = szovegbolOlvas(c.szoveg);
+    EXPECT_EQ(o.hibasSor, c.sor) << c.szoveg;
+    EXPECT_EQ(o.allapot == olvasasAllapot::hibasFuggoseg, c.sor != 0) << c.szoveg;
+    EXPECT_EQ(o.l.fuggosegek.size(), c.beolvasott) << c.szoveg;
   }
 }
 
@@ -141,9 +146,9 @@ TEST(Relsema, Lezaras) {
       {{{{""}, {"B"}}}, {""}, {"", "B"}},
   };
   for (const auto& c : cases) {
-    relsema r("");
+    leiras r;
     r.fuggosegek = c.fuggosegek;
-    EXPECT_EQ(r.lezaras(c.X), c.lezart) << ::testing::PrintToString(c.X);
+    EXPECT_EQ(lezaras(r.fuggosegek, c.X), c.lezart) << ::testing::PrintToString(c.X);
   }
 }
 
@@ -178,9 +183,10 @@ const OrzoEset kOrzoEsetek[] = {
 
 TEST(Relsema, Megorzi) {
   for (const OrzoEset& c : kOrzoEsetek) {
-    relsema r("");
-    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
-    EXPECT_EQ(r.megorzi_e(), c.orzo) << c.szoveg;
+    const olvasas olvasott = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(olvasott.hibasSor, 0u) << c.szoveg;
+    const leiras& r = olvasott.l;
+    EXPECT_EQ(megorzi_e(r.semak, r.fuggosegek), c.orzo) << c.szoveg;
     EXPECT_EQ(szoSzerintMegorzi_e(r), c.orzo) << c.szoveg;
   }
 }
@@ -189,20 +195,24 @@ TEST(Relsema, GyorsEsSzoSzerintiEgyezik) {
   std::mt19937 gen(20261216);
   int orzo = 0;
   for (int i = 0; i < 20000; ++i) {
-    relsema r("");
+    leiras r;
     veletlenSema(gen, r);
     const bool vart = szoSzerintMegorzi_e(r);
     orzo += vart;
-    ASSERT_EQ(r.megorzi_e(), vart) << leirasSzovege(r);
+    ASSERT_EQ(megorzi_e(r.semak, r.fuggosegek), vart) << leirasSzovege(r);
     if (i % 10 != 0) continue;
     // Counted one dependency at a time by the literal test.
     std::size_t megorzott = 0;
     for (std::size_t k = 0; k < r.fuggosegek.size(); ++k) megorzott += szoSzerintOrzi_e(r, k);
-    ASSERT_EQ(r.megorzottSzam(), megorzott) << leirasSzovege(r);
+    ASSERT_EQ(megorzottSzam(r.semak, r.fuggosegek), megorzott) << leirasSzovege(r);
   }
   // Both verdicts must be common, or the comparison proves little.
   EXPECT_GT(orzo, 4000);
   EXPECT_LT(orzo, 16000);
+}
+
+attributumHalmaz nevek(const std::vector<std::string_view>& h) {
+  return attributumHalmaz(h.begin(), h.end());
 }
 
 TEST(Relsema, Magyaraz) {
@@ -214,24 +224,26 @@ TEST(Relsema, Magyaraz) {
     const char* szoveg;
     std::vector<vartMagyarazat> vart;
   } cases[] = {
-      {"A,B\nB,C\n\nA->B\nB->C\n", {{true, {}, {}}, {true, {}, {}}}},
+      // A preserved one's Z goes as far as Y.
+      {"A,B\nB,C\n\nA->B\nB->C\n", {{true, {"A", "B"}, {}}, {true, {"B", "C"}, {}}}},
       {"A,C\nB,C\n\nA,B->C\n", {{false, {"A", "B"}, {"C"}}}},
       {"A,B\nB,C\nC,D\n\nA->B\nB->C\nA->D,E,D\nD->X\n",
-       {{true, {}, {}},
-        {true, {}, {}},
+       {{true, {"A", "B"}, {}},
+        {true, {"B", "C"}, {}},
         {false, {"A", "B", "C"}, {"D", "E"}},
         {false, {"D"}, {"X"}}}},
       {"\nB,A->C\n", {{false, {"B", "A"}, {"C"}}}},
   };
   for (const auto& c : cases) {
-    relsema r("");
-    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
-    const auto kapott = r.magyaraz();
+    const olvasas olvasott = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(olvasott.hibasSor, 0u) << c.szoveg;
+    const leiras& r = olvasott.l;
+    const auto kapott = fuggosegekMagyarazata(r);
     ASSERT_EQ(kapott.size(), c.vart.size()) << c.szoveg;
     for (std::size_t i = 0; i < kapott.size(); ++i) {
       EXPECT_EQ(kapott[i].orzott, c.vart[i].orzott) << i << "\n" << c.szoveg;
-      EXPECT_EQ(kapott[i].elert, c.vart[i].elert) << i << "\n" << c.szoveg;
-      EXPECT_EQ(kapott[i].hianyzik, c.vart[i].hianyzik) << i << "\n" << c.szoveg;
+      EXPECT_EQ(nevek(kapott[i].elert), c.vart[i].elert) << i << "\n" << c.szoveg;
+      EXPECT_EQ(nevek(kapott[i].hianyzik), c.vart[i].hianyzik) << i << "\n" << c.szoveg;
     }
   }
 }
@@ -253,11 +265,13 @@ TEST(Relsema, Levezetes) {
       {"A,B\n\nA->A\n", 0, {}},
   };
   for (const auto& c : cases) {
-    relsema r("");
-    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
-    const auto m = r.magyaraz();
+    const olvasas olvasott = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(olvasott.hibasSor, 0u) << c.szoveg;
+    const leiras& r = olvasott.l;
+    const auto m = fuggosegekMagyarazata(r);
     lepesek kapott;
-    for (const auto& l : m[c.fuggoseg].levezetes) kapott.emplace_back(l.komponensSor, l.hozzaad);
+    for (const auto& l : m[c.fuggoseg].levezetes)
+      kapott.emplace_back(l.komponensHely + 1, nevek(l.hozzaad));
     EXPECT_EQ(kapott, c.vart) << c.fuggoseg << "\n" << c.szoveg;
   }
 }
@@ -267,9 +281,9 @@ TEST(Relsema, MagyarazSzoSzerint) {
   std::mt19937 gen(916);
   int elveszett = 0;
   for (int i = 0; i < 5000; ++i) {
-    relsema r("");
+    leiras r;
     veletlenSema(gen, r);
-    const auto m = r.magyaraz();
+    const auto m = fuggosegekMagyarazata(r);
     for (std::size_t j = 0; j < m.size(); ++j) {
       ASSERT_EQ(m[j].orzott, szoSzerintOrzi_e(r, j)) << leirasSzovege(r);
       // The derivation replays: each step adds, from its component, only
@@ -277,15 +291,17 @@ TEST(Relsema, MagyarazSzoSzerint) {
       // a preserved dependency, with all of Z for a lost one.
       attributumHalmaz Z = r.fuggosegek[j].first;
       for (const auto& l : m[j].levezetes) {
-        ASSERT_TRUE(l.komponensSor >= 1 && l.komponensSor <= r.semak.size()) << leirasSzovege(r);
-        const attributumHalmaz& R = r.semak[l.komponensSor - 1];
-        ASSERT_FALSE(l.hozzaad.empty()) << leirasSzovege(r);
-        ASSERT_TRUE(reszhalmaz_e(l.hozzaad, metszet(r.lezaras(metszet(Z, R)), R)))
+        ASSERT_LT(l.komponensHely, r.semak.size()) << leirasSzovege(r);
+        const attributumHalmaz& R = r.semak[l.komponensHely];
+        const attributumHalmaz hozzaad = nevek(l.hozzaad);
+        ASSERT_FALSE(hozzaad.empty()) << leirasSzovege(r);
+        ASSERT_TRUE(reszhalmaz_e(hozzaad, metszet(lezaras(r.fuggosegek, metszet(Z, R)), R)))
             << j << "\n"
             << leirasSzovege(r);
-        ASSERT_TRUE(metszet(l.hozzaad, Z).empty()) << j << "\n" << leirasSzovege(r);
-        Z = unio(Z, l.hozzaad);
+        ASSERT_TRUE(metszet(hozzaad, Z).empty()) << j << "\n" << leirasSzovege(r);
+        Z = unio(Z, hozzaad);
       }
+      ASSERT_TRUE(egyenlo_e(nevek(m[j].elert), Z)) << j << "\n" << leirasSzovege(r);
       if (m[j].orzott) {
         ASSERT_TRUE(reszhalmaz_e(r.fuggosegek[j].second, Z)) << j << "\n" << leirasSzovege(r);
         continue;
@@ -293,8 +309,7 @@ TEST(Relsema, MagyarazSzoSzerint) {
       ++elveszett;
       const attributumHalmaz teljes = szoSzerintZ(r, j);
       ASSERT_TRUE(egyenlo_e(Z, teljes)) << j << "\n" << leirasSzovege(r);
-      ASSERT_TRUE(egyenlo_e(m[j].elert, teljes)) << j << "\n" << leirasSzovege(r);
-      ASSERT_TRUE(egyenlo_e(m[j].hianyzik, minusz(r.fuggosegek[j].second, teljes)))
+      ASSERT_TRUE(egyenlo_e(nevek(m[j].hianyzik), minusz(r.fuggosegek[j].second, teljes)))
           << leirasSzovege(r);
     }
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alakzatok.h"
+#include "olvaso.h"
 #include "relsema.h"
 #include "veletlen.h"
 
@@ -23,7 +24,7 @@ struct literalis {
   std::vector<std::vector<int>> t;
 };
 
-literalis szoSzerintUldoz(const relsema& r) {
+literalis szoSzerintUldoz(const leiras& r) {
   literalis l;
   auto felvesz = [&](const std::string& a) {
     if (std::find(l.oszlopok.begin(), l.oszlopok.end(), a) == l.oszlopok.end()) {
@@ -79,18 +80,18 @@ literalis szoSzerintUldoz(const relsema& r) {
   return l;
 }
 
-void osszevet(const relsema& r) {
+void osszevet(const leiras& r) {
   const literalis l = szoSzerintUldoz(r);
   // With no tableau kept, the quick tests answer first.
-  const vesztesegmentesEredmeny gyors = vesztesegmentes(r.semak, r.fuggosegek, 0, 0);
+  const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, 0, 0);
   ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
   ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
   if (gyors.igen) {
-    const auto& sor = l.t[gyors.komponens];
+    const auto& sor = l.t[gyors.komponensHely];
     ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
         << leirasSzovege(r);
   }
-  const vesztesegmentesEredmeny v = vesztesegmentes(r.semak, r.fuggosegek);
+  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(r.semak, r.fuggosegek);
   ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
   ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
   if (l.t.empty()) {
@@ -99,7 +100,7 @@ void osszevet(const relsema& r) {
   }
   ASSERT_TRUE(v.kimarad.empty()) << leirasSzovege(r);
   if (v.igen) {
-    const auto& sor = l.t[v.komponens];
+    const auto& sor = l.t[v.komponensHely];
     ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
         << leirasSzovege(r);
     return;
@@ -135,12 +136,13 @@ TEST(Vesztesegmentes, Esetek) {
       {"A,B,C\n\nA->B\n", true, 0, {}},
   };
   for (const auto& c : cases) {
-    relsema r("");
-    ASSERT_EQ(r.szovegFeldolgoz(c.szoveg), 0u) << c.szoveg;
-    const auto v = vesztesegmentes(r.semak, r.fuggosegek);
+    const olvasas olvasott = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(olvasott.hibasSor, 0u) << c.szoveg;
+    const leiras& r = olvasott.l;
+    const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek);
     EXPECT_EQ(v.igen, c.igen) << c.szoveg;
     if (c.igen) {
-      EXPECT_EQ(v.komponens, c.komponens) << c.szoveg;
+      EXPECT_EQ(v.komponensHely, c.komponens) << c.szoveg;
     }
     EXPECT_EQ(v.kimarad, c.kimarad) << c.szoveg;
     osszevet(r);
@@ -153,7 +155,7 @@ TEST(Vesztesegmentes, Veletlen) {
   std::mt19937 gen(5);
   int igen = 0, nem = 0;
   for (int i = 0; i < 4000; ++i) {
-    relsema r("");
+    leiras r;
     veletlenSema(gen, r);
     osszevet(r);
     if (HasFatalFailure()) return;
@@ -171,7 +173,7 @@ TEST(Vesztesegmentes, Veletlen) {
     }
     osszevet(r);
     if (HasFatalFailure()) return;
-    (vesztesegmentes(r.semak, r.fuggosegek).igen ? igen : nem)++;
+    (vesztesegmentesVizsgal(r.semak, r.fuggosegek).igen ? igen : nem)++;
   }
   EXPECT_GT(igen, 200);
   EXPECT_GT(nem, 200);
@@ -179,17 +181,18 @@ TEST(Vesztesegmentes, Veletlen) {
 
 // The shapes at a size past the tableau's: the chain through its quick path.
 TEST(Vesztesegmentes, Nagyok) {
-  relsema r("");
   std::string s;
   const int n = 2000;
   for (int i = 1; i < n; ++i) s += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
   s += "\n";
   for (int i = 1; i < n; ++i) s += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
-  ASSERT_EQ(r.szovegFeldolgoz(s), 0u);
-  const auto v = vesztesegmentes(r.semak, r.fuggosegek);
+  const olvasas o = szovegbolOlvas(s);
+  ASSERT_EQ(o.hibasSor, 0u);
+  const leiras& r = o.l;
+  const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek);
   EXPECT_TRUE(v.eldontve);
   EXPECT_TRUE(v.igen);
-  EXPECT_EQ(v.komponens, 0u);
+  EXPECT_EQ(v.komponensHely, 0u);
   EXPECT_FALSE(v.vanTablazat);
 
   // The same chain with its components from the end and a last one (A1, B)
@@ -210,13 +213,14 @@ TEST(Vesztesegmentes, Nagyok) {
       {s.substr(0, s.find("\n\n") + 1) + x + fuggosegek.substr(1), false, 0},
   };
   for (const auto& e : esetek) {
-    relsema t("");
-    ASSERT_EQ(t.szovegFeldolgoz(e.leiras), 0u);
-    const auto w = vesztesegmentes(t.semak, t.fuggosegek);
+    const olvasas ot = szovegbolOlvas(e.leiras);
+    ASSERT_EQ(ot.hibasSor, 0u);
+    const leiras& t = ot.l;
+    const auto w = vesztesegmentesVizsgal(t.semak, t.fuggosegek);
     EXPECT_TRUE(w.eldontve);
     EXPECT_EQ(w.igen, e.igen);
     if (e.igen) {
-      EXPECT_EQ(w.komponens, e.komponens);
+      EXPECT_EQ(w.komponensHely, e.komponens);
     }
   }
 }

@@ -1,0 +1,195 @@
+#include "javitas.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "megorzes.h"
+#include "nevtar.h"
+#include "szamlalolezaras.h"
+#include "vesztesegmentes.h"
+
+namespace {
+
+using lista = std::vector<std::uint32_t>;
+
+// The dependencies over numbered names.
+struct szamozottFuggosegek {
+  nevTar tar;
+  std::vector<lista> bal, jobb, balon;
+  std::vector<bool> jobbon;  // true when some right side holds the attribute
+};
+
+szamozottFuggosegek szamoz(const std::vector<attributumHalmaz>& semak,
+                           const std::vector<fuggoseg>& fuggosegek) {
+  szamozottFuggosegek f;
+  for (const auto& R : semak) {
+    for (const auto& a : R) f.tar.azonosit(a);
+  }
+  for (const auto& d : fuggosegek) {
+    lista bal;
+    for (const auto& a : d.first) bal.push_back(f.tar.azonosit(a));
+    std::sort(bal.begin(), bal.end());
+    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
+    lista jobb;
+    for (const auto& a : d.second) jobb.push_back(f.tar.azonosit(a));
+    f.bal.push_back(std::move(bal));
+    f.jobb.push_back(std::move(jobb));
+  }
+  f.balon.resize(f.tar.meret());
+  f.jobbon.assign(f.tar.meret(), false);
+  for (const lista& j : f.jobb) {
+    for (std::uint32_t b : j) f.jobbon[b] = true;
+  }
+  for (std::uint32_t t = 0; t < f.bal.size(); ++t) {
+    for (std::uint32_t a : f.bal[t]) f.balon[a].push_back(t);
+  }
+  return f;
+}
+
+// Closures under all the dependencies, over numbered names.
+class lezaro {
+ public:
+  lezaro(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek)
+      : f_(szamoz(semak, fuggosegek)), lezaras_(f_.bal, f_.jobb, f_.balon) {}
+  lezaro(const lezaro&) = delete;
+  lezaro& operator=(const lezaro&) = delete;
+
+  std::uint32_t n() const { return f_.tar.meret(); }
+  std::uint32_t szam(std::string_view nev) const { return f_.tar.keres(nev); }
+  std::string_view nev(std::uint32_t a) const { return f_.tar.nevek()[a]; }
+
+  // Closes S; then elert_e tells its members. Returns their number.
+  std::size_t lezar(const lista& S, std::uint64_t& munka) {
+    lezaras_.urit();
+    lezaras_.bovit(S, munka);
+    return lezaras_.db();
+  }
+  bool elert_e(std::uint32_t a) const { return lezaras_.benne_e(a); }
+
+  // True when some right side holds a.
+  bool jobbOldalon_e(std::uint32_t a) const { return f_.jobbon[a]; }
+
+  // Drops from S, in order, each attribute from the first elhagyhato on
+  // without which the closure still holds all of cel.
+  lista minimalis(lista S, const lista& cel, std::uint64_t& munka, std::size_t elhagyhato = 0) {
+    for (std::size_t i = elhagyhato; i < S.size();) {
+      lista nelkule = S;
+      nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(i));
+      lezar(nelkule, munka);
+      if (std::all_of(cel.begin(), cel.end(), [&](std::uint32_t b) { return elert_e(b); })) {
+        S = std::move(nelkule);
+      } else {
+        ++i;
+      }
+    }
+    return S;
+  }
+
+ private:
+  szamozottFuggosegek f_;
+  szamlaloLezaras lezaras_;
+};
+
+// Returns true when the components preserve every dependency; adds the
+// engine's work to munka.
+bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& F,
+                std::uint64_t& munka) {
+  megorzesVizsgalo v(semak, F);
+  bool orzo = true;
+  for (std::size_t i = 0; orzo && i < F.size(); ++i) orzo = v.orzi_e(i);
+  munka += v.munka().osszes();
+  return orzo;
+}
+
+}  // namespace
+
+javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
+                      const std::vector<fuggoseg>& fuggosegek,
+                      const vesztesegmentesEredmeny* eredeti, std::uint64_t munkaKeret) {
+  javitasEredmeny e;
+  lezaro L(semak, fuggosegek);
+  std::uint64_t munka = 0, bemenet = 0;
+  for (const auto& R : semak) bemenet += R.size();
+  for (const auto& f : fuggosegek) bemenet += f.first.size() + f.second.size();
+  if (munkaKeret == 0) munkaKeret = 32 * bemenet + (1 << 20);
+  {
+    megorzesVizsgalo v(semak, fuggosegek);
+    for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+      if (v.orzi_e(i)) continue;
+      // M: what Y lacks of Z; S: from X, which lies in Z and derives Y.
+      const auto Z = v.elert(i);
+      lista M, X;
+      for (const auto& b : fuggosegek[i].second) {
+        const std::uint32_t id = L.szam(b);
+        if (std::find(Z.begin(), Z.end(), std::string_view(b)) == Z.end() &&
+            std::find(M.begin(), M.end(), id) == M.end()) {
+          M.push_back(id);
+        }
+      }
+      for (const auto& a : fuggosegek[i].first) {
+        const std::uint32_t id = L.szam(a);
+        if (std::find(X.begin(), X.end(), id) == X.end()) X.push_back(id);
+      }
+      javaslat j{{}, 0, i};
+      for (std::uint32_t a : L.minimalis(X, M, munka)) j.attributumok.emplace_back(L.nev(a));
+      j.sMerete = j.attributumok.size();
+      for (std::uint32_t b : M) j.attributumok.emplace_back(L.nev(b));
+      e.javaslatok.push_back(std::move(j));
+    }
+  }
+  // Drop, last first, each suggestion that the rest make needless.
+  std::vector<attributumHalmaz> uj = semak;
+  for (const auto& j : e.javaslatok) uj.push_back(j.attributumok);
+  munka = 0;
+  for (std::size_t k = e.javaslatok.size(); k-- > 0 && e.javaslatok.size() > 1;) {
+    // Each try tests the dependencies again: it costs the input at least.
+    if (munka + bemenet > munkaKeret) {
+      e.teljes = false;
+      break;
+    }
+    munka += bemenet;
+    std::vector<attributumHalmaz> nelkule = uj;
+    nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(semak.size() + k));
+    if (mindOrzott(nelkule, fuggosegek, munka)) {
+      uj = std::move(nelkule);
+      e.javaslatok.erase(e.javaslatok.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+  }
+  const vesztesegmentesEredmeny v = uj.size() == semak.size() && eredeti != nullptr
+                                        ? *eredeti
+                                        : vesztesegmentesVizsgal(uj, fuggosegek);
+  // With no attributes there is nothing to join.
+  if (v.igen || !v.eldontve || L.n() == 0) {
+    e.teljes = v.eldontve;
+    e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
+    return e;
+  }
+  // A key of all the attributes: those that no right side holds are in every
+  // key; then what their closure lacks; then drop what can go of the rest.
+  lista K;
+  for (std::uint32_t a = 0; a < L.n(); ++a) {
+    if (!L.jobbOldalon_e(a)) K.push_back(a);
+  }
+  const std::size_t kotelezo = K.size();
+  L.lezar(K, munka);
+  for (std::uint32_t a = 0; a < L.n(); ++a) {
+    if (!L.elert_e(a)) K.push_back(a);
+  }
+  const std::uint64_t kulcsAra = (K.size() - kotelezo) * (bemenet + L.n());
+  if (munka + kulcsAra > munkaKeret) {
+    e.teljes = false;
+    e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
+    return e;
+  }
+  lista U(L.n());
+  for (std::uint32_t a = 0; a < L.n(); ++a) U[a] = a;
+  javaslat kulcs{{}, 0, javaslat::kKulcs};
+  for (std::uint32_t a : L.minimalis(K, U, munka, kotelezo)) {
+    kulcs.attributumok.emplace_back(L.nev(a));
+  }
+  kulcs.sMerete = kulcs.attributumok.size();
+  uj.push_back(kulcs.attributumok);
+  e.javaslatok.push_back(std::move(kulcs));
+  e.ellenorizve = mindOrzott(uj, fuggosegek, munka) && vesztesegmentesVizsgal(uj, fuggosegek).igen;
+  return e;
+}

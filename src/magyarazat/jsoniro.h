@@ -1,0 +1,15 @@
+// The explanation as the JSON document of relsema-magyaraz --json.
+
+#ifndef RELSEMA_JSONIRO_H_
+#define RELSEMA_JSONIRO_H_
+
+#include <string>
+#include <vector>
+
+#include "magyarazat.h"
+
+// Returns one JSON document: an array with an object per file. The warnings'
+// texts are in the language; relsema-magyaraz always writes them in Hungarian.
+std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind, nyelv ny = nyelv::magyar);
+
+#endif  // RELSEMA_JSONIRO_H_

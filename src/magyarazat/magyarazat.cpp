@@ -1,0 +1,59 @@
+#include "magyarazat.h"
+
+#include <set>
+#include <utility>
+
+#include "kodolas.h"
+
+std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l) {
+  std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
+  if (l.fuggosegek.empty()) return eredmeny;
+  megorzesVizsgalo vizsgalo(l.semak, l.fuggosegek);
+  for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
+    fuggosegMagyarazat& m = eredmeny[i];
+    m.levezetes = vizsgalo.levezetes(i);
+    m.orzott = vizsgalo.orzi_e(i);
+    std::set<std::string_view> zben;
+    for (const std::string& a : l.fuggosegek[i].first) {
+      if (zben.insert(a).second) m.elert.push_back(a);
+    }
+    for (const levezetesLepes& lepes : m.levezetes) {
+      m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
+    }
+    if (m.orzott) continue;
+    zben.insert(m.elert.begin(), m.elert.end());
+    for (const std::string& a : l.fuggosegek[i].second) {
+      if (zben.insert(a).second) m.hianyzik.push_back(a);
+    }
+  }
+  return eredmeny;
+}
+
+std::size_t fajlMagyarazat::elveszettSzam() const {
+  std::size_t n = 0;
+  for (const auto& m : magyarazat) n += !m.orzott;
+  return n;
+}
+
+fajlMagyarazat magyaraz(std::string fajl, leiras l) {
+  fajlMagyarazat m;
+  m.fajl = std::move(fajl);
+  m.l = std::move(l);
+  m.utf8 = utf8_e(m.l.szoveg);
+  m.magyarazat = fuggosegekMagyarazata(m.l);
+  for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
+  m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
+  if (!m.orzo || !m.vesztesegmentes.igen) {
+    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
+  }
+  m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
+  return m;
+}
+
+fajlMagyarazat elutasitottMagyarazat(std::string fajl, std::string hiba) {
+  fajlMagyarazat m;
+  m.fajl = std::move(fajl);
+  m.allapot = 1;
+  m.hiba = std::move(hiba);
+  return m;
+}

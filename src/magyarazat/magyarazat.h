@@ -1,0 +1,71 @@
+// The explanation of one description, for people and for scripts: the
+// verdict, every dependency with its derivation, the lossless join, the
+// repair and the warnings. szovegiro.h writes it as text, jsoniro.h as JSON.
+
+#ifndef RELSEMA_MAGYARAZAT_H_
+#define RELSEMA_MAGYARAZAT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figyelmeztetes.h"
+#include "javitas.h"
+#include "leiras.h"
+#include "megorzes.h"
+#include "vesztesegmentes.h"
+
+enum class nyelv { magyar, angol };
+
+// What the preservation test found for one dependency X -> Y. The names
+// point into the description's lists.
+struct fuggosegMagyarazat {
+  bool orzott = true;
+  // Z as far as the test took it: X first, then in the order the steps
+  // reached them; up to Y for a preserved dependency, to its end for a lost
+  // one.
+  std::vector<std::string_view> elert;
+  // The attributes of Y that Z lacks, in Y's order, each once; none for a
+  // preserved dependency.
+  std::vector<std::string_view> hianyzik;
+  // How Z grew from X, step by step.
+  std::vector<levezetesLepes> levezetes;
+};
+
+// Returns what the test finds for every dependency of l, in their order,
+// not stopping at the first lost one. Requires: l outlives the result.
+std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l);
+
+struct fajlMagyarazat {
+  fajlMagyarazat() = default;
+  // The names point into l: moving keeps them, a copy would not.
+  fajlMagyarazat(fajlMagyarazat&&) = default;
+  fajlMagyarazat& operator=(fajlMagyarazat&&) = default;
+  fajlMagyarazat(const fajlMagyarazat&) = delete;
+  fajlMagyarazat& operator=(const fajlMagyarazat&) = delete;
+
+  std::string fajl;
+  // The exit status and the message (UTF-8) that relsema would give; the
+  // rest is set only when allapot is 0.
+  int allapot = 0;
+  std::string hiba;
+  bool orzo = true;
+  bool utf8 = true;  // names are shown as UTF-8 as they are, else read as Windows-1250
+  leiras l;
+  std::vector<fuggosegMagyarazat> magyarazat;  // per dependency
+  std::vector<figyelmeztetes> figyelmeztetesek;
+  vesztesegmentesEredmeny vesztesegmentes;
+  javitasEredmeny javitas;  // empty when nothing needs mending
+
+  std::size_t elveszettSzam() const;
+};
+
+// Returns the explanation of the description l of the file named fajl.
+fajlMagyarazat magyaraz(std::string fajl, leiras l);
+
+// Returns the explanation of a file that relsema refuses with the message
+// hiba (UTF-8).
+fajlMagyarazat elutasitottMagyarazat(std::string fajl, std::string hiba);
+
+#endif  // RELSEMA_MAGYARAZAT_H_

@@ -1,0 +1,209 @@
+#include "szovegiro.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "kodolas.h"
+
+namespace {
+
+// Shows at most this many names of one Z or one step, so that the text grows
+// with the input and not with its square.
+constexpr std::size_t kLatszoNevek = 40;
+
+template <class Nevek>
+std::string lista(const Nevek& h, const nevAlak& nev, std::size_t legfeljebb = SIZE_MAX) {
+  std::string s;
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    if (i == legfeljebb) {
+      s += ", … (+" + std::to_string(h.size() - i) + ")";
+      break;
+    }
+    if (i) s += ", ";
+    s += nev(h[i]);
+  }
+  return s;
+}
+
+std::string fuggosegSzovege(const fuggoseg& f, const nevAlak& nev) {
+  std::string s;
+  for (std::size_t i = 0; i < f.first.size(); ++i) {
+    if (i) s += ",";
+    s += nev(f.first[i]);
+  }
+  s += "->";
+  for (std::size_t i = 0; i < f.second.size(); ++i) {
+    if (i) s += ",";
+    s += nev(f.second[i]);
+  }
+  return s;
+}
+
+std::string vesztesegmentesSora(const vesztesegmentesEredmeny& v, const nevAlak& nev, bool hu) {
+  if (!v.eldontve) {
+    return hu ? "Veszteségmentes: nem dőlt el (túl nagy a tábla)\n"
+              : "Lossless join: not decided (the tableau is too large)\n";
+  }
+  if (v.igen) {
+    const std::string sor = std::to_string(v.komponensHely + 1);
+    return hu ? "Veszteségmentes: igen, a(z) " + sor +
+                    ". sor komponensének sora lett végig kitüntetett\n"
+              : "Lossless join: yes, the row of the component on line " + sor +
+                    " became all distinguished\n";
+  }
+  if (!v.kimarad.empty()) {
+    return (hu ? "Veszteségmentes: nem, egyik komponensben sincs: "
+               : "Lossless join: no, in no component: ") +
+           lista(v.kimarad, nev, kLatszoNevek) + "\n";
+  }
+  return hu ? "Veszteségmentes: nem, egyik sor sem lett végig kitüntetett\n"
+            : "Lossless join: no, no row became all distinguished\n";
+}
+
+std::string javitasSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
+  if (m.javitas.javaslatok.empty()) return "";
+  std::string s =
+      hu ? "Javaslat: ezeket a komponenseket érdemes hozzáadni\n" : "Repair: components to add\n";
+  for (const javaslat& j : m.javitas.javaslatok) {
+    s += "  " + lista(j.attributumok, nev, kLatszoNevek);
+    if (j.fuggosegHely == javaslat::kKulcs) {
+      s += hu ? "   (kulcs: ettől veszteségmentes)\n" : "   (a key: for the lossless join)\n";
+    } else {
+      const std::string sor = std::to_string(m.l.elsoFuggosegSor() + j.fuggosegHely);
+      s += hu ? "   (a(z) " + sor + ". sor függőségéhez)\n" : "   (for line " + sor + ")\n";
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nevAlakja, nyelv ny) {
+  const bool hu = ny == nyelv::magyar;
+  const std::string nev = "\"" + std::string(nevAlakja(f.nev)) + "\"";
+  switch (f.kod) {
+    case figyelmeztetesKod::szelenUres:
+      return hu ? "a(z) " + nev + " név szóközzel kezdődik vagy végződik, és az a név része"
+                : "the name " + nev + " begins or ends with a blank, which is part of it";
+    case figyelmeztetesKod::nyilKomponensben:
+      return hu ? "komponenssorban \"->\" áll: hiányzik az üres sor a függőségek előtt?"
+                : "a component line holds \"->\": is the empty line before the dependencies "
+                  "missing?";
+    case figyelmeztetesKod::nyilAVegeUtan:
+      return hu ? "a függőségek utáni üres sor után \"->\" áll: ezt a sort nem olvassa a program"
+                : "a line after the dependencies' empty line holds \"->\": it is not read";
+    case figyelmeztetesKod::nyilJobbOldalon:
+      return hu ? "a jobb oldalon \"->\" áll: az is egy attribútum nevének része"
+                : "a right side holds \"->\": it is part of an attribute's name";
+    case figyelmeztetesKod::uresNev:
+      return hu ? "üres attribútumnév (két vessző egymás mellett, vagy vessző a szélén)"
+                : "an empty attribute name (two commas together, or one at an end)";
+    case figyelmeztetesKod::komponensenKivul:
+      return hu ? "a(z) " + nev + " attribútum egyik komponensben sincs"
+                : "the attribute " + nev + " is in no component";
+    case figyelmeztetesKod::ismeteltNev:
+      return hu ? "a(z) " + nev + " név kétszer áll egy sorban"
+                : "the name " + nev + " stands twice in one line";
+    case figyelmeztetesKod::ismeteltKomponens:
+      return hu ? "ez a komponens már szerepelt (" + f.masik + ". sor)"
+                : "this component was given before (line " + f.masik + ")";
+    case figyelmeztetesKod::kisNagybetu: {
+      const std::string masik = "\"" + std::string(nevAlakja(f.masik)) + "\"";
+      return hu ? "a(z) " + nev + " és " + masik +
+                      " csak kis- és nagybetűben tér el: két külön attribútum"
+                : "the names " + nev + " and " + masik +
+                      " differ only in letter case: they are two attributes";
+    }
+    case figyelmeztetesKod::nincsFuggoseg:
+      return hu ? "nincs egyetlen függőség sem" : "there are no dependencies at all";
+    case figyelmeztetesKod::utf16:
+      return hu ? "a fájl UTF-16 kódolásúnak látszik; UTF-8-ként vagy Windows-1250-ként mentse"
+                : "the file looks like UTF-16; save it as UTF-8 or Windows-1250";
+  }
+  return "";
+}
+
+std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
+  const bool hu = ny == nyelv::magyar;
+  std::string s;
+  if (m.allapot != 0) return s + (hu ? "Hiba: " : "Error: ") + m.hiba + "\n";
+  const nevAlak nev(m.utf8);
+  s += hu ? (m.orzo ? "Ítélet: függőségőrző\n" : "Ítélet: nem függőségőrző\n")
+          : (m.orzo ? "Verdict: preserving\n" : "Verdict: not preserving\n");
+  const std::size_t elveszett = m.elveszettSzam();
+  const std::size_t orzott = m.magyarazat.size() - elveszett;
+  auto fuggosegSor = [&](std::size_t i) {
+    const std::string sor = std::to_string(m.l.elsoFuggosegSor() + i);
+    return (hu ? "  " + sor + ". sor: " : "  line " + sor + ": ") +
+           fuggosegSzovege(m.l.fuggosegek[i], nev) + "\n";
+  };
+  auto lepesek = [&](std::size_t i) {
+    std::string t;
+    for (const auto& l : m.magyarazat[i].levezetes) {
+      const std::string sor = std::to_string(l.komponensHely + 1);
+      t +=
+          (hu ? "      " + sor + ". sor komponense: +" : "      component on line " + sor + ": +") +
+          lista(l.hozzaad, nev, kLatszoNevek) + "\n";
+    }
+    return t;
+  };
+  if (elveszett > 0) {
+    s += (hu ? "Elveszett függőségek: " : "Lost dependencies: ") + std::to_string(elveszett) + "\n";
+    for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
+      const auto& f = m.magyarazat[i];
+      if (f.orzott) continue;
+      s += fuggosegSor(i);
+      s += "    Z: " + lista(f.elert, nev, kLatszoNevek) + "\n";
+      s += (hu ? "    hiányzik: " : "    missing: ") + lista(f.hianyzik, nev, kLatszoNevek) + "\n";
+      if (!f.levezetes.empty()) s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(i);
+    }
+  }
+  s += (hu ? "Megőrzött függőségek: " : "Preserved dependencies: ") + std::to_string(orzott) +
+       (hu ? " / " : " of ") + std::to_string(m.magyarazat.size()) + "\n";
+  if (minden) {
+    for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
+      if (!m.magyarazat[i].orzott) continue;
+      s += fuggosegSor(i);
+      if (m.magyarazat[i].levezetes.empty()) {
+        s += hu ? "    triviális: a jobb oldal a bal oldalon belül van\n"
+                : "    trivial: the right side lies within the left side\n";
+      } else {
+        s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(i);
+      }
+    }
+  }
+  s += vesztesegmentesSora(m.vesztesegmentes, nev, hu);
+  s += javitasSorai(m, nev, hu);
+  if (!m.figyelmeztetesek.empty()) {
+    s += (hu ? "Figyelmeztetések: " : "Warnings: ") + std::to_string(m.figyelmeztetesek.size()) +
+         "\n";
+    for (const auto& f : m.figyelmeztetesek) {
+      s += "  ";
+      if (f.sor != 0) {
+        s += hu ? std::to_string(f.sor) + ". sor: " : "line " + std::to_string(f.sor) + ": ";
+      }
+      s += figyelmeztetesSzovege(f, nev, ny) + " [" + std::string(kodNeve(f.kod)) + "]\n";
+    }
+  }
+  return s;
+}
+
+std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+  const bool hu = ny == nyelv::magyar;
+  std::string s = hu ? "fájl\títélet\telveszett\tveszteségmentes\tfigyelmeztetés\n"
+                     : "file\tverdict\tlost\tlossless\twarnings\n";
+  for (const auto& m : mind) {
+    s += utf8Kent(m.fajl, utf8_e(m.fajl)) + "\t";
+    if (m.allapot != 0) {
+      s += (hu ? "hiba: " : "error: ") + m.hiba + "\t-\t-\t-\n";
+      continue;
+    }
+    s += std::string(m.orzo ? (hu ? "őrző" : "preserving") : (hu ? "nem őrző" : "not preserving")) +
+         "\t" + std::to_string(m.elveszettSzam()) + "\t" +
+         (!m.vesztesegmentes.eldontve ? "?"
+          : m.vesztesegmentes.igen    ? (hu ? "igen" : "yes")
+                                      : (hu ? "nem" : "no")) +
+         "\t" + std::to_string(m.figyelmeztetesek.size()) + "\n";
+  }
+  return s;
+}

@@ -1,0 +1,23 @@
+// The explanation as the text that relsema-magyaraz prints, UTF-8.
+
+#ifndef RELSEMA_SZOVEGIRO_H_
+#define RELSEMA_SZOVEGIRO_H_
+
+#include <string>
+#include <vector>
+
+#include "figyelmeztetes.h"
+#include "magyarazat.h"
+#include "nevalak.h"
+
+// Returns the text for one file. With minden, every preserved dependency is
+// shown with its steps too.
+std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden);
+
+// Returns the closing table of several files.
+std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny);
+
+// Returns the text of a warning in the language, its names shown by nev.
+std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nev, nyelv ny);
+
+#endif  // RELSEMA_SZOVEGIRO_H_

@@ -1,0 +1,68 @@
+#include "ismert.h"
+
+#include <algorithm>
+
+ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
+    : fej_(l.n, kNincs),
+      tanultBalHossz_(h.tanultBalHossz),
+      memoriaKeret_(static_cast<std::size_t>(
+          h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.meret()))),
+      keret_(h.ismertAlap, h.ismertSzorzo) {
+  idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
+  const std::uint64_t bemenet = l.meret();
+  // The candidates are the components of the attribute that has fewest.
+  const auto reszvetel = [&](std::uint32_t a) { return l.attrKomp.hossz(a); };
+  for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
+    if (l.kepviselo[f] != f || l.jobb.hossz(f) == 0) continue;
+    if (kereses.maradek(bemenet) == 0) {
+      ++munka_.ismertKeresesKimerult;
+      break;
+    }
+    const auto bal = l.bal.sor(f), jobb = l.jobb.sor(f);
+    std::uint32_t ritka = bal[0];
+    for (std::uint32_t a : bal) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
+    for (std::uint32_t a : jobb) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
+    // Finding the rarest attribute is a pass over the input, as building the
+    // integer form is; the candidates looked at are the work.
+    std::uint64_t lepes = 0;
+    for (std::uint32_t R : l.attrKomp.sor(ritka)) {
+      const auto komp = l.komp.sor(R);
+      auto bennevan = [&](std::uint32_t a) {
+        ++lepes;
+        return std::binary_search(komp.begin(), komp.end(), a);
+      };
+      if (std::all_of(bal.begin(), bal.end(), bennevan) &&
+          std::all_of(jobb.begin(), jobb.end(), bennevan)) {
+        felvesz(bal, jobb, R);
+        break;
+      }
+      if (lepes > kereses.maradek(bemenet)) break;
+    }
+    kereses.kolt(lepes);
+    munka_.ismertKereses += lepes;
+  }
+  szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
+}
+
+void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R) {
+  const auto t = static_cast<std::uint32_t>(komponens_.size());
+  for (std::uint32_t a : bal) {
+    lanc_.emplace_back(fej_[a], t);
+    fej_[a] = static_cast<std::uint32_t>(lanc_.size() - 1);
+  }
+  balSzam_.push_back(static_cast<std::uint32_t>(bal.size()));
+  jobb_.hozzaad(jobb.begin(), jobb.end());
+  komponens_.push_back(R);
+  meret_ += 2 * bal.size() + jobb.size() + 3;
+}
+
+void ismertFuggosegek::tanul(const std::vector<std::uint32_t>& bal,
+                             const std::vector<std::uint32_t>& jobb, std::uint32_t R) {
+  if (meret_ + 2 * bal.size() + jobb.size() + 3 > memoriaKeret_) {
+    ++munka_.tanultTele;
+    return;
+  }
+  felvesz({bal.data(), bal.data() + bal.size()}, {jobb.data(), jobb.data() + jobb.size()}, R);
+  szamlalo_.bovit(komponens_.size());
+  ++munka_.tanult;
+}

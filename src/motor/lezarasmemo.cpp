@@ -1,0 +1,71 @@
+#include "lezarasmemo.h"
+
+#include <algorithm>
+#include <random>
+
+std::size_t lezarasMemo::kulcsHasito::operator()(const std::vector<std::uint32_t>& S) const {
+  std::uint64_t h = mag ^ S.size();
+  for (std::uint32_t x : S) {
+    h = (h ^ x) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+  }
+  return static_cast<std::size_t>(h);
+}
+
+lezarasMemo::lezarasMemo(std::size_t bemenet, const megorzesHangolas& h)
+    : tar_(0, kulcsHasito{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()}),
+      latott_(0, tar_.hash_function()),
+      balHossz_(h.memoBalHossz),
+      memoriaKeret_(static_cast<std::size_t>(h.memoMemoriaAlap +
+                                             h.memoMemoriaSzorzo * static_cast<double>(bemenet))),
+      szorzo_(h.memoSzorzo),
+      szorzoMag_(h.memoSzorzoMag),
+      keret_(h.memoAlap, 1) {}
+
+bool lezarasMemo::probal_e(std::size_t s, std::uint64_t magMunka) {
+  if (s == 0 || s > balHossz_) return false;
+  const double alapja =
+      szorzo_ * static_cast<double>(megtakaritva_) + szorzoMag_ * static_cast<double>(magMunka);
+  if (keret_.maradek(static_cast<std::uint64_t>(alapja)) >= s) return true;
+  ++munka_.memoKimerult;
+  return false;
+}
+
+const std::vector<std::uint32_t>* lezarasMemo::keres(const std::vector<std::uint32_t>& S) {
+  kolt(S.size());
+  const auto it = tar_.find(S);
+  if (it == tar_.end()) {
+    ++munka_.memoHiany;
+    if (meret_ + S.size() > memoriaKeret_) torol();
+    if (latott_.emplace(S, true).second) meret_ += S.size() + 8;
+    return nullptr;
+  }
+  ++munka_.memoTalalat;
+  utolsoAra_ = it->second.ara;
+  return &it->second.elert;
+}
+
+void lezarasMemo::hasznal(std::uint64_t lepes) {
+  kolt(lepes);
+  if (utolsoAra_ > lepes) megtakaritva_ += utolsoAra_ - lepes;
+}
+
+void lezarasMemo::betesz(const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> elert,
+                         std::uint64_t ara) {
+  const std::size_t meret = S.size() + elert.size() + 8;
+  if (meret > memoriaKeret_) return;
+  if (meret_ + meret > memoriaKeret_) torol();
+  std::uint64_t rendezes = elert.size();
+  for (std::size_t x = elert.size(); x > 1; x >>= 1) rendezes += elert.size();
+  kolt(meret + rendezes);
+  std::sort(elert.begin(), elert.end());
+  meret_ += meret;
+  tar_.insert_or_assign(S, bejegyzes{std::move(elert), ara});
+}
+
+void lezarasMemo::torol() {
+  tar_.clear();
+  latott_.clear();
+  meret_ = 0;
+  ++munka_.memoTorles;
+}

@@ -1,0 +1,73 @@
+// Closures kept by their start set: a closure depends on its start alone, so
+// components that meet the same part of Z, in one test or in several, share
+// one walk.
+//
+// Budgets: only start sets of at most memoBalHossz nodes, only walks that
+// ran to their end, and only when the start set comes for the second time,
+// are kept; the entries hold at most memoMemoriaAlap +
+// memoMemoriaSzorzo times the size of the input, and are all dropped when the
+// next would not fit. Looking up and storing, over the whole run, cost at most
+// memoAlap + memoSzorzo times the steps its hits saved + memoSzorzoMag times
+// the core's work so far.
+
+#ifndef RELSEMA_LEZARASMEMO_H_
+#define RELSEMA_LEZARASMEMO_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "hangolas.h"
+#include "idokeret.h"
+#include "megorzesmunka.h"
+
+class lezarasMemo {
+ public:
+  lezarasMemo(std::size_t bemenet, const megorzesHangolas& h);
+
+  // Returns true when a start set of s nodes may be looked up now.
+  bool probal_e(std::size_t s, std::uint64_t magMunka);
+
+  // Returns the nodes, sorted, that the closure from S reaches, or null.
+  // Requires: S sorted, without repetitions.
+  const std::vector<std::uint32_t>* keres(const std::vector<std::uint32_t>& S);
+
+  // Charges the work of using a hit and credits the walk it saved.
+  void hasznal(std::uint64_t lepes);
+
+  // Returns true when S has been looked up before and missed.
+  bool visszatero_e(const std::vector<std::uint32_t>& S) const { return latott_.count(S) > 0; }
+
+  // Keeps the closure from S, which reached elert (any order) in ara steps.
+  void betesz(const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> elert,
+              std::uint64_t ara);
+
+  const megorzesMunka& munka() const { return munka_; }
+
+ private:
+  struct kulcsHasito {
+    std::uint64_t mag;
+    std::size_t operator()(const std::vector<std::uint32_t>& S) const;
+  };
+  struct bejegyzes {
+    std::vector<std::uint32_t> elert;
+    std::uint64_t ara;
+  };
+  void torol();
+  void kolt(std::uint64_t lepes) {
+    keret_.kolt(lepes);
+    munka_.memo += lepes;
+  }
+
+  std::unordered_map<std::vector<std::uint32_t>, bejegyzes, kulcsHasito> tar_;
+  std::unordered_map<std::vector<std::uint32_t>, bool, kulcsHasito> latott_;  // missed once
+  std::size_t balHossz_, meret_ = 0, memoriaKeret_;
+  double szorzo_, szorzoMag_;
+  idoKeret keret_;
+  std::uint64_t megtakaritva_ = 0;
+  std::uint64_t utolsoAra_ = 0;  // the walk that the last hit saved
+  megorzesMunka munka_;
+};
+
+#endif  // RELSEMA_LEZARASMEMO_H_

@@ -1,0 +1,316 @@
+#include "megorzes.h"
+
+#include <algorithm>
+
+megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
+                                   const std::vector<fuggoseg>& fuggosegek,
+                                   const megorzesHangolas& h)
+    : leiras_(egeszFormaba(semak, fuggosegek)),
+      graf_(leiras_),
+      z_(leiras_.n, h.belyegHatar),
+      komp_{korSor(leiras_.komp.sorokSzama()),
+            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            belyegSzamlalo<std::uint64_t>(leiras_.komp.sorokSzama(), h.belyegHatar)},
+      ismert_(leiras_, h),
+      balLezaras_(graf_, h),
+      memo_(leiras_.meret(), h),
+      tartos_(graf_, leiras_.n, leiras_.komp.sorokSzama(), leiras_.meret(), h),
+      itelet_(fuggosegek.size(), itelet::ismeretlen) {
+  folyo_.keresett = belyegHalmaz(graf_.csucsSzam(), h.belyegHatar);
+  kozos_.lefoglal(graf_, h.belyegHatar);
+}
+
+bool megorzesVizsgalo::orzi_e(std::size_t i) {
+  const std::uint32_t f = leiras_.kepviselo[i];
+  if (itelet_[f] == itelet::ismeretlen) {
+    itelet_[f] = noveszt(f, megallas::yMegvan) ? itelet::orzott : itelet::elveszett;
+  }
+  return itelet_[f] == itelet::orzott;
+}
+
+std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
+  noveszt(leiras_.kepviselo[i], megallas::soha);
+  std::vector<std::string_view> Z;
+  Z.reserve(z_.lista().size());
+  for (std::uint32_t a : z_.lista()) Z.push_back(leiras_.nevek[a]);
+  return Z;
+}
+
+std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
+  const std::uint32_t f = leiras_.kepviselo[i];
+  // A verdict found just now leaves a preserved dependency's Z in place.
+  const bool ismert = itelet_[f] != itelet::ismeretlen;
+  const bool orzott = orzi_e(i);
+  if (ismert || !orzott) noveszt(f, orzott ? megallas::yMegvan : megallas::soha);
+  std::vector<levezetesLepes> lepesek;
+  std::uint32_t elozo = zHalmaz::kBalrol;
+  for (std::size_t k = 0; k < z_.lista().size(); ++k) {
+    const std::uint32_t forras = z_.forras()[k];
+    if (forras == zHalmaz::kBalrol) continue;
+    const std::uint32_t R = forras & ~zHalmaz::kIsmertbol;
+    if (lepesek.empty() || R != elozo) {
+      lepesek.push_back({leiras_.komponensSora[R], {}});
+      elozo = R;
+    }
+    lepesek.back().hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
+  }
+  return lepesek;
+}
+
+megorzesMunka megorzesVizsgalo::munka() const {
+  megorzesMunka m = munka_;
+  m += ismert_.munka();
+  m += balLezaras_.munka();
+  m += memo_.munka();
+  m += tartos_.munka();
+  m.belyegKorbeeres = z_.korbeeres() + komp_.kesz.korbeeres() + folyo_.keresett.korbeeres() +
+                      komp_.munka.korbeeres() + kozos_.korbeeres() + ismert_.korbeeres() +
+                      balLezaras_.korbeeres() + tartos_.korbeeres();
+  return m;
+}
+
+bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
+  const bool megall = m == megallas::yMegvan;
+  const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
+  z_.uj(Y);
+  komp_.varo.urit();
+  komp_.kesz.urit();
+  komp_.munka.urit();
+  tartos_.ujTeszt();
+  ismert_.ujTeszt();
+  balLezaras_.ujTeszt(X);
+  if (megall && Y.empty()) return true;
+  komp_.kulon.urit();
+  for (std::uint32_t a : X) {
+    z_.betesz(a, zHalmaz::kBalrol);
+    if (leiras_.jobbOldalon[a]) continue;
+    for (std::uint32_t R : leiras_.attrKomp.sor(a)) komp_.kulon.betesz(R);
+  }
+  sorbaTett_ = 0;
+  const std::uint64_t kezdet = munka_.mag;
+  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { return zbe(a, R | zHalmaz::kIsmertbol); };
+  bool yVizsgalva = !megall;
+  for (;;) {
+    ismert_.terjeszt(z_, zbeFv, munka_.mag);
+    if (megall && z_.hianyzik() == 0) {
+      if (sorbaTett_ == 0) {
+        for (std::uint32_t a : X) ismert_.megtakarit(1 + leiras_.attrKomp.hossz(a));
+      }
+      return true;
+    }
+    balLezaras_.halad(munka_.mag - kezdet);
+    if (!yVizsgalva && balLezaras_.kesz_e()) {
+      yVizsgalva = true;
+      for (std::uint32_t b : Y) {
+        if (!balLezaras_.benne_e(graf_.csucs(b))) return false;
+      }
+    }
+    sorbaAll();
+    const std::uint32_t R = komp_.varo.kivesz();
+    if (R == korSor::kNincs) break;
+    lezar(R);
+    if (megall && z_.hianyzik() == 0) return true;
+  }
+  return z_.hianyzik() == 0;
+}
+
+std::uint64_t megorzesVizsgalo::zbe(std::uint32_t a, std::uint32_t forras) {
+  z_.betesz(a, forras);
+  return 1;
+}
+
+void megorzesVizsgalo::sorbaAll() {
+  const auto& lista = z_.lista();
+  for (; sorbaTett_ < lista.size(); ++sorbaTett_) {
+    const std::uint32_t a = lista[sorbaTett_], forras = z_.forras()[sorbaTett_];
+    const auto komponensei = leiras_.attrKomp.sor(a);
+    munka_.mag += 1 + komponensei.size();
+    for (std::uint32_t R : komponensei) {
+      // What R's own closure added brings R nothing new; a twin does what
+      // its first does.
+      if (R == forras || komp_.kesz.benne_e(R)) continue;
+      const std::uint32_t fej = leiras_.ikerFeje[R];
+      if (fej != R && !komp_.kulon.benne_e(R) && !komp_.kulon.benne_e(fej)) continue;
+      komp_.varo.betesz(R);
+      if (tartosLezaras* t = tartos_.sajat(R)) {
+        t->uj.push_back(a);
+        --t->celSzam;
+      }
+    }
+  }
+}
+
+void megorzesVizsgalo::lezar(std::uint32_t R) {
+  ++munka_.komponensLatogatas;
+  if (komp_.kesz.benne_e(R)) return;
+  std::uint64_t& munkaR = komp_.munka.ertek(R, 0);
+  tartosLezaras* t = tartos_.sajat(R);
+  // Either way the visit looks at every attribute of R once.
+  if (t == nullptr && (t = tartos_.igenyel(R, munkaR + leiras_.komp.hossz(R))) != nullptr) {
+    // Once the closure of X is known, only what lies in it is looked for.
+    t->balSzerint = balLezaras_.kesz_e();
+    t->celSzam = 0;
+    for (std::uint32_t a : leiras_.komp.sor(R)) {
+      t->tagja.betesz(a);
+      if (z_.benne_e(a)) {
+        t->uj.push_back(a);
+      } else if (!t->balSzerint || balLezaras_.benne_e(graf_.csucs(a))) {
+        ++t->celSzam;
+      }
+    }
+    munkaR += leiras_.komp.hossz(R);
+  }
+  const std::uint64_t lepes = t == nullptr ? ujraLezar(R) : tovabbLezar(R, *t);
+  munka_.mag += lepes;
+  munkaR += lepes;
+}
+
+std::uint64_t megorzesVizsgalo::tovabbLezar(std::uint32_t R, tartosLezaras& t) {
+  std::uint64_t lepes = t.uj.size();
+  if (balLezaras_.kesz_e() && !t.balSzerint) {
+    t.balSzerint = true;
+    t.celSzam = 0;
+    for (std::uint32_t a : leiras_.komp.sor(R)) {
+      t.celSzam += !z_.benne_e(a) && balLezaras_.benne_e(graf_.csucs(a));
+    }
+    lepes += leiras_.komp.hossz(R);
+  }
+  folyo_.uj.clear();
+  auto gyujt = [&](std::uint32_t u) {
+    const auto attributumai = graf_.attributumai(u);
+    lepes += attributumai.size();
+    for (std::uint32_t a : attributumai) {
+      if (t.tagja.benne_e(a) && !z_.benne_e(a)) folyo_.uj.push_back(a);
+    }
+  };
+  if (t.celSzam > 0) {
+    for (std::uint32_t a : t.uj) t.b.eler(graf_.csucs(a), gyujt);
+    t.uj.clear();
+    lepes += t.b.bejar(
+        graf_, gyujt, [&] { return folyo_.uj.size() >= t.celSzam; }, UINT64_MAX);
+  }
+  t.celSzam -= folyo_.uj.size();
+  for (std::uint32_t a : folyo_.uj) lepes += zbe(a, R);
+  if (t.celSzam == 0) komp_.kesz.betesz(R);
+  return lepes;
+}
+
+std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
+  const auto komp = leiras_.komp.sor(R);
+  // What R can still add: its attributes that Z lacks, within the closure of
+  // X once that is known.
+  folyo_.keresett.urit();
+  folyo_.keresettSzam = 0;
+  const bool bal = balLezaras_.kesz_e();
+  for (std::uint32_t a : komp) {
+    if (z_.benne_e(a)) continue;
+    const std::uint32_t u = graf_.csucs(a);
+    if ((!bal || balLezaras_.benne_e(u)) && folyo_.keresett.betesz(u)) ++folyo_.keresettSzam;
+  }
+  if (folyo_.keresettSzam == 0) {
+    komp_.kesz.betesz(R);
+    return komp.size();
+  }
+  folyo_.start.clear();
+  folyo_.reszZ.clear();
+  for (std::uint32_t a : komp) {
+    if (z_.benne_e(a)) folyo_.start.push_back(graf_.csucs(a)), folyo_.reszZ.push_back(a);
+  }
+  std::sort(folyo_.start.begin(), folyo_.start.end());
+  folyo_.start.erase(std::unique(folyo_.start.begin(), folyo_.start.end()), folyo_.start.end());
+  std::uint64_t lepes = komp.size();
+  const bool memoval = memo_.probal_e(folyo_.start.size(), munka_.mag);
+  if (memoval) {
+    if (const std::vector<std::uint32_t>* L = memo_.keres(folyo_.start)) {
+      folyo_.uj.clear();
+      std::uint64_t ara = 0;
+      for (std::uint32_t a : komp) {
+        if (z_.benne_e(a)) continue;
+        const std::uint32_t u = graf_.csucs(a);
+        ++ara;
+        if (!std::binary_search(L->begin(), L->end(), u)) continue;
+        folyo_.uj.push_back(a);
+        if (folyo_.keresett.benne_e(u)) {
+          folyo_.keresett.kivesz(u);
+          --folyo_.keresettSzam;
+        }
+      }
+      memo_.hasznal(ara);
+      for (std::uint32_t a : folyo_.uj) lepes += zbe(a, R);
+      tanul(R);
+      if (folyo_.keresettSzam == 0) komp_.kesz.betesz(R);
+      return lepes;
+    }
+  }
+  kozos_.uj();
+  folyo_.elertCsucsok.clear();
+  auto cel = [this, memoval](std::uint32_t u) {
+    folyo_.keresettSzam -= folyo_.keresett.benne_e(u);
+    if (memoval) folyo_.elertCsucsok.push_back(u);
+  };
+  for (std::uint32_t u : folyo_.start) kozos_.eler(u, cel);
+  const std::uint64_t bejarva = kozos_.bejar(
+      graf_, cel, [this] { return folyo_.keresettSzam == 0; }, UINT64_MAX);
+  if (memoval && kozos_.vegig_e() && memo_.visszatero_e(folyo_.start)) {
+    memo_.betesz(folyo_.start, folyo_.elertCsucsok, bejarva);
+  }
+  elertetHozzaad(R, kozos_);
+  tanul(R);
+  if (folyo_.keresettSzam == 0) komp_.kesz.betesz(R);
+  return 2 * lepes + bejarva;
+}
+
+void megorzesVizsgalo::tanul(std::uint32_t R) {
+  if (!folyo_.uj.empty() && ismert_.tanulhato_e(folyo_.reszZ.size()))
+    ismert_.tanul(folyo_.reszZ, folyo_.uj, R);
+}
+
+void megorzesVizsgalo::elertetHozzaad(std::uint32_t R, const bejaras& b) {
+  folyo_.uj.clear();
+  for (std::uint32_t a : leiras_.komp.sor(R)) {
+    if (!z_.benne_e(a) && b.elert_e(graf_.csucs(a))) folyo_.uj.push_back(a);
+  }
+  for (std::uint32_t a : folyo_.uj) munka_.mag += zbe(a, R);
+}
+
+megorzesMunka& megorzesMunka::operator+=(const megorzesMunka& m) {
+  mag += m.mag;
+  balLezarasLepes += m.balLezarasLepes;
+  ismertKereses += m.ismertKereses;
+  ismert += m.ismert;
+  memo += m.memo;
+  komponensLatogatas += m.komponensLatogatas;
+  tartosKiosztas += m.tartosKiosztas;
+  tartosElutasitas += m.tartosElutasitas;
+  tanult += m.tanult;
+  tanultTele += m.tanultTele;
+  memoTalalat += m.memoTalalat;
+  memoHiany += m.memoHiany;
+  memoTorles += m.memoTorles;
+  balLezarasKimerult += m.balLezarasKimerult;
+  ismertKeresesKimerult += m.ismertKeresesKimerult;
+  ismertKimerult += m.ismertKimerult;
+  memoKimerult += m.memoKimerult;
+  belyegKorbeeres += m.belyegKorbeeres;
+  return *this;
+}
+
+bool megorzi_e(const std::vector<attributumHalmaz>& semak,
+               const std::vector<fuggoseg>& fuggosegek) {
+  if (fuggosegek.empty()) return true;
+  megorzesVizsgalo vizsgalo(semak, fuggosegek);
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    if (!vizsgalo.orzi_e(i)) return false;
+  }
+  return true;
+}
+
+std::size_t megorzottSzam(const std::vector<attributumHalmaz>& semak,
+                          const std::vector<fuggoseg>& fuggosegek) {
+  if (fuggosegek.empty()) return 0;
+  megorzesVizsgalo vizsgalo(semak, fuggosegek);
+  std::size_t db = 0;
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) db += vizsgalo.orzi_e(i) ? 1 : 0;
+  return db;
+}

@@ -1,0 +1,147 @@
+// The dependency-preservation test.
+//
+// For X -> Y the working set Z grows from X by cl(Z ∩ R) ∩ R over the
+// components R until nothing is added; X -> Y is preserved when Y lies in Z
+// (Beeri and Honeyman, Preserving functional dependencies, SIAM J. Comput.
+// 10(3), 1981). The closures are those of lezarasgraf.h.
+//
+// The core. Components wait in a round-robin queue (korsor.h) and are taken
+// in the order of the file, as the textbook method's passes take them; a
+// component waits only when Z has gained one of its attributes since its last
+// closure. A component's closure is kept while Z grows and is extended by the
+// new attributes of Z ∩ R, never started again, and every closure stops once
+// it has reached the attributes of R that Z lacks. So one test costs
+// O(k · (‖F‖ + n)) at most: k components, each closure reaching each node and
+// each dependency once, and stops once Y lies in Z. A kept closure costs
+// memory in proportion to the work it has done (tartostar.h); where its
+// budget is spent, a closure starts over, which is the textbook cost.
+//
+// The accelerators, each with a budget in time as well as memory: the closure
+// of X (ballezaras.h), the dependencies inside one component (ismert.h) and
+// the closures kept by their start set (lezarasmemo.h). Each may spend at most
+// a fixed base plus a fixed multiple of the core's work so far (or, for the
+// memo, of what it has saved), as its header states; when that is spent it
+// gives way, and the core alone still gives the answer. So the whole test
+// costs at most a constant times the core's work plus the bases. Every limit
+// is a field of megorzesHangolas (hangolas.h). docs/motor.md has the argument.
+
+#ifndef RELSEMA_MEGORZES_H_
+#define RELSEMA_MEGORZES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "adatszerk.h"
+#include "ballezaras.h"
+#include "belyeg.h"
+#include "egeszleiras.h"
+#include "hangolas.h"
+#include "ismert.h"
+#include "korsor.h"
+#include "lezarasgraf.h"
+#include "lezarasmemo.h"
+#include "megorzesmunka.h"
+#include "tartostar.h"
+#include "zhalmaz.h"
+
+// One step of how Z grew: a component (its place in the list given to
+// megorzesVizsgalo, from 0) and the attributes it added, which lie in
+// cl(Z ∩ R) ∩ R for the Z before the step. The names point into the list.
+struct levezetesLepes {
+  std::uint32_t komponensHely;
+  std::vector<std::string_view> hozzaad;
+};
+
+class megorzesVizsgalo {
+ public:
+  // Keeps what it needs as integers; the lists must stay while elert() is
+  // used, since the names point into them.
+  megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
+                   const std::vector<fuggoseg>& fuggosegek, const megorzesHangolas& h = {});
+
+  // Returns true when dependency i of the list given to the constructor is
+  // preserved.
+  bool orzi_e(std::size_t i);
+
+  // Returns the working set Z of dependency i in full: every attribute that
+  // the projections derive from its left side, the left side first, then in
+  // the order the test reached them.
+  std::vector<std::string_view> elert(std::size_t i);
+
+  // Returns the steps by which Z grew from the left side of dependency i: up
+  // to the right side for a preserved one, to the end for a lost one.
+  std::vector<levezetesLepes> levezetes(std::size_t i);
+
+  // The work done so far, by the core and by each accelerator.
+  megorzesMunka munka() const;
+
+ private:
+  enum class megallas { yMegvan, soha };
+  enum class itelet : std::uint8_t { ismeretlen, orzott, elveszett };
+
+  // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
+  // in Z.
+  bool noveszt(std::uint32_t f, megallas m);
+  // Adds a to Z; returns the steps.
+  std::uint64_t zbe(std::uint32_t a, std::uint32_t forras);
+  // Queues the components of the attributes Z has gained since the last
+  // call, and hands them to the kept closures. The queueing waits until a
+  // component is to be closed, so that the accelerators may answer first.
+  void sorbaAll();
+  void lezar(std::uint32_t R);
+  // Closes R by a walk started over; returns its steps.
+  std::uint64_t ujraLezar(std::uint32_t R);
+  // Closes R by extending its kept closure t; returns its steps.
+  std::uint64_t tovabbLezar(std::uint32_t R, tartosLezaras& t);
+  // Keeps what the closure of R just showed: reszZ_ -> uj_.
+  void tanul(std::uint32_t R);
+  // Adds to Z the attributes of R whose nodes the walk b reached.
+  void elertetHozzaad(std::uint32_t R, const bejaras& b);
+
+  // The components' state in one test: those waiting to be closed, those
+  // with nothing left to add, those that X sets apart from their twins, and
+  // each one's steps.
+  struct komponensAllapot {
+    korSor varo;
+    belyegHalmaz kesz, kulon;
+    belyegSzamlalo<std::uint64_t> munka;
+  };
+  // The closure under way: the nodes it looks for and how many are left;
+  // its start nodes, and the attributes of R in Z; the nodes it reached; the
+  // attributes it adds.
+  struct folyoLezaras {
+    belyegHalmaz keresett;
+    std::size_t keresettSzam = 0;
+    std::vector<std::uint32_t> start, reszZ, elertCsucsok, uj;
+  };
+
+  megorzesMunka munka_;  // the core's
+  egeszLeiras leiras_;
+  lezarasGraf graf_;
+
+  zHalmaz z_;
+  komponensAllapot komp_;
+  folyoLezaras folyo_;
+  bejaras kozos_;              // the walk of components without one of their own
+  std::size_t sorbaTett_ = 0;  // the attributes of Z whose components are queued
+
+  ismertFuggosegek ismert_;
+  balLezaras balLezaras_;
+  lezarasMemo memo_;
+  tartosTar tartos_;
+
+  std::vector<itelet> itelet_;  // per dependency tested
+};
+
+// Returns true when the components preserve every dependency; stops at the
+// first lost one.
+bool megorzi_e(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek);
+
+// Returns how many of the dependencies the components preserve, testing
+// every one.
+std::size_t megorzottSzam(const std::vector<attributumHalmaz>& semak,
+                          const std::vector<fuggoseg>& fuggosegek);
+
+#endif  // RELSEMA_MEGORZES_H_

@@ -1,0 +1,47 @@
+#include "futtatas.h"
+
+#include <utility>
+
+#include "kodolas.h"
+#include "megorzes.h"
+#include "uzenetek.h"
+
+futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
+  futtatas e;
+  if (o.allapot != olvasasAllapot::rendben) {
+    e.allapot = 1;
+    e.hiba = o.allapot == olvasasAllapot::olvashatatlan
+                 ? std::string(kHibasFile) + std::string(kHibasFajl)
+                 : hibasFuggosegUzenet(o.hibasSor);
+    e.l = std::move(o.l);
+    if (mod == futtatasMod::magyarazva) {
+      e.magyarazat = elutasitottMagyarazat(std::move(fajl), win1250bol(e.hiba));
+    }
+    return e;
+  }
+  switch (mod) {
+    case futtatasMod::itelet:
+      e.orzo = megorzi_e(o.l.semak, o.l.fuggosegek);
+      e.l = std::move(o.l);
+      break;
+    case futtatasMod::szamolva:
+      e.megorzott = megorzottSzam(o.l.semak, o.l.fuggosegek);
+      e.fuggosegSzam = o.l.fuggosegek.size();
+      e.orzo = e.megorzott == e.fuggosegSzam;
+      e.l = std::move(o.l);
+      break;
+    case futtatasMod::magyarazva:
+      e.magyarazat = magyaraz(std::move(fajl), std::move(o.l));
+      e.orzo = e.magyarazat.orzo;
+      break;
+  }
+  return e;
+}
+
+futtatas fajlonFuttat(const char* utvonal, futtatasMod mod) {
+  return futtat(utvonal, fajlbolOlvas(utvonal), mod);
+}
+
+futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod) {
+  return futtat("", bajtokbolOlvas(std::move(bajtok)), mod);
+}

@@ -1,0 +1,175 @@
+// relsema-magyaraz [options] DESCRIPTION...
+//
+// Explains, for each description, what relsema decides: the verdict, each
+// lost dependency with its Z, the missing attributes and the steps, the
+// preserved ones as a count, and the warnings; UTF-8 on standard output.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "futtatas.h"
+#include "jsoniro.h"
+#include "konzol.h"
+#include "magyarazat.h"
+#include "szovegiro.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#ifdef __MINGW32__
+// Windows programs expand * and ? in their operands at start-up.
+int _dowildcard = -1;
+#endif
+
+#ifndef RELSEMA_VERZIO
+#define RELSEMA_VERZIO "1.0.0"
+#endif
+
+namespace {
+
+struct beallitasok {
+  bool json = false, minden = false, sugo = false, verzio = false;
+  nyelv ny = nyelv::angol;
+  std::vector<const char*> fajlok;
+  std::string hibas;  // an option not understood
+};
+
+nyelv kornyezetNyelve() {
+  for (const char* valtozo : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* ertek = std::getenv(valtozo);
+    if (ertek != nullptr && *ertek != '\0') {
+      return std::strncmp(ertek, "hu", 2) == 0 ? nyelv::magyar : nyelv::angol;
+    }
+  }
+  return nyelv::angol;
+}
+
+beallitasok ertelmez(int argc, char* argv[]) {
+  beallitasok b;
+  b.ny = kornyezetNyelve();
+  bool csakFajl = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (csakFajl || a.empty() || a[0] != '-' || a == "-") {
+      b.fajlok.push_back(argv[i]);
+    } else if (a == "--") {
+      csakFajl = true;
+    } else if (a == "--json") {
+      b.json = true;
+    } else if (a == "--minden" || a == "--all") {
+      b.minden = true;
+    } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
+      b.ny = nyelv::magyar;
+    } else if (a == "--angol" || a == "--nyelv=en" || a == "--lang=en") {
+      b.ny = nyelv::angol;
+    } else if (a == "--help" || a == "-h") {
+      b.sugo = true;
+    } else if (a == "--version") {
+      b.verzio = true;
+    } else if (b.hibas.empty()) {
+      b.hibas = a;
+    }
+  }
+  return b;
+}
+
+const char* sugo(nyelv ny) {
+  if (ny == nyelv::magyar) {
+    return "Használat: relsema-magyaraz [kapcsolók] LEÍRÁS...\n"
+           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n\n"
+           "  --minden       a megőrzött függőségeket is lépésenként mutatja\n"
+           "  --json         egyetlen JSON dokumentumot ír\n"
+           "  --magyar, --angol  a szöveg nyelve (alapból a locale szerint)\n"
+           "  --help, --version\n\n"
+           "Kilépési érték: 0, ha minden leírás függőségőrző; 1, ha valamelyik nem;\n"
+           "2, ha egy fájl nem olvasható vagy hibás.\n";
+  }
+  return "Usage: relsema-magyaraz [options] DESCRIPTION...\n"
+         "Explains why a decomposition preserves its dependencies, or does not.\n\n"
+         "  --minden, --all  show the preserved dependencies step by step too\n"
+         "  --json           write one JSON document\n"
+         "  --magyar, --angol  the language (by default from the locale)\n"
+         "  --help, --version\n\n"
+         "Exit status: 0 when every description preserves its dependencies, 1 when\n"
+         "some does not, 2 when a file cannot be read or is refused.\n";
+}
+
+void kiir(const std::string& s, std::FILE* f) { std::fwrite(s.data(), 1, s.size(), f); }
+
+int futtat(int argc, char* argv[]) {
+  const beallitasok b = ertelmez(argc, argv);
+  if (b.sugo) {
+    kiir(sugo(b.ny), stdout);
+    return 0;
+  }
+  if (b.verzio) {
+    kiir(std::string("relsema-magyaraz ") + RELSEMA_VERZIO + "\n", stdout);
+    return 0;
+  }
+  if (!b.hibas.empty() || b.fajlok.empty()) {
+    if (!b.hibas.empty()) {
+      kiir((b.ny == nyelv::magyar ? "ismeretlen kapcsoló: " : "unknown option: ") + b.hibas + "\n",
+           stderr);
+    }
+    kiir(sugo(b.ny), stderr);
+    return 2;
+  }
+  std::vector<fajlMagyarazat> mind;
+  int allapot = 0;
+  for (const char* fajl : b.fajlok) {
+    mind.push_back(fajlonFuttat(fajl, futtatasMod::magyarazva).magyarazat);
+    const fajlMagyarazat& m = mind.back();
+    if (m.allapot != 0) {
+      kiir(m.fajl + ": " + m.hiba + "\n", stderr);
+      allapot = 2;
+    } else if (!m.orzo && allapot == 0) {
+      allapot = 1;
+    }
+    if (b.json) continue;
+    if (b.fajlok.size() > 1) kiir("== " + m.fajl + "\n", stdout);
+    if (m.allapot == 0) kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
+    // Each file's explanation is out before the next one is read.
+    std::fflush(stdout);
+  }
+  if (b.json) {
+    kiir(magyarazatJson(mind), stdout);
+  } else if (b.fajlok.size() > 1) {
+    kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
+  }
+  return std::fflush(stdout) == 0 ? allapot : 2;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// The operands come as wide characters, so that any file name works
+// whatever the code page; inside they are UTF-8.
+int wmain(int argc, wchar_t* wargv[]) {
+  // The same bytes as on Linux: UTF-8 with LF line ends, shown as UTF-8 when
+  // they go to the console.
+  _setmode(_fileno(stdout), _O_BINARY);
+  utf8Konzol();
+  try {
+    utf8Operandusok o(argc, wargv);
+    return futtat(argc, o.argv.data());
+  } catch (const std::bad_alloc&) {
+    std::fputs("relsema-magyaraz: out of memory\n", stderr);
+    return 2;
+  }
+}
+#else
+int main(int argc, char* argv[]) {
+  try {
+    return futtat(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("relsema-magyaraz: out of memory\n", stderr);
+    return 2;
+  }
+}
+#endif

@@ -1,0 +1,134 @@
+// relsema DESCRIPTION REPORT
+//
+// Decides whether the decomposition in DESCRIPTION preserves its functional
+// dependencies and writes REPORT: a copy of DESCRIPTION, an empty line and
+// the verdict. Further operands are ignored.
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "futtatas.h"
+#include "jelentes.h"
+#include "konzol.h"
+#include "utvonal.h"
+#include "uzenetek.h"
+
+#ifndef RELSEMA_VERZIO
+#define RELSEMA_VERZIO "1.0.0"
+#endif
+
+#ifdef __MINGW32__
+// Windows programs expand * and ? in their operands at start-up.
+int _dowildcard = -1;
+#endif
+
+namespace {
+
+void uzen(std::string_view szoveg) {
+  std::fwrite(szoveg.data(), 1, szoveg.size(), stderr);
+  std::fflush(stderr);
+}
+
+// Writes the report to utvonal, every line ended by CR LF and flushed.
+// Returns false when the file cannot be opened or not all of it is written.
+bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
+  std::FILE* f = fajlMegnyit(utvonal, "wb");
+  if (f == nullptr) return false;
+  // A buffer of its own: once the file is open, writing it asks for no
+  // memory, so a report is never left half written for the lack of it.
+  static char puffer[1 << 16];
+  bool jo = std::setvbuf(f, puffer, _IOFBF, sizeof puffer) == 0;
+  jelentesSorai(masolat, orzo, [&](std::string_view sor) {
+    jo = jo && std::fwrite(sor.data(), 1, sor.size(), f) == sor.size() &&
+         std::fwrite("\r\n", 1, 2, f) == 2 && std::fflush(f) == 0;
+  });
+  return std::fclose(f) == 0 && jo;
+}
+
+// Printed for --help, the only operand: UTF-8, on standard output.
+constexpr const char* kHasznalat =
+    "Usage: relsema DESCRIPTION REPORT\n"
+    "       relsema --help | --version\n\n"
+    "Decides whether the decomposition in DESCRIPTION preserves its functional\n"
+    "dependencies and writes REPORT: a copy of DESCRIPTION, an empty line and the\n"
+    "verdict, \"f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xb6rz\xc5\x91\" or \"nem "
+    "f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xb6rz\xc5\x91\". REPORT is overwritten; operands\n"
+    "after the second are ignored.\n\n"
+    "Messages, on standard error in Windows-1250, each with exit status 1:\n"
+    "  Kev\xc3\xa9s argumentum!          fewer than two operands\n"
+    "  Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!     DESCRIPTION cannot be opened or read\n"
+    "  Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (N. sor)!   line N is a dependency without ->\n"
+    "  Hib\xc3\xa1s kimeneti f\xc3\xa1jl!       REPORT cannot be written completely\n"
+    "  Kev\xc3\xa9s mem\xc3\xb3ria!             memory ran out\n"
+    "The exit status is 0 when the report was written.\n"
+    "relsema-magyaraz DESCRIPTION explains the verdict.\n";
+
+int futtat(int argc, char* argv[]) {
+  // As the only operand; anywhere else they are file names.
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(kHasznalat, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::fputs("relsema " RELSEMA_VERZIO "\n", stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (argc < 3) {
+    // Double-clicked, the window would close before anyone reads it.
+    const bool varjon = argc == 1 && sajatKonzol_e();
+    if (varjon) {
+      utf8Konzol();
+      std::fputs(kHasznalat, stdout);
+      std::fflush(stdout);
+    }
+    uzen(kKevesArgumentum);
+    if (varjon) {
+      std::fputs("\n\nPress Enter to close this window.\n", stdout);
+      std::fflush(stdout);
+      std::getchar();
+    }
+    return 1;
+  }
+  // The description is read and tested before the report is opened, so a
+  // refused one leaves the report as it was.
+  const futtatas e = fajlonFuttat(argv[1], futtatasMod::itelet);
+  if (e.allapot != 0) {
+    uzen(e.hiba);
+    return e.allapot;
+  }
+  if (!jelentestIr(argv[2], e.l.szoveg, e.orzo)) {
+    uzen(kHibasKimenetiFajl);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// The operands come as wide characters, so that any file name works
+// whatever the code page; inside they are UTF-8.
+int wmain(int argc, wchar_t* wargv[]) {
+  try {
+    utf8Operandusok o(argc, wargv);
+    return futtat(argc, o.argv.data());
+  } catch (const std::bad_alloc&) {
+    uzen(kKevesMemoria);
+    return 1;
+  }
+}
+#else
+int main(int argc, char* argv[]) {
+  // Memory can run out anywhere in reading or testing; the report is opened
+  // only after both, so it is left as it was.
+  try {
+    return futtat(argc, argv);
+  } catch (const std::bad_alloc&) {
+    uzen(kKevesMemoria);
+    return 1;
+  }
+}
+#endif
