@@ -2,6 +2,10 @@
 
 #include "program.h"
 
+#include <dirent.h>
+
+#include <algorithm>
+
 namespace {
 
 TEST_F(Program, Jelentesek) {
@@ -57,6 +61,90 @@ TEST_F(Program, UgyanazAFajl) {
   EXPECT_EQ(f.allapot, 0);
   EXPECT_EQ(f.hiba, "");
   EXPECT_EQ(beolvas(ut("d.txt")), jelentes({"A,B", "", "A->B", ""}, true));
+}
+
+// The files of the folder, to see that no new file is left behind.
+std::vector<std::string> fajlok(const std::string& mappa) {
+  std::vector<std::string> nevek;
+  if (DIR* d = opendir(mappa.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      const std::string nev = e->d_name;
+      if (nev != "." && nev != ".." && nev != "stderr") nevek.push_back(nev);
+    }
+    closedir(d);
+  }
+  std::sort(nevek.begin(), nevek.end());
+  return nevek;
+}
+
+// A report that cannot be written whole leaves the old one, no new one and
+// the description, which the same-file form overwrites, as they were. The
+// disk fills up at 8 KiB (ulimit -f counts 512-byte blocks in sh).
+TEST_F(Program, TeljesJelentesVagySemmi) {
+  if (windows_e()) GTEST_SKIP() << "the file size limit would stop Wine itself";
+  std::string leiras = "A,B\n\n";
+  for (int i = 0; i < 2000; ++i) leiras += "A->B\n";
+  const std::string regi = "regi jelentes\r\n";
+  static const struct {
+    const char* jelentes;
+    bool letezett;
+  } cases[] = {{"r.txt", true}, {"uj.txt", false}, {"d.txt", true}};
+  for (const auto& c : cases) {
+    kiir(ut("d.txt"), leiras);
+    if (std::string(c.jelentes) == "r.txt") kiir(ut("r.txt"), regi);
+    const std::vector<std::string> elotte = fajlok(mappa_);
+    const Futas f = futtat({ut("d.txt"), ut(c.jelentes)}, "trap '' XFSZ; ulimit -f 16; ");
+    EXPECT_EQ(f.allapot, 1) << c.jelentes;
+    EXPECT_EQ(f.hiba, kHibasKimenet) << c.jelentes;
+    EXPECT_EQ(fajlok(mappa_), elotte) << c.jelentes;
+    EXPECT_EQ(letezik(ut(c.jelentes)), c.letezett) << c.jelentes;
+    EXPECT_EQ(beolvas(ut("d.txt")), leiras) << c.jelentes;
+    if (std::string(c.jelentes) == "r.txt") {
+      EXPECT_EQ(beolvas(ut("r.txt")), regi);
+    }
+  }
+}
+
+// Writers of one report that run at once leave one whole report.
+TEST_F(Program, EgyszerreIrok) {
+  if (windows_e()) GTEST_SKIP() << "four Wine processes at once are slow";
+  std::vector<std::string> vartak;
+  std::string parancs;
+  for (int k = 0; k < 4; ++k) {
+    std::string leiras = "A,B\n\n";
+    std::vector<std::string> sorok = {"A,B", ""};
+    for (int i = 0; i < 3000 + 500 * k; ++i) leiras += "A->B\n", sorok.push_back("A->B");
+    sorok.push_back("");
+    std::string vart;
+    for (const std::string& sor : sorok) vart += sor + "\r\n";
+    vartak.push_back(vart + "\r\n" + kOrzo + "\r\n");
+    kiir(ut("d" + std::to_string(k) + ".txt"), leiras);
+    parancs += idezve(RELSEMA_PROGRAM) + " " + idezve(ut("d" + std::to_string(k) + ".txt")) + " " +
+               idezve(ut("r.txt")) + " & ";
+  }
+  for (int kor = 0; kor < 20; ++kor) {
+    ASSERT_EQ(std::system((parancs + "wait").c_str()), 0);
+    const std::string kapott = beolvas(ut("r.txt"));
+    EXPECT_NE(std::find(vartak.begin(), vartak.end(), kapott), vartak.end()) << kor;
+  }
+  EXPECT_EQ(fajlok(mappa_).size(), 5u);
+}
+
+// A report written anew gets the permissions that creating it gives; one
+// that existed keeps its own.
+TEST_F(Program, JelentesJogai) {
+  if (windows_e()) GTEST_SKIP() << "POSIX permissions";
+  kiir(ut("d.txt"), "A,B\n\nA->B\n");
+  kiir(ut("r.txt"), "");
+  chmod(ut("r.txt").c_str(), 0640);
+  ASSERT_EQ(futtat({ut("d.txt"), ut("r.txt")}).allapot, 0);
+  ASSERT_EQ(futtat({ut("d.txt"), ut("uj.txt")}, "umask 027; ").allapot, 0);
+  struct stat st;
+  ASSERT_EQ(stat(ut("r.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ASSERT_EQ(stat(ut("uj.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(beolvas(ut("r.txt")), jelentes({"A,B", "", "A->B", ""}, true));
 }
 
 TEST_F(Program, CsobolOlvas) {

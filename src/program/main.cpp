@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "egeszfajl.h"
 #include "futtatas.h"
 #include "jelentes.h"
 #include "konzol.h"
@@ -32,20 +33,16 @@ void uzen(std::string_view szoveg) {
   std::fflush(stderr);
 }
 
-// Writes the report to utvonal, every line ended by CR LF and flushed.
+// Writes the report to utvonal whole, or leaves what was there (egeszfajl.h).
 // Returns false when the file cannot be opened or not all of it is written.
 bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
-  std::FILE* f = fajlMegnyit(utvonal, "wb");
-  if (f == nullptr) return false;
-  // A buffer of its own: once the file is open, writing it asks for no
-  // memory, so a report is never left half written for the lack of it.
-  static char puffer[1 << 16];
-  bool jo = std::setvbuf(f, puffer, _IOFBF, sizeof puffer) == 0;
+  egeszFajl f;
+  if (!f.megnyit(utvonal)) return false;
   jelentesSorai(masolat, orzo, [&](std::string_view sor) {
-    jo = jo && std::fwrite(sor.data(), 1, sor.size(), f) == sor.size() &&
-         std::fwrite("\r\n", 1, 2, f) == 2 && std::fflush(f) == 0;
+    f.ir(sor);
+    f.sorVege();
   });
-  return std::fclose(f) == 0 && jo;
+  return f.befejez();
 }
 
 // Printed for --help, the only operand: UTF-8, on standard output.
