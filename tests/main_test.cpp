@@ -1,10 +1,10 @@
 // End-to-end: the reports, messages and exit statuses of the built program.
 
-#include "program.h"
-
 #include <dirent.h>
 
 #include <algorithm>
+
+#include "program.h"
 
 namespace {
 

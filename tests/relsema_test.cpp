@@ -317,3 +317,27 @@ TEST(Relsema, MagyarazSzoSzerint) {
 }
 
 }  // namespace
+
+// Built only for the lost dependencies, the derivations are those of the
+// whole explanation, and a preserved one keeps its verdict alone.
+TEST(Relsema, CsakElveszettLevezetesek) {
+  const olvasas olvasott = szovegbolOlvas("A,B\nB,C\n\nA->B\nA->C\nC->A\n");
+  ASSERT_EQ(olvasott.hibasSor, 0u);
+  const auto mind = fuggosegekMagyarazata(olvasott.l, levezetesek::mind);
+  const auto elveszettek = fuggosegekMagyarazata(olvasott.l, levezetesek::elveszettek);
+  const bool orzott[] = {true, false, false};
+  ASSERT_EQ(elveszettek.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(elveszettek[i].orzott, orzott[i]) << i;
+    EXPECT_EQ(elveszettek[i].levezetes.empty(), orzott[i]) << i;
+    EXPECT_EQ(elveszettek[i].elert.empty(), orzott[i]) << i;
+  }
+  // C reaches B in B,C; from B nothing follows.
+  EXPECT_EQ(nevek(elveszettek[2].elert), attributumHalmaz({"C", "B"}));
+  EXPECT_EQ(nevek(elveszettek[2].hianyzik), attributumHalmaz({"A"}));
+  EXPECT_EQ(nevek(mind[0].elert), attributumHalmaz({"A", "B"}));
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(nevek(elveszettek[i].elert), nevek(mind[i].elert)) << i;
+    EXPECT_EQ(elveszettek[i].levezetes.size(), mind[i].levezetes.size()) << i;
+  }
+}

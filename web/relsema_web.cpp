@@ -54,9 +54,9 @@ val futtatva(std::string leiras) {
   return o;
 }
 
-std::vector<fajlMagyarazat> egyFajl(std::string leiras) {
+std::vector<fajlMagyarazat> egyFajl(std::string leiras, futtatasMod mod) {
   std::vector<fajlMagyarazat> mind;
-  mind.push_back(bajtokonFuttat(std::move(leiras), futtatasMod::magyarazva).magyarazat);
+  mind.push_back(bajtokonFuttat(std::move(leiras), mod).magyarazat);
   return mind;
 }
 
@@ -64,7 +64,8 @@ std::vector<fajlMagyarazat> egyFajl(std::string leiras) {
 // bytes of its JSON document; with angol the warnings' texts are in English.
 val magyarazatJsonkent(std::string leiras, bool angol) {
   try {
-    return bajtok(magyarazatJson(egyFajl(std::move(leiras)), angol ? nyelv::angol : nyelv::magyar));
+    return bajtok(magyarazatJson(egyFajl(std::move(leiras), futtatasMod::magyarazva),
+                                 angol ? nyelv::angol : nyelv::magyar));
   } catch (const std::bad_alloc&) {
     return val::null();
   }
@@ -73,8 +74,9 @@ val magyarazatJsonkent(std::string leiras, bool angol) {
 // The text that relsema-magyaraz prints for one file, UTF-8.
 val magyarazatSzovegkent(std::string leiras, bool angol) {
   try {
-    return bajtok(magyarazatSzovege(egyFajl(std::move(leiras)).front(),
-                                    angol ? nyelv::angol : nyelv::magyar, false));
+    return bajtok(
+        magyarazatSzovege(egyFajl(std::move(leiras), futtatasMod::elveszettMagyarazva).front(),
+                          angol ? nyelv::angol : nyelv::magyar, false));
   } catch (const std::bad_alloc&) {
     return val::null();
   }

@@ -5,14 +5,18 @@
 
 #include "kodolas.h"
 
-std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l) {
+std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetesek melyek) {
   std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
   if (l.fuggosegek.empty()) return eredmeny;
   megorzesVizsgalo vizsgalo(l.semak, l.fuggosegek);
   for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
     fuggosegMagyarazat& m = eredmeny[i];
-    m.levezetes = vizsgalo.levezetes(i);
+    // Asked first, the derivation finds the verdict on the way and keeps the
+    // Z of that run.
+    if (melyek == levezetesek::mind) m.levezetes = vizsgalo.levezetes(i);
     m.orzott = vizsgalo.orzi_e(i);
+    if (m.orzott && melyek == levezetesek::elveszettek) continue;
+    if (melyek == levezetesek::elveszettek) m.levezetes = vizsgalo.levezetes(i);
     std::set<std::string_view> zben;
     for (const std::string& a : l.fuggosegek[i].first) {
       if (zben.insert(a).second) m.elert.push_back(a);
@@ -35,12 +39,12 @@ std::size_t fajlMagyarazat::elveszettSzam() const {
   return n;
 }
 
-fajlMagyarazat magyaraz(std::string fajl, leiras l) {
+fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek) {
   fajlMagyarazat m;
   m.fajl = std::move(fajl);
   m.l = std::move(l);
   m.utf8 = utf8_e(m.l.szoveg);
-  m.magyarazat = fuggosegekMagyarazata(m.l);
+  m.magyarazat = fuggosegekMagyarazata(m.l, melyek);
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
   m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
   if (!m.orzo || !m.vesztesegmentes.igen) {

@@ -33,9 +33,15 @@ struct fuggosegMagyarazat {
   std::vector<levezetesLepes> levezetes;
 };
 
+// Which derivations an explanation holds: every one, or only the lost ones'
+// (a preserved dependency then has its verdict alone), since all of them
+// together can be the square of the input.
+enum class levezetesek { mind, elveszettek };
+
 // Returns what the test finds for every dependency of l, in their order,
 // not stopping at the first lost one. Requires: l outlives the result.
-std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l);
+std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l,
+                                                      levezetesek melyek = levezetesek::mind);
 
 struct fajlMagyarazat {
   fajlMagyarazat() = default;
@@ -62,7 +68,7 @@ struct fajlMagyarazat {
 };
 
 // Returns the explanation of the description l of the file named fajl.
-fajlMagyarazat magyaraz(std::string fajl, leiras l);
+fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek = levezetesek::mind);
 
 // Returns the explanation of a file that relsema refuses with the message
 // hiba (UTF-8).

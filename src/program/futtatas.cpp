@@ -14,7 +14,7 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
                  ? std::string(kHibasFile) + std::string(kHibasFajl)
                  : hibasFuggosegUzenet(o.hibasSor);
     e.l = std::move(o.l);
-    if (mod == futtatasMod::magyarazva) {
+    if (mod == futtatasMod::magyarazva || mod == futtatasMod::elveszettMagyarazva) {
       e.magyarazat = elutasitottMagyarazat(std::move(fajl), win1250bol(e.hiba));
     }
     return e;
@@ -31,7 +31,10 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
       e.l = std::move(o.l);
       break;
     case futtatasMod::magyarazva:
-      e.magyarazat = magyaraz(std::move(fajl), std::move(o.l));
+    case futtatasMod::elveszettMagyarazva:
+      e.magyarazat =
+          magyaraz(std::move(fajl), std::move(o.l),
+                   mod == futtatasMod::magyarazva ? levezetesek::mind : levezetesek::elveszettek);
       e.orzo = e.magyarazat.orzo;
       break;
   }

@@ -17,6 +17,9 @@ enum class futtatasMod {
   itelet,      // the verdict alone: the test stops at the first lost dependency
   szamolva,    // every dependency is tested, and the preserved ones counted
   magyarazva,  // the whole explanation
+  // The explanation with the derivations of the lost dependencies alone,
+  // for the text that shows no other.
+  elveszettMagyarazva,
 };
 
 struct futtatas {
@@ -30,7 +33,7 @@ struct futtatas {
   bool orzo = true;
   // With szamolva: the preserved dependencies, of fuggosegSzam.
   std::size_t megorzott = 0, fuggosegSzam = 0;
-  // With magyarazva: the explanation, which then holds the description in
+  // With magyarazva or elveszettMagyarazva: the explanation, which then holds the description in
   // place of l.
   fajlMagyarazat magyarazat;
 };

@@ -123,7 +123,10 @@ int futtat(int argc, char* argv[]) {
   std::vector<fajlMagyarazat> mind;
   int allapot = 0;
   for (const char* fajl : b.fajlok) {
-    mind.push_back(fajlonFuttat(fajl, futtatasMod::magyarazva).magyarazat);
+    // The text without --minden shows no preserved dependency's steps.
+    const futtatasMod mod =
+        b.json || b.minden ? futtatasMod::magyarazva : futtatasMod::elveszettMagyarazva;
+    mind.push_back(fajlonFuttat(fajl, mod).magyarazat);
     const fajlMagyarazat& m = mind.back();
     if (m.allapot != 0) {
       kiir(m.fajl + ": " + m.hiba + "\n", stderr);
