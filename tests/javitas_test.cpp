@@ -88,6 +88,8 @@ TEST(Javitas, Esetek) {
       {"A,B,C\nC,D\nA,D\n\nC->D\nA,B->D\n", {{"A", "B", "D"}}},
       // Preserving but lossy: a key of A, B, C, D.
       {"A,B\nC,D\n\nA->B\nC->D\n", {{"A", "C"}}},
+      // Two lost dependencies that ask for the same component get it once.
+      {"A,B\nB,C\n\nA->C\nC->A\nA->C\n", {{"A", "C"}}},
   };
   for (const auto& c : cases) {
     const olvasas olvasott = szovegbolOlvas(c.szoveg);
@@ -98,6 +100,16 @@ TEST(Javitas, Esetek) {
     EXPECT_EQ(kapott, c.vart) << c.szoveg;
     ellenoriz(r);
   }
+}
+
+// Without any budget to drop needless suggestions, a component asked for
+// twice is still suggested once.
+TEST(Javitas, UgyanazKetszer) {
+  const olvasas olvasott = szovegbolOlvas("A,B\nB,C\n\nA->C\nC->A\nA->C\n");
+  const javitasEredmeny e = javit(olvasott.l.semak, olvasott.l.fuggosegek, nullptr, 1);
+  ASSERT_EQ(e.javaslatok.size(), 1u);
+  EXPECT_EQ(e.javaslatok[0].attributumok, attributumHalmaz({"A", "C"}));
+  EXPECT_EQ(e.javaslatok[0].fuggosegHely, 0u);
 }
 
 TEST(Javitas, Veletlen) {

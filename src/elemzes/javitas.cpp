@@ -1,6 +1,7 @@
 #include "javitas.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "megorzes.h"
@@ -114,6 +115,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   if (munkaKeret == 0) munkaKeret = 32 * bemenet + (1 << 20);
   {
     megorzesVizsgalo v(semak, fuggosegek);
+    std::set<lista> kert;  // the components asked for so far, sorted
     for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
       if (v.orzi_e(i)) continue;
       // M: what Y lacks of Z; S: from X, which lies in Z and derives Y.
@@ -130,8 +132,14 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
         const std::uint32_t id = L.szam(a);
         if (std::find(X.begin(), X.end(), id) == X.end()) X.push_back(id);
       }
+      const lista S = L.minimalis(X, M, munka);
+      // Lost dependencies often ask for the same component: the first asks.
+      lista kulcs = S;
+      kulcs.insert(kulcs.end(), M.begin(), M.end());
+      std::sort(kulcs.begin(), kulcs.end());
+      if (!kert.insert(std::move(kulcs)).second) continue;
       javaslat j{{}, 0, i};
-      for (std::uint32_t a : L.minimalis(X, M, munka)) j.attributumok.emplace_back(L.nev(a));
+      for (std::uint32_t a : S) j.attributumok.emplace_back(L.nev(a));
       j.sMerete = j.attributumok.size();
       for (std::uint32_t b : M) j.attributumok.emplace_back(L.nev(b));
       e.javaslatok.push_back(std::move(j));
