@@ -3,9 +3,9 @@
 // WebAssembly module is ready.
 //
 //   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
-//   relsema.szamok(bajtok)   -> {orzott, osszes}: how many dependencies are
-//     preserved, of how many; null when the program refuses the description
-//   relsema.magyaraz(bajtok) -> {orzo, hibasSor, semak, fuggosegek}
+//   relsema.futtatSzamokkal(bajtok) -> the same with szamok: {orzott,
+//     osszes}, how many dependencies are preserved, of how many; null when
+//     the program refuses the description
 //   relsema.magyarazat(bajtok, nyelv) -> the object relsema-magyaraz --json
 //     gives for one file: {allapot, hiba, orzo, fuggosegek (with levezetes),
 //     vesztesegmentes, javaslat, figyelmeztetesek}, or null when memory ran
@@ -14,8 +14,7 @@
 //     prints, or null when memory ran out
 //
 // bajtok is a Uint8Array holding a description file. hiba and jelentes are
-// the program's bytes; in magyaraz the names are strings, decoded as UTF-8
-// when the whole description is valid UTF-8, otherwise as Windows-1250.
+// the program's bytes.
 (function () {
   'use strict';
   let kesz;
@@ -39,15 +38,12 @@
   Module['onRuntimeInitialized'] = function () {
     self.relsema = {
       futtat(bajtok) {
-        return Module['futtat'](bajtok, false);
+        const e = Module['futtat'](bajtok);
+        delete e.szamok;
+        return e;
       },
-      szamok(bajtok) {
-        return Module['futtat'](bajtok, true).szamok;
-      },
-      // futtat and szamok from one run of the engine: {allapot, hiba,
-      // jelentes, szamok}.
       futtatSzamokkal(bajtok) {
-        return Module['futtat'](bajtok, true);
+        return Module['futtat'](bajtok);
       },
       magyarazat(bajtok, nyelv) {
         const b = Module['magyarazat'](bajtok, nyelv === 'en');
@@ -61,38 +57,6 @@
       magyarazatJson(bajtok, nyelv) {
         const b = Module['magyarazat'](bajtok, nyelv === 'en');
         return b === null ? null : utf8(b);
-      },
-      magyaraz(bajtok) {
-        // The layout of the buffer is described at magyaraz in relsema_web.cpp.
-        const b = Module['magyaraz'](bajtok);
-        const d = dekodolo(bajtok);
-        const nezet = new DataView(b.buffer, b.byteOffset, b.byteLength);
-        let hely = 0;
-        const szam = () => { hely += 4; return nezet.getUint32(hely - 4, true); };
-        const lista = () => {
-          const t = new Array(szam());
-          for (let i = 0; i < t.length; ++i) {
-            const hossz = szam();
-            t[i] = d.decode(b.subarray(hely, hely + hossz));
-            hely += hossz;
-          }
-          return t;
-        };
-        const itelet = szam();
-        const hibasSor = szam();
-        const semakSzama = szam();
-        let semak = null;
-        if (semakSzama !== 0xffffffff) {
-          semak = [];
-          for (let i = 0; i < semakSzama; ++i) semak.push(lista());
-        }
-        const fuggosegek = new Array(szam());
-        for (let i = 0; i < fuggosegek.length; ++i) {
-          const sor = szam();
-          const orzott = szam() === 1;
-          fuggosegek[i] = { sor, bal: lista(), jobb: lista(), orzott, elert: lista(), hianyzik: lista() };
-        }
-        return { orzo: itelet === 2 ? null : itelet === 1, hibasSor, semak, fuggosegek };
       },
       dekodolo,
     };
