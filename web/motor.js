@@ -1,6 +1,12 @@
 // The engine's interface, on the page and in the page's worker (which runs
-// this same script): self.relsemaKesz resolves to self.relsema once the
-// WebAssembly module is ready.
+// this same script). It runs first and takes nothing from the other
+// scripts; it makes self.relsemaOldal, where each script puts one object,
+// and puts there motor: {kesz, szovegbol}. kesz resolves to the engine,
+// relsema below, once the WebAssembly module is ready; szovegbol(bajtok)
+// gives the description's text as the program reads its names: UTF-8 when
+// the whole of it is valid UTF-8, otherwise Windows-1250. For scripts and
+// tests outside the page, self.relsemaKesz is the same promise and
+// self.relsema the same engine.
 //
 //   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
 //   relsema.futtatSzamokkal(bajtok) -> the same with szamok: {orzott,
@@ -17,19 +23,15 @@
 // the program's bytes.
 (function () {
   'use strict';
-  let kesz;
-  self.relsemaKesz = new Promise((feloldas) => { kesz = feloldas; });
-  // The worker is started from the text of this very script.
-  if (typeof document !== 'undefined' && document.currentScript) {
-    self.relsemaKod = document.currentScript.textContent;
-  }
+  let keszre;
+  const kesz = new Promise((feloldas) => { keszre = feloldas; });
+  self.relsemaKesz = kesz;
 
-  function dekodolo(bajtok) {
+  function szovegbol(bajtok) {
     try {
-      new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
-      return new TextDecoder('utf-8');
+      return new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
     } catch (e) {
-      return new TextDecoder('windows-1250');
+      return new TextDecoder('windows-1250').decode(bajtok);
     }
   }
 
@@ -58,8 +60,9 @@
         const b = Module['magyarazat'](bajtok, nyelv === 'en');
         return b === null ? null : utf8(b);
       },
-      dekodolo,
     };
-    kesz(self.relsema);
+    keszre(self.relsema);
   };
+
+  self.relsemaOldal = { motor: Object.freeze({ kesz, szovegbol }) };
 })();
