@@ -6,7 +6,8 @@
 // Takes munkas.valaszol and felulet.indit; puts nothing.
 (function () {
   'use strict';
-  const oldal = self.relsemaOldal;
+  // Every script has put its object: none is replaced from now on.
+  const oldal = Object.freeze(self.relsemaOldal);
   if (typeof document === 'undefined') {
     oldal.munkas.valaszol();
     return;

@@ -357,9 +357,9 @@ describe('the worker', () => {
       const naplo = await l.evaluate(() => window.munkasNaplo);
       assert.ok(varhato(naplo), JSON.stringify(naplo));
       // The scripts share one frozen object each, and nothing else.
-      assert.deepEqual(await l.evaluate(() => Object.entries(window.relsemaOldal)
-        .map(([n, o]) => n + (Object.isFrozen(o) ? '' : ' (not frozen)'))),
-      ['motor', 'munkas', 'szovegek', 'peldak', 'tarolas', 'szerkeszto', 'sorok', 'tablak', 'felulet']);
+      assert.deepEqual(await l.evaluate(() => [Object.isFrozen(window.relsemaOldal),
+        ...Object.entries(window.relsemaOldal).map(([n, o]) => n + (Object.isFrozen(o) ? '' : ' (not frozen)'))]),
+      [true, 'motor', 'munkas', 'szovegek', 'peldak', 'tarolas', 'szerkeszto', 'sorok', 'tablak', 'felulet']);
       await k.close();
     });
   }
