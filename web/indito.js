@@ -2,7 +2,7 @@
 // page's worker; this, the last of the scripts, is the one place that tells
 // the two apart. The others only define what they put on
 // self.relsemaOldal, touching nothing of the page while they run, so in the
-// worker they cost nothing and wait unused.
+// worker they cost next to nothing and wait unused.
 // Takes munkas.valaszol and felulet.indit; puts nothing.
 (function () {
   'use strict';
