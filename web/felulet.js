@@ -2,13 +2,14 @@
 // and the counts; the warnings; a row per dependency and, for the chosen
 // one, its derivation; the lossless-join test; the repair; the downloads.
 // The engine runs in a worker (munkas.js); this file only shows its answers.
+// Takes motor, munkas.szamolo, szovegek, peldak, tarolas, szerkeszto,
+// sorok.fuggosegSorok and tablak; puts felulet: {indit}.
 (function () {
   'use strict';
-  if (typeof document === 'undefined') return;
   const oldal = self.relsemaOldal;
-  const t = (...a) => oldal.t(...a);
+  const { motor, munkas, szovegek, peldak, tarolas, tablak } = oldal;
+  const t = szovegek.t;
   const $ = (id) => document.getElementById(id);
-  const leiras = $('leiras');
   // A text this long would cost the browser seconds to lay out in the text
   // area; its bytes are checked all the same.
   const HOSSZU = 64 * 1024;
@@ -16,6 +17,7 @@
   const SZUNET = 1000;
   const ALAP_PELDA = 'telefon.txt';
 
+  let leiras = null;
   let szamolo = null;
   let szerkeszto = null;
   let sorok = null;
@@ -62,7 +64,7 @@
       $('hiba').textContent = hiba + t('hibaMagyarazat', sor);
       const hibasSor = $('hibasSor');
       if (sor > 0) {
-        const sorai = oldal.szovegbol(bajtok).split('\n');
+        const sorai = motor.szovegbol(bajtok).split('\n');
         hibasSor.textContent = '';
         const jel = document.createElement('mark');
         jel.textContent = t('sor', sor) + ': ' + (sorai[sor - 1] || '').replace(/\r$/, '');
@@ -161,9 +163,9 @@
       $('levezetesFej').textContent = m.fuggosegek.length > 0 ? t('valassz') : '';
       $('levezetes').textContent = '';
     } else {
-      oldal.levezetes($('levezetesFej'), $('levezetes'), d);
+      tablak.levezetes($('levezetesFej'), $('levezetes'), d);
     }
-    const van = oldal.incidencia($('tabla'), $('tablaMegjegyzes'), m.komponensek, d);
+    const van = tablak.incidencia($('tabla'), $('tablaMegjegyzes'), m.komponensek, d);
     $('tablaDoboz').hidden = !van;
     $('jelmagyarazat').hidden = !van || d === null;
   }
@@ -175,7 +177,7 @@
       v.igen ? t('vmIgen', v.komponens) :
       v.kimarad.length > 0 ? t('vmKimarad', v.kimarad.join(', ')) : t('vmNem');
     $('tabloDoboz').hidden = !v.tabla;
-    if (v.tabla) oldal.tablo($('tablo'), v.tabla, v.komponens);
+    if (v.tabla) tablak.tablo($('tablo'), v.tabla, v.komponens);
   }
 
   function javitas(m) {
@@ -193,7 +195,7 @@
   // Adds the suggested components after the last component line.
   function javit() {
     if (magyarazat === null || magyarazat.javaslat.length === 0) return;
-    const szoveg = fajlBajtok !== null ? oldal.szovegbol(fajlBajtok) : leiras.value;
+    const szoveg = fajlBajtok !== null ? motor.szovegbol(fajlBajtok) : leiras.value;
     const vegzodes = szoveg.includes('\r\n') ? '\r\n' : '\n';
     const sorai = szoveg.split('\n');
     let ures = sorai.findIndex((s) => s === '' || s === '\r');
@@ -203,13 +205,11 @@
     szovegetBeallit(sorai.join('\n'));
   }
 
-  oldal.szovegbol = (b) => window.relsema.dekodolo(b).decode(b);
-
   function ellenoriz() {
     clearTimeout(idozito);
     bajtok = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
     $('eredmeny').dataset.allapot = 'szamol';
-    szamolo.vizsgal(bajtok, oldal.nyelv,
+    szamolo.vizsgal(bajtok, szovegek.nyelv(),
         { szamok: szamokra, futtatas: futtatasra, magyarazat: magyarazatra });
   }
 
@@ -218,7 +218,7 @@
     $('forras').textContent = '';
     leiras.value = szoveg;
     szerkeszto.rajzol();
-    oldal.leirastTarol(szoveg);
+    tarolas.leirastTarol(szoveg);
     ellenoriz();
   }
 
@@ -227,12 +227,12 @@
     fajlBajtok = b;
     $('peldak').value = '';
     const hosszu = b.length > HOSSZU;
-    const szoveg = hosszu ? '' : oldal.szovegbol(b);
+    const szoveg = hosszu ? '' : motor.szovegbol(b);
     leiras.value = szoveg;
     szerkeszto.rajzol();
     $('forras').textContent = t(hosszu ? 'forrasHosszu' : 'forras', fajl.name, b.length);
-    if (hosszu) oldal.linketTorol();
-    else oldal.leirastTarol(szoveg);
+    if (hosszu) tarolas.linketTorol();
+    else tarolas.leirastTarol(szoveg);
     ellenoriz();
   }
 
@@ -247,11 +247,11 @@
   }
 
   function nyelvet(nyelv) {
-    oldal.nyelv = nyelv;
-    oldal.nyelvetTarol(nyelv);
+    szovegek.nyelvetValaszt(nyelv);
+    tarolas.nyelvetTarol(nyelv);
     $('nyelvHu').setAttribute('aria-pressed', String(nyelv === 'hu'));
     $('nyelvEn').setAttribute('aria-pressed', String(nyelv === 'en'));
-    oldal.forditas();
+    szovegek.forditas();
     peldakMenu();
   }
 
@@ -260,19 +260,26 @@
     const ertek = menu.value;
     menu.textContent = '';
     menu.appendChild(new Option(t('peldaValassz'), ''));
-    for (const p of oldal.peldak) menu.appendChild(new Option(p[0], p[0]));
+    for (const p of peldak) menu.appendChild(new Option(p[0], p[0]));
     menu.value = ertek;
   }
 
-  window.relsemaKesz.then(() => {
-    szamolo = oldal.szamolo();
-    szerkeszto = oldal.szerkeszto(leiras, $('sorszamok'));
-    sorok = oldal.fuggosegSorok($('fuggosegek'), $('fuggosegDoboz'), $('tovabbiSorok'), valaszt);
-    const taroltNyelv = oldal.taroltNyelv();
+  // Brings the page to life once the engine is ready; kod is the text of the
+  // page's script, for the worker (null: the page's own engine does the work).
+  function indit(kod) {
+    leiras = $('leiras');
+    motor.kesz.then((r) => bekapcsol(r, kod));
+  }
+
+  function bekapcsol(r, kod) {
+    szamolo = munkas.szamolo(r, kod);
+    szerkeszto = oldal.szerkeszto.letrehoz(leiras, $('sorszamok'));
+    sorok = oldal.sorok.fuggosegSorok($('fuggosegek'), $('fuggosegDoboz'), $('tovabbiSorok'), valaszt);
+    const taroltNyelv = tarolas.taroltNyelv();
     nyelvet(taroltNyelv === 'en' ? 'en' : 'hu');
-    const pelda = oldal.peldak.find((p) => p[0] === ALAP_PELDA);
-    const linkben = oldal.linkbol();
-    const tarolt = oldal.taroltLeiras();
+    const pelda = peldak.find((p) => p[0] === ALAP_PELDA);
+    const linkben = tarolas.linkbol();
+    const tarolt = tarolas.taroltLeiras();
     leiras.value = linkben !== null ? linkben : tarolt !== null ? tarolt : pelda ? pelda[1] : '';
     szerkeszto.rajzol();
 
@@ -284,7 +291,7 @@
       $('peldak').value = '';
       clearTimeout(idozito);
       idozito = setTimeout(() => {
-        oldal.leirastTarol(leiras.value);
+        tarolas.leirastTarol(leiras.value);
         ellenoriz();
       }, 150);
     });
@@ -294,7 +301,7 @@
     });
     leiras.addEventListener('blur', () => { utolsoBevitel = 0; });
     $('peldak').addEventListener('change', (e) => {
-      const pelda = oldal.peldak.find((p) => p[0] === e.target.value);
+      const pelda = peldak.find((p) => p[0] === e.target.value);
       if (pelda) {
         szovegetBeallit(pelda[1]);
         e.target.value = pelda[0];
@@ -315,7 +322,7 @@
     $('nyelvHu').addEventListener('click', () => { nyelvet('hu'); ellenoriz(); });
     $('nyelvEn').addEventListener('click', () => { nyelvet('en'); ellenoriz(); });
     window.addEventListener('hashchange', () => {
-      const szoveg = oldal.linkbol();
+      const szoveg = tarolas.linkbol();
       if (szoveg !== null && szoveg !== leiras.value) szovegetBeallit(szoveg);
     });
     window.addEventListener('beforeprint', () => {
@@ -334,9 +341,11 @@
       if (jelentes !== null) letolt(jelentes, 'jelentes.txt', 'text/plain');
     });
     $('magyarazatLetoltes').addEventListener('click', async () => {
-      const szoveg = await szamolo.szoveg(bajtok, oldal.nyelv);
+      const szoveg = await szamolo.szoveg(bajtok, szovegek.nyelv());
       if (szoveg !== null) letolt(new TextEncoder().encode(szoveg), 'magyarazat.txt', 'text/plain;charset=utf-8');
     });
     ellenoriz();
-  });
+  }
+
+  oldal.felulet = Object.freeze({ indit });
 })();

@@ -1,11 +1,17 @@
 // The engine's interface, on the page and in the page's worker (which runs
-// this same script): self.relsemaKesz resolves to self.relsema once the
-// WebAssembly module is ready.
+// this same script). It runs first and takes nothing from the other
+// scripts; it makes self.relsemaOldal, where each script puts one object,
+// and puts there motor: {kesz, szovegbol}. kesz resolves to the engine,
+// relsema below, once the WebAssembly module is ready; szovegbol(bajtok)
+// gives the description's text as the program reads its names: UTF-8 when
+// the whole of it is valid UTF-8, otherwise Windows-1250. For scripts and
+// tests outside the page, self.relsemaKesz is the same promise and
+// self.relsema the same engine.
 //
 //   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
-//   relsema.szamok(bajtok)   -> {orzott, osszes}: how many dependencies are
-//     preserved, of how many; null when the program refuses the description
-//   relsema.magyaraz(bajtok) -> {orzo, hibasSor, semak, fuggosegek}
+//   relsema.futtatSzamokkal(bajtok) -> the same with szamok: {orzott,
+//     osszes}, how many dependencies are preserved, of how many; null when
+//     the program refuses the description
 //   relsema.magyarazat(bajtok, nyelv) -> the object relsema-magyaraz --json
 //     gives for one file: {allapot, hiba, orzo, fuggosegek (with levezetes),
 //     vesztesegmentes, javaslat, figyelmeztetesek}, or null when memory ran
@@ -14,23 +20,18 @@
 //     prints, or null when memory ran out
 //
 // bajtok is a Uint8Array holding a description file. hiba and jelentes are
-// the program's bytes; in magyaraz the names are strings, decoded as UTF-8
-// when the whole description is valid UTF-8, otherwise as Windows-1250.
+// the program's bytes.
 (function () {
   'use strict';
-  let kesz;
-  self.relsemaKesz = new Promise((feloldas) => { kesz = feloldas; });
-  // The worker is started from the text of this very script.
-  if (typeof document !== 'undefined' && document.currentScript) {
-    self.relsemaKod = document.currentScript.textContent;
-  }
+  let keszre;
+  const kesz = new Promise((feloldas) => { keszre = feloldas; });
+  self.relsemaKesz = kesz;
 
-  function dekodolo(bajtok) {
+  function szovegbol(bajtok) {
     try {
-      new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
-      return new TextDecoder('utf-8');
+      return new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
     } catch (e) {
-      return new TextDecoder('windows-1250');
+      return new TextDecoder('windows-1250').decode(bajtok);
     }
   }
 
@@ -39,15 +40,12 @@
   Module['onRuntimeInitialized'] = function () {
     self.relsema = {
       futtat(bajtok) {
-        return Module['futtat'](bajtok, false);
+        const e = Module['futtat'](bajtok);
+        delete e.szamok;
+        return e;
       },
-      szamok(bajtok) {
-        return Module['futtat'](bajtok, true).szamok;
-      },
-      // futtat and szamok from one run of the engine: {allapot, hiba,
-      // jelentes, szamok}.
       futtatSzamokkal(bajtok) {
-        return Module['futtat'](bajtok, true);
+        return Module['futtat'](bajtok);
       },
       magyarazat(bajtok, nyelv) {
         const b = Module['magyarazat'](bajtok, nyelv === 'en');
@@ -62,40 +60,9 @@
         const b = Module['magyarazat'](bajtok, nyelv === 'en');
         return b === null ? null : utf8(b);
       },
-      magyaraz(bajtok) {
-        // The layout of the buffer is described at magyaraz in relsema_web.cpp.
-        const b = Module['magyaraz'](bajtok);
-        const d = dekodolo(bajtok);
-        const nezet = new DataView(b.buffer, b.byteOffset, b.byteLength);
-        let hely = 0;
-        const szam = () => { hely += 4; return nezet.getUint32(hely - 4, true); };
-        const lista = () => {
-          const t = new Array(szam());
-          for (let i = 0; i < t.length; ++i) {
-            const hossz = szam();
-            t[i] = d.decode(b.subarray(hely, hely + hossz));
-            hely += hossz;
-          }
-          return t;
-        };
-        const itelet = szam();
-        const hibasSor = szam();
-        const semakSzama = szam();
-        let semak = null;
-        if (semakSzama !== 0xffffffff) {
-          semak = [];
-          for (let i = 0; i < semakSzama; ++i) semak.push(lista());
-        }
-        const fuggosegek = new Array(szam());
-        for (let i = 0; i < fuggosegek.length; ++i) {
-          const sor = szam();
-          const orzott = szam() === 1;
-          fuggosegek[i] = { sor, bal: lista(), jobb: lista(), orzott, elert: lista(), hianyzik: lista() };
-        }
-        return { orzo: itelet === 2 ? null : itelet === 1, hibasSor, semak, fuggosegek };
-      },
-      dekodolo,
     };
-    kesz(self.relsema);
+    keszre(self.relsema);
   };
+
+  self.relsemaOldal = { motor: Object.freeze({ kesz, szovegbol }) };
 })();

@@ -1,10 +1,13 @@
 // The engine off the main thread, so that a large description never holds
 // the page up. In the worker (this same script, started from its own text)
-// it answers requests; on the page, oldal.szamolo sends them and drops the
+// valaszol answers requests; on the page, a szamolo sends them and drops the
 // answers to requests that a newer one has replaced. Where no worker can be
 // started, the page's own module does the work.
+// Takes motor.kesz; puts munkas: {valaszol, szamolo}.
 (function () {
   'use strict';
+  const oldal = self.relsemaOldal;
+
   // The answers to a check, in the order they are shown: the counts (which
   // give the verdict), the program's own result, the whole explanation.
   function* valaszok(r, bajtok, nyelv) {
@@ -30,8 +33,9 @@
     }
   }
 
-  if (typeof document === 'undefined') {
-    const bemelegitve = self.relsemaKesz.then((r) => { bemelegit(r); return r; });
+  // The worker's side: from now on the page's requests are answered.
+  function valaszol() {
+    const bemelegitve = oldal.motor.kesz.then((r) => { bemelegit(r); return r; });
     self.onmessage = (e) => {
       bemelegitve.then((r) => {
         const { id, mit, bajtok, nyelv } = e.data;
@@ -42,20 +46,20 @@
         for (const v of valaszok(r, bajtok, nyelv)) self.postMessage(Object.assign({ id }, v));
       });
     };
-    return;
   }
 
-  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
   // Milliseconds after which a check still running is cut short by a newer
   // one; a new worker costs about this much to start and warm up.
   const CSERE = 300;
 
+  // The page's side, with r the page's own engine, ready, and kod the text of
+  // the page's script, which the worker is started from (null: no worker).
   // Returns {vizsgal(bajtok, nyelv, kezelo), szoveg(bajtok, nyelv)}. vizsgal
   // calls kezelo.szamok({orzott, osszes} or null), kezelo.futtatas({allapot,
   // hiba, jelentes}) and kezelo.magyarazat(object or null), in this order,
   // unless a later vizsgal came first.
   // szoveg returns a promise of the explanation's text.
-  oldal.szamolo = function () {
+  function szamolo(r, kod) {
     let url = null;
     let munkas = null;
     let sorszam = 0;
@@ -63,7 +67,6 @@
     const szovegre = new Map();
 
     const helyben = (keres) => {
-      const r = self.relsema;
       if (keres.mit === 'szoveg') return [{ szoveg: r.magyarazatSzoveg(keres.bajtok, keres.nyelv) }];
       return [...valaszok(r, keres.bajtok, keres.nyelv)];
     };
@@ -89,7 +92,7 @@
 
     function indit() {
       try {
-        url = url || URL.createObjectURL(new Blob([self.relsemaKod], { type: 'text/javascript' }));
+        url = url || URL.createObjectURL(new Blob([kod], { type: 'text/javascript' }));
         munkas = new Worker(url);
         munkas.onmessage = (e) => fogad(e.data);
         munkas.onerror = (e) => {
@@ -105,7 +108,7 @@
         munkas = null;
       }
     }
-    if (self.relsemaKod) indit();
+    if (kod) indit();
 
     function kuld(keres) {
       if (munkas === null) {
@@ -137,5 +140,7 @@
         });
       },
     };
-  };
+  }
+
+  oldal.munkas = Object.freeze({ valaszol, szamolo });
 })();

@@ -1,44 +1,45 @@
 // The table of dependencies: a row per dependency, built in batches as the
 // table is scrolled to its end, so that no long table is laid out at once;
-// a filter for the lost ones; long name lists folded.
+// a filter for the lost ones; long name lists folded. What tablak.js shares
+// with it (HTML escaping, a dependency's text, the folded lists' length) is
+// here too.
+// Takes szovegek.t; puts sorok: {ROVID, vedett, fuggosegSzovege,
+// fuggosegSorok}.
 (function () {
   'use strict';
-  if (typeof document === 'undefined') return;
-  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
-  const t = (...a) => oldal.t(...a);
+  const t = self.relsemaOldal.szovegek.t;
 
   const JELEK = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
-  oldal.vedett = (s) => s.replace(/[&<>"]/g, (c) => JELEK[c]);
-  const vedett = oldal.vedett;
+  const vedett = (s) => s.replace(/[&<>"]/g, (c) => JELEK[c]);
   // How many names a folded list shows.
-  const ROVID = (oldal.ROVID = 12);
+  const ROVID = 12;
   const ADAG = 200;
 
-  oldal.fuggosegSzovege = (d) => d.bal.join(',') + ' -> ' + d.jobb.join(',');
+  const fuggosegSzovege = (d) => d.bal.join(',') + ' -> ' + d.jobb.join(',');
 
   // The names, the first ROVID of them with a control to unfold the rest.
-  oldal.nevek = function (nevek) {
-    if (nevek.length <= ROVID) return vedett(nevek.join(', '));
-    return '<span class="rovid">' + vedett(nevek.slice(0, ROVID).join(', ')) + ', …</span>' +
-        `<button type="button" class="kinyit" aria-expanded="false">${t('kinyit', nevek.length - ROVID)}</button>`;
-  };
+  function nevek(lista) {
+    if (lista.length <= ROVID) return vedett(lista.join(', '));
+    return '<span class="rovid">' + vedett(lista.slice(0, ROVID).join(', ')) + ', …</span>' +
+        `<button type="button" class="kinyit" aria-expanded="false">${t('kinyit', lista.length - ROVID)}</button>`;
+  }
 
-  // Unfolds or folds the name list whose control was pressed: nevek gives
-  // the full list.
-  oldal.kinyit = function (gomb, nevek) {
+  // Unfolds or folds the name list whose control was pressed: lista is the
+  // full list.
+  function kinyit(gomb, lista) {
     const cella = gomb.parentElement;
     if (gomb.getAttribute('aria-expanded') === 'true') {
-      cella.innerHTML = oldal.nevek(nevek);
+      cella.innerHTML = nevek(lista);
     } else {
-      cella.innerHTML = '<div class="hosszu">' + vedett(nevek.join(', ')) + '</div>' +
+      cella.innerHTML = '<div class="hosszu">' + vedett(lista.join(', ')) + '</div>' +
           `<button type="button" class="kinyit" aria-expanded="true">${t('becsuk')}</button>`;
     }
     cella.querySelector('.kinyit').focus();
-  };
+  }
 
   // Returns {mutat(fuggosegek, csakElveszett), kijelol(i)}. valaszt(i) is
   // called when the user chooses the dependency at index i.
-  oldal.fuggosegSorok = function (tabla, doboz, jelzo, valaszt) {
+  function fuggosegSorok(tabla, doboz, jelzo, valaszt) {
     const tbody = tabla.tBodies[0];
     let fuggosegek = [];
     let indexek = [];
@@ -47,11 +48,11 @@
 
     function sor(i) {
       const d = fuggosegek[i];
-      const f = vedett(oldal.fuggosegSzovege(d));
+      const f = vedett(fuggosegSzovege(d));
       return `<tr class="${d.orzott ? 'orzott' : 'elveszett'}${i === valasztott ? ' valasztott' : ''}" data-i="${i}">` +
           `<td>${d.sor}</td><td><button type="button" class="valaszto" aria-pressed="${i === valasztott}">${f}</button></td>` +
           `<td>${d.orzott ? '✓ ' + t('orzott') : '✗ ' + t('elveszett')}</td>` +
-          `<td>${oldal.nevek(d.elert)}</td><td>${oldal.nevek(d.hianyzik)}</td></tr>`;
+          `<td>${nevek(d.elert)}</td><td>${nevek(d.hianyzik)}</td></tr>`;
     }
 
     function tovabb() {
@@ -80,7 +81,7 @@
       const i = Number(tr.dataset.i);
       if (gomb !== null) {
         const oszlop = gomb.closest('td').cellIndex;
-        oldal.kinyit(gomb, oszlop === 3 ? fuggosegek[i].elert : fuggosegek[i].hianyzik);
+        kinyit(gomb, oszlop === 3 ? fuggosegek[i].elert : fuggosegek[i].hianyzik);
         return;
       }
       valaszt(i);
@@ -111,5 +112,7 @@
         }
       },
     };
-  };
+  }
+
+  self.relsemaOldal.sorok = Object.freeze({ ROVID, vedett, fuggosegSzovege, fuggosegSorok });
 })();

@@ -1,13 +1,14 @@
 // The description's editor: a text area with line numbers beside it, where
 // warned lines and the refused line are marked.
+// Takes nothing; puts szerkeszto: {letrehoz}.
 (function () {
   'use strict';
-  if (typeof document === 'undefined') return;
-  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
 
-  // Returns {jelol(jelek), kurzorSora()}: jelek maps a line (1-based) to
-  // 'figyelt' or 'hibas'; kurzorSora gives the line the caret is on.
-  oldal.szerkeszto = function (terulet, sorszamok) {
+  // Returns {jelol(jelek), rajzol(), kurzorSora()} for the text area terulet
+  // and the element sorszamok beside it: jelek maps a line (1-based) to
+  // 'figyelt' or 'hibas'; rajzol redraws the numbers after the text was set;
+  // kurzorSora gives the line the caret is on.
+  function letrehoz(terulet, sorszamok) {
     let jelek = new Map();
     let sorokSzama = -1;
     let jelKulcs = '';
@@ -44,5 +45,7 @@
         return eleje.split('\n').length;
       },
     };
-  };
+  }
+
+  self.relsemaOldal.szerkeszto = Object.freeze({ letrehoz });
 })();

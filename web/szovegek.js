@@ -1,11 +1,11 @@
-// The page's texts in Hungarian and English. oldal.t(kulcs, ...ertekek)
-// gives a text in the chosen language; oldal.forditas() puts the chosen
-// language into every element marked data-sz (its text) or data-sz-cimke
-// (its aria-label).
+// The page's texts in Hungarian and English, and the language chosen, which
+// belongs to this file alone: nyelv() gives it, nyelvetValaszt(nyelv) sets
+// it ('hu' or 'en'). t(kulcs, ...ertekek) gives a text in the chosen
+// language; forditas() puts the chosen language into every element marked
+// data-sz (its text) or data-sz-cimke (its aria-label).
+// Takes nothing; puts szovegek: {nyelv, nyelvetValaszt, t, forditas}.
 (function () {
   'use strict';
-  if (typeof document === 'undefined') return;
-  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
 
   const hu = {
     cim: 'relsema – függőségőrzés vizsgálata',
@@ -157,19 +157,26 @@
   };
 
   const szotar = { hu, en };
-  oldal.nyelv = 'hu';
+  let valasztott = 'hu';
 
-  oldal.t = function (kulcs, ...ertekek) {
-    const sz = szotar[oldal.nyelv][kulcs];
+  function nyelvetValaszt(nyelv) {
+    if (!Object.prototype.hasOwnProperty.call(szotar, nyelv)) throw new RangeError(`no texts in ${nyelv}`);
+    valasztott = nyelv;
+  }
+
+  function t(kulcs, ...ertekek) {
+    const sz = szotar[valasztott][kulcs];
     return typeof sz === 'function' ? sz(...ertekek) : sz;
-  };
+  }
 
-  oldal.forditas = function () {
-    document.documentElement.lang = oldal.nyelv;
-    document.title = oldal.t('cim');
-    for (const e of document.querySelectorAll('[data-sz]')) e.textContent = oldal.t(e.dataset.sz);
+  function forditas() {
+    document.documentElement.lang = valasztott;
+    document.title = t('cim');
+    for (const e of document.querySelectorAll('[data-sz]')) e.textContent = t(e.dataset.sz);
     for (const e of document.querySelectorAll('[data-sz-cimke]')) {
-      e.setAttribute('aria-label', oldal.t(e.dataset.szCimke));
+      e.setAttribute('aria-label', t(e.dataset.szCimke));
     }
-  };
+  }
+
+  self.relsemaOldal.szovegek = Object.freeze({ nyelv: () => valasztott, nyelvetValaszt, t, forditas });
 })();

@@ -1,22 +1,22 @@
 // The explanation of one dependency (its derivation step by step and the
 // marks of each step in the table of components and attributes) and the
 // chased tableau of the lossless-join test.
+// Takes szovegek.t and sorok's ROVID, vedett and fuggosegSzovege; puts
+// tablak: {levezetes, incidencia, tablo}.
 (function () {
   'use strict';
-  if (typeof document === 'undefined') return;
-  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
-  const t = (...a) => oldal.t(...a);
-  const vedett = (s) => oldal.vedett(s);
+  const t = self.relsemaOldal.szovegek.t;
+  const { ROVID, vedett, fuggosegSzovege } = self.relsemaOldal.sorok;
   const LEPESEK = 100;
   const LEGTOBB = 40;
 
   // The names as one line of text, the first ones only when there are many.
-  const rovid = (nevek) => nevek.length <= oldal.ROVID ? nevek.join(', ') :
-    nevek.slice(0, oldal.ROVID).join(', ') + `, … (+${nevek.length - oldal.ROVID})`;
+  const rovid = (nevek) => nevek.length <= ROVID ? nevek.join(', ') :
+    nevek.slice(0, ROVID).join(', ') + `, … (+${nevek.length - ROVID})`;
 
   // Fills lista with the steps of d's derivation, LEPESEK at a time.
-  oldal.levezetes = function (fej, lista, d) {
-    fej.textContent = t('levezetesFej', d.sor, oldal.fuggosegSzovege(d), d.orzott);
+  function levezetes(fej, lista, d) {
+    fej.textContent = t('levezetesFej', d.sor, fuggosegSzovege(d), d.orzott);
     lista.textContent = '';
     const sorok = [t('kezdet', rovid(d.bal))];
     let meret = d.bal.length;
@@ -49,7 +49,7 @@
       }
     };
     tovabb();
-  };
+  }
 
   function attributumok(komponensek) {
     const latott = new Set();
@@ -62,7 +62,7 @@
 
   // Draws the table of components and attributes with the marks of d (or
   // none). Returns false, drawing nothing, when the table would be too big.
-  oldal.incidencia = function (tabla, megjegyzes, komponensek, d) {
+  function incidencia(tabla, megjegyzes, komponensek, d) {
     const oszlopok = attributumok(komponensek);
     if (komponensek.length > LEGTOBB || oszlopok.length > LEGTOBB) {
       tabla.textContent = '';
@@ -96,11 +96,11 @@
     });
     tabla.innerHTML = html + '</tbody>';
     return true;
-  };
+  }
 
   // Draws the chased tableau; komponens is the 1-based row that became all
   // distinguished, or null.
-  oldal.tablo = function (tabla, tablazat, komponens) {
+  function tablo(tabla, tablazat, komponens) {
     let html = '<caption>' + vedett(t('tabloFelirat')) + '</caption><thead><tr><td></td>';
     for (const a of tablazat.oszlopok) html += `<th scope="col">${vedett(a)}</th>`;
     html += '</tr></thead><tbody>';
@@ -111,5 +111,7 @@
       html += '</tr>';
     });
     tabla.innerHTML = html + '</tbody>';
-  };
+  }
+
+  self.relsemaOldal.tablak = Object.freeze({ levezetes, incidencia, tablo });
 })();

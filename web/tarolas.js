@@ -1,10 +1,11 @@
 // The description kept across a reload (in the browser's storage) and in
 // the address's fragment, so that the address is a link to it. Nothing is
-// sent anywhere: a fragment never leaves the browser.
+// sent anywhere: a fragment never leaves the browser. The language chosen
+// is kept in storage as well.
+// Takes nothing; puts tarolas: {linkbol, linketTorol, leirastTarol,
+// taroltLeiras, taroltNyelv, nyelvetTarol}.
 (function () {
   'use strict';
-  if (typeof document === 'undefined') return;
-  const oldal = (self.relsemaOldal = self.relsemaOldal || {});
   const KULCS = 'relsema.leiras';
   const NYELV = 'relsema.nyelv';
   const ELOTAG = '#leiras=';
@@ -20,7 +21,7 @@
   }
 
   // Returns the description in the address's fragment, or null.
-  oldal.linkbol = function () {
+  function linkbol() {
     if (!location.hash.startsWith(ELOTAG)) return null;
     try {
       const b64 = location.hash.slice(ELOTAG.length).replace(/-/g, '+').replace(/_/g, '/');
@@ -31,28 +32,33 @@
     } catch (e) {
       return null;
     }
-  };
+  }
 
   const tarolt = (kulcs) => { try { return localStorage.getItem(kulcs); } catch (e) { return null; } };
   const tarol = (kulcs, ertek) => { try { localStorage.setItem(kulcs, ertek); } catch (e) { /* full or off */ } };
 
-  oldal.taroltLeiras = () => tarolt(KULCS);
-  oldal.taroltNyelv = () => tarolt(NYELV);
-  oldal.nyelvetTarol = (nyelv) => tarol(NYELV, nyelv);
-
   // For a description too long to keep: the address no longer names one.
-  oldal.linketTorol = function () {
+  function linketTorol() {
     if (location.hash.startsWith(ELOTAG)) history.replaceState(null, '', location.pathname + location.search);
-  };
+  }
 
   // Keeps the description in storage and, when it is short enough, in the
   // address; a longer one leaves the address without a fragment.
-  oldal.leirastTarol = function (szoveg) {
+  function leirastTarol(szoveg) {
     tarol(KULCS, szoveg);
     const bajtok = new TextEncoder().encode(szoveg);
     const cel = bajtok.length <= LINKBEN ? ELOTAG + base64url(bajtok) : '';
     if (cel !== location.hash && !(cel === '' && location.hash === '')) {
       history.replaceState(null, '', location.pathname + location.search + cel);
     }
-  };
+  }
+
+  self.relsemaOldal.tarolas = Object.freeze({
+    linkbol,
+    linketTorol,
+    leirastTarol,
+    taroltLeiras: () => tarolt(KULCS),
+    taroltNyelv: () => tarolt(NYELV),
+    nyelvetTarol: (nyelv) => tarol(NYELV, nyelv),
+  });
 })();

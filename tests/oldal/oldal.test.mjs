@@ -1,8 +1,9 @@
 // The browser page in Debian's chromium: the same bytes as the programs on
 // every example and every well-formed hostile case, the page for people
 // (verdict, derivation, warnings, lossless join, repair, examples, kept
-// input, languages, print), its accessibility checked by axe-core, and no
-// request beyond the page itself.
+// input, languages, print), the same whether its worker runs, cannot start
+// or fails, its accessibility checked by axe-core, and no request beyond the
+// page itself.
 //
 // Needs build/relsema, build/relsema-magyaraz and build/tests/program_tests
 // (the README's test command) and build-web/relsema.html (the page's build
@@ -310,6 +311,58 @@ describe('the page', () => {
     }
     await lap.emulateMedia({ media: 'screen' });
   });
+});
+
+describe('the worker', () => {
+  // Run before the page's own script: each case gives the page a different
+  // Worker, and every worker's messages and errors are counted.
+  const esetek = [
+    ['in its worker', () => {}, (n) => n.uzenet > 0 && n.hiba === 0],
+    ['where no worker can be started', () => {
+      window.Worker = function () { throw new Error('no workers here'); };
+    }, (n) => n.uzenet === 0 && n.hiba === 0],
+    ['when the worker fails to start', () => {
+      const Eredeti = window.Worker;
+      window.Worker = class extends Eredeti {
+        constructor() { super(URL.createObjectURL(new Blob(['throw new Error("broken")']))); }
+      };
+    }, (n) => n.uzenet === 0 && n.hiba > 0],
+  ];
+  const szamlalo = () => {
+    window.munkasNaplo = { uzenet: 0, hiba: 0 };
+    const Eredeti = window.Worker;
+    window.Worker = class extends Eredeti {
+      constructor(...a) {
+        super(...a);
+        this.addEventListener('message', () => { ++window.munkasNaplo.uzenet; });
+        this.addEventListener('error', () => { ++window.munkasNaplo.hiba; });
+      }
+    };
+  };
+
+  for (const [nev, munkas, varhato] of esetek) {
+    test(`the page shows and downloads the same ${nev}`, async () => {
+      const k = await bongeszo.newContext({ acceptDownloads: true });
+      await k.addInitScript(munkas);
+      await k.addInitScript(szamlalo);
+      const l = await ujLap(k);
+      const szoveg = 'A,C\nB,C\n\nC->C\nA,B->C\n';
+      await beir(l, szoveg);
+      assert.equal(await l.textContent('#itelet'), 'nem függőségőrző');
+      assert.equal(await l.textContent('#szamok'), 'Megőrzött: 1, elveszett: 1 (2 függőség).');
+      const sorok = await l.$$eval('#fuggosegek tbody tr', (t) => t.map((r) => [r.className, r.cells[4].textContent]));
+      assert.deepEqual(sorok, [['orzott', ''], ['elveszett valasztott', 'C']]);
+      const [letoltes] = await Promise.all([l.waitForEvent('download'), l.click('#magyarazatLetoltes')]);
+      assert.deepEqual(fs.readFileSync(await letoltes.path()), magyarazoval(szoveg, '--magyar'));
+      const naplo = await l.evaluate(() => window.munkasNaplo);
+      assert.ok(varhato(naplo), JSON.stringify(naplo));
+      // The scripts share one frozen object each, and nothing else.
+      assert.deepEqual(await l.evaluate(() => [Object.isFrozen(window.relsemaOldal),
+        ...Object.entries(window.relsemaOldal).map(([n, o]) => n + (Object.isFrozen(o) ? '' : ' (not frozen)'))]),
+      [true, 'motor', 'munkas', 'szovegek', 'peldak', 'tarolas', 'szerkeszto', 'sorok', 'tablak', 'felulet']);
+      await k.close();
+    });
+  }
 });
 
 describe('for everyone', () => {
