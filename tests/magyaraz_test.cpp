@@ -119,6 +119,29 @@ TEST_F(Magyaraz, Esetek) {
   EXPECT_EQ(sugo.ki.rfind("Usage: relsema-magyaraz", 0), 0u);
 }
 
+// A full disk is an error however short the output, help and version too.
+TEST_F(Magyaraz, TeleLemez) {
+  kiir(ut("orzo.txt"), "A,B\n\nA->B\n");
+  static const struct {
+    std::string operandusok, hiba;
+  } cases[] = {
+      {"orzo.txt", "relsema-magyaraz: standard output: write error\n"},
+      {"--json orzo.txt", "relsema-magyaraz: standard output: write error\n"},
+      {"--help", "relsema-magyaraz: standard output: write error\n"},
+      {"--version", "relsema-magyaraz: standard output: write error\n"},
+      {"--magyar orzo.txt",
+       "relsema-magyaraz: szabv\xc3\xa1nyos kimenet: \xc3\xadr\xc3\xa1si hiba\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string parancs = "cd " + idezve(mappa_) + " && LC_ALL=C " +
+                                idezve(RELSEMA_MAGYARAZ) + " " + c.operandusok + " >/dev/full 2>" +
+                                idezve(ut("hiba"));
+    const int s = std::system(parancs.c_str());
+    EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2) << c.operandusok;
+    EXPECT_EQ(beolvas(ut("hiba")), c.hiba) << c.operandusok;
+  }
+}
+
 // Names are shown as UTF-8 when the file is UTF-8, else read as Windows-1250.
 TEST_F(Magyaraz, Kodolas) {
   kiir(ut("utf8.txt"), "N\xc3\xa9v,V\xc3\xa1ros\n\nN\xc3\xa9v->Kor\n");

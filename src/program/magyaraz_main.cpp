@@ -100,10 +100,15 @@ const char* sugo(nyelv ny) {
          "some does not, 2 when a file cannot be read or is refused.\n";
 }
 
-void kiir(const std::string& s, std::FILE* f) { std::fwrite(s.data(), 1, s.size(), f); }
+// Set once a write to standard output fails: the output is then incomplete,
+// and the status must say so even if the verdicts were good.
+bool kimenetHibas = false;
 
-int futtat(int argc, char* argv[]) {
-  const beallitasok b = ertelmez(argc, argv);
+void kiir(const std::string& s, std::FILE* f) {
+  if (std::fwrite(s.data(), 1, s.size(), f) != s.size() && f == stdout) kimenetHibas = true;
+}
+
+int vegrehajt(const beallitasok& b) {
   if (b.sugo) {
     kiir(sugo(b.ny), stdout);
     return 0;
@@ -135,14 +140,29 @@ int futtat(int argc, char* argv[]) {
     if (b.fajlok.size() > 1) kiir("== " + m.fajl + "\n", stdout);
     if (m.allapot == 0) kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
     // Each file's explanation is out before the next one is read.
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0) kimenetHibas = true;
   }
   if (b.json) {
     kiir(magyarazatJson(mind), stdout);
   } else if (b.fajlok.size() > 1) {
     kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
   }
-  return std::fflush(stdout) == 0 ? allapot : 2;
+  return allapot;
+}
+
+int futtat(int argc, char* argv[]) {
+  const beallitasok b = ertelmez(argc, argv);
+  const int allapot = vegrehajt(b);
+  // A full disk shows only at the flush or the close.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) kimenetHibas = true;
+  if (std::fclose(stdout) != 0) kimenetHibas = true;
+  if (kimenetHibas) {
+    kiir(b.ny == nyelv::magyar ? "relsema-magyaraz: szabványos kimenet: írási hiba\n"
+                               : "relsema-magyaraz: standard output: write error\n",
+         stderr);
+    return 2;
+  }
+  return allapot;
 }
 
 }  // namespace
