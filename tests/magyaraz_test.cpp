@@ -1,7 +1,9 @@
 // End-to-end: what relsema-magyaraz prints and its exit statuses.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,8 +20,9 @@ class Magyaraz : public Program {
     std::string ki, hiba;
   };
   // Runs relsema-magyaraz in the test's folder with the locale C.
-  Kimenet magyaraz(const std::string& operandusok) {
-    const std::string parancs = "cd " + idezve(mappa_) + " && LC_ALL=C LANG=C " +
+  // eleje comes before the command, in the same shell.
+  Kimenet magyaraz(const std::string& operandusok, const std::string& eleje = "") {
+    const std::string parancs = "cd " + idezve(mappa_) + " && " + eleje + "LC_ALL=C LANG=C " +
                                 idezve(RELSEMA_MAGYARAZ) + " " + operandusok + " >" +
                                 idezve(ut("ki")) + " 2>" + idezve(ut("hiba"));
     const int s = std::system(parancs.c_str());
@@ -139,6 +142,52 @@ TEST_F(Magyaraz, TeleLemez) {
     const int s = std::system(parancs.c_str());
     EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2) << c.operandusok;
     EXPECT_EQ(beolvas(ut("hiba")), c.hiba) << c.operandusok;
+  }
+}
+
+// Memory that runs out on one file: that file is named, the next one still
+// explained. A sparse file asks for more than the limit allows.
+TEST_F(Magyaraz, ElfogyottMemoria) {
+#ifdef RELSEMA_SANITIZE
+  GTEST_SKIP() << "the sanitizers need more address space than the limit";
+#endif
+  kiir(ut("orzo.txt"), "A,B\n\nA->B\n");
+  kiir(ut("nagy.txt"), "");
+  ASSERT_EQ(truncate(ut("nagy.txt").c_str(), 4LL << 30), 0);
+  const Kimenet k = magyaraz("--json nagy.txt orzo.txt", "ulimit -v 400000 && ");
+  EXPECT_EQ(k.allapot, 2);
+  EXPECT_EQ(k.hiba, "nagy.txt: out of memory\n");
+  EXPECT_EQ(k.ki.substr(0, 77),
+            "[\n{\"fajl\":\"nagy.txt\",\"allapot\":1,\"hiba\":\"out of "
+            "memory\"},\n{\"fajl\":\"orzo.txt\"");
+}
+
+// Every message follows the language, the JSON warnings' texts too; the
+// messages relsema gives stay its own.
+TEST_F(Magyaraz, Nyelv) {
+  kiir(ut("ures.txt"), "A,B\n");
+  kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  static const struct {
+    std::string operandusok;
+    int allapot;
+    std::string ki, hiba;  // ki: the output's end
+  } cases[] = {
+      {"--json --magyar ures.txt", 0,
+       "\"kod\":\"nincs-fuggoseg\",\"szoveg\":\"nincs egyetlen f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
+       "sem\"}]}\n]\n",
+       ""},
+      {"--json ures.txt", 0,
+       "\"kod\":\"nincs-fuggoseg\",\"szoveg\":\"there are no dependencies at all\"}]}\n]\n", ""},
+      {"--nyelv=hu --zagyva", 2, "", "ismeretlen kapcsol\xc3\xb3: --zagyva\n"},
+      {"--lang=en hibas.txt ures.txt", 2, "",
+       "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (3. sor)!\n"},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
+    // The end of the output: the warnings come last.
+    EXPECT_EQ(k.ki.substr(k.ki.size() - std::min(k.ki.size(), c.ki.size())), c.ki) << c.operandusok;
+    EXPECT_EQ(k.hiba.substr(0, c.hiba.size()), c.hiba) << c.operandusok;
   }
 }
 

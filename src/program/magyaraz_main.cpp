@@ -103,6 +103,13 @@ const char* sugo(nyelv ny) {
 // Set once a write to standard output fails: the output is then incomplete,
 // and the status must say so even if the verdicts were good.
 bool kimenetHibas = false;
+// For the message when memory runs out outside any one file.
+nyelv uzenetNyelve = nyelv::angol;
+
+const char* memoriaUzenet() {
+  return uzenetNyelve == nyelv::magyar ? "relsema-magyaraz: elfogyott a memória\n"
+                                       : "relsema-magyaraz: out of memory\n";
+}
 
 void kiir(const std::string& s, std::FILE* f) {
   if (std::fwrite(s.data(), 1, s.size(), f) != s.size() && f == stdout) kimenetHibas = true;
@@ -125,10 +132,16 @@ int vegrehajt(const beallitasok& b) {
     kiir(sugo(b.ny), stderr);
     return 2;
   }
+  const bool hu = b.ny == nyelv::magyar;
   std::vector<fajlMagyarazat> mind;
   int allapot = 0;
   for (const char* fajl : b.fajlok) {
-    mind.push_back(fajlonFuttat(fajl, futtatasMod::magyarazva).magyarazat);
+    // Memory that runs out on one large file leaves enough for the next.
+    try {
+      mind.push_back(fajlonFuttat(fajl, futtatasMod::magyarazva).magyarazat);
+    } catch (const std::bad_alloc&) {
+      mind.push_back(elutasitottMagyarazat(fajl, hu ? "elfogyott a memória" : "out of memory"));
+    }
     const fajlMagyarazat& m = mind.back();
     if (m.allapot != 0) {
       kiir(m.fajl + ": " + m.hiba + "\n", stderr);
@@ -138,12 +151,19 @@ int vegrehajt(const beallitasok& b) {
     }
     if (b.json) continue;
     if (b.fajlok.size() > 1) kiir("== " + m.fajl + "\n", stdout);
-    if (m.allapot == 0) kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
+    if (m.allapot == 0) {
+      try {
+        kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
+      } catch (const std::bad_alloc&) {
+        kiir(m.fajl + (hu ? ": elfogyott a memória\n" : ": out of memory\n"), stderr);
+        allapot = 2;
+      }
+    }
     // Each file's explanation is out before the next one is read.
     if (std::fflush(stdout) != 0) kimenetHibas = true;
   }
   if (b.json) {
-    kiir(magyarazatJson(mind), stdout);
+    kiir(magyarazatJson(mind, b.ny), stdout);
   } else if (b.fajlok.size() > 1) {
     kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
   }
@@ -152,6 +172,7 @@ int vegrehajt(const beallitasok& b) {
 
 int futtat(int argc, char* argv[]) {
   const beallitasok b = ertelmez(argc, argv);
+  uzenetNyelve = b.ny;
   const int allapot = vegrehajt(b);
   // A full disk shows only at the flush or the close.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) kimenetHibas = true;
@@ -179,7 +200,7 @@ int wmain(int argc, wchar_t* wargv[]) {
     utf8Operandusok o(argc, wargv);
     return futtat(argc, o.argv.data());
   } catch (const std::bad_alloc&) {
-    std::fputs("relsema-magyaraz: out of memory\n", stderr);
+    std::fputs(memoriaUzenet(), stderr);
     return 2;
   }
 }
@@ -188,7 +209,7 @@ int main(int argc, char* argv[]) {
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fputs("relsema-magyaraz: out of memory\n", stderr);
+    std::fputs(memoriaUzenet(), stderr);
     return 2;
   }
 }
