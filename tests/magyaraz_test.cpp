@@ -157,9 +157,10 @@ TEST_F(Magyaraz, ElfogyottMemoria) {
   const Kimenet k = magyaraz("--json nagy.txt orzo.txt", "ulimit -v 400000 && ");
   EXPECT_EQ(k.allapot, 2);
   EXPECT_EQ(k.hiba, "nagy.txt: out of memory\n");
-  EXPECT_EQ(k.ki.substr(0, 77),
-            "[\n{\"fajl\":\"nagy.txt\",\"allapot\":1,\"hiba\":\"out of "
-            "memory\"},\n{\"fajl\":\"orzo.txt\"");
+  const std::string vart =
+      "[\n{\"fajl\":\"nagy.txt\",\"allapot\":1,\"hiba\":\"out of "
+      "memory\"},\n{\"fajl\":\"orzo.txt\"";
+  EXPECT_EQ(k.ki.substr(0, vart.size()), vart);
 }
 
 // Every message follows the language, the JSON warnings' texts too; the
