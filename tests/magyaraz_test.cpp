@@ -1,5 +1,6 @@
 // End-to-end: what relsema-magyaraz prints and its exit statuses.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,39 @@ TEST_F(Magyaraz, Nyelv) {
     EXPECT_EQ(k.ki.substr(k.ki.size() - std::min(k.ki.size(), c.ki.size())), c.ki) << c.operandusok;
     EXPECT_EQ(k.hiba.substr(0, c.hiba.size()), c.hiba) << c.operandusok;
   }
+}
+
+// A folder is its .txt files in name order, not those of its subfolders; "-"
+// is standard input.
+TEST_F(Magyaraz, MappaEsBemenet) {
+  ASSERT_EQ(mkdir(ut("d").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(ut("d/al.txt").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(ut("ures").c_str(), 0755), 0);
+  kiir(ut("d/b.txt"), "A,C\nB,C\n\nA,B->C\n");
+  kiir(ut("d/a.txt"), "A,B\n\nA->B\n");
+  kiir(ut("d/al.txt/c.txt"), "A,B\n\nA->B\n");
+  kiir(ut("d/jegyzet.md"), "A,B\n\nA->B\n");
+  static const struct {
+    std::string operandusok;
+    int allapot;
+    std::string ki, hiba;
+  } cases[] = {
+      {"--json d", 1, "[\n{\"fajl\":\"d/a.txt\",\"allapot\":0,", "d: 2 files\n"},
+      {"--magyar --json d/", 1, "[\n{\"fajl\":\"d/a.txt\",\"allapot\":0,", "d/: 2 f\xc3\xa1jl\n"},
+      {"--json - <d/b.txt", 1, "[\n{\"fajl\":\"-\",\"allapot\":0,\"hiba\":null,\"orzo\":false,",
+       ""},
+      {"- <d/a.txt", 0, "Verdict: preserving\n", ""},
+      {"ures", 2, "", "ures: 0 files\n"},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
+    EXPECT_EQ(k.ki.substr(0, c.ki.size()), c.ki) << c.operandusok;
+    EXPECT_EQ(k.hiba, c.hiba) << c.operandusok;
+  }
+  const Kimenet k = magyaraz("--json d");
+  EXPECT_NE(k.ki.find("},\n{\"fajl\":\"d/b.txt\",\"allapot\":0,"), std::string::npos);
+  EXPECT_EQ(k.ki.find("c.txt"), std::string::npos);
 }
 
 // Names are shown as UTF-8 when the file is UTF-8, else read as Windows-1250.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "futtatas.h"
@@ -16,6 +17,7 @@
 #include "konzol.h"
 #include "magyarazat.h"
 #include "szovegiro.h"
+#include "utvonal.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -115,6 +117,23 @@ void kiir(const std::string& s, std::FILE* f) {
   if (std::fwrite(s.data(), 1, s.size(), f) != s.size() && f == stdout) kimenetHibas = true;
 }
 
+// The description on standard input, read as a file would be.
+olvasas bemenetOlvas() {
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
+  std::string bajtok;
+  char puffer[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, stdin)) > 0) bajtok.append(puffer, n);
+  if (std::ferror(stdin) != 0) {
+    olvasas o;
+    o.allapot = olvasasAllapot::olvashatatlan;
+    return o;
+  }
+  return bajtokbolOlvas(std::move(bajtok));
+}
+
 int vegrehajt(const beallitasok& b) {
   if (b.sugo) {
     kiir(sugo(b.ny), stdout);
@@ -135,10 +154,41 @@ int vegrehajt(const beallitasok& b) {
   const bool hu = b.ny == nyelv::magyar;
   std::vector<fajlMagyarazat> mind;
   int allapot = 0;
-  for (const char* fajl : b.fajlok) {
+  // A folder stands for its .txt files.
+  std::vector<std::string> fajlok;
+  bool mappaVolt = false;
+  for (const char* operandus : b.fajlok) {
+    if (std::strcmp(operandus, "-") == 0 || !mappa_e(operandus)) {
+      fajlok.push_back(operandus);
+      continue;
+    }
+    mappaVolt = true;
+    std::vector<std::string> nevek;
+    if (!txtFajlok(operandus, nevek)) {
+      kiir(std::string(operandus) +
+               (hu ? ": a mappa nem olvasható\n" : ": cannot read the folder\n"),
+           stderr);
+      allapot = 2;
+      continue;
+    }
+    const std::size_t n = nevek.size();
+    kiir(std::string(operandus) + ": " + std::to_string(n) +
+             (hu       ? " fájl\n"
+              : n == 1 ? " file\n"
+                       : " files\n"),
+         stderr);
+    // Nothing checked is no success.
+    if (n == 0) allapot = 2;
+    std::string eleje = operandus;
+    if (eleje.back() != '/' && eleje.back() != '\\') eleje += '/';
+    for (const std::string& nev : nevek) fajlok.push_back(eleje + nev);
+  }
+  const bool tobb = fajlok.size() > 1 || mappaVolt;
+  for (const std::string& fajl : fajlok) {
     // Memory that runs out on one large file leaves enough for the next.
     try {
-      mind.push_back(fajlonFuttat(fajl, futtatasMod::magyarazva).magyarazat);
+      mind.push_back(fajl == "-" ? futtat("-", bemenetOlvas(), futtatasMod::magyarazva).magyarazat
+                                 : fajlonFuttat(fajl.c_str(), futtatasMod::magyarazva).magyarazat);
     } catch (const std::bad_alloc&) {
       mind.push_back(elutasitottMagyarazat(fajl, hu ? "elfogyott a memória" : "out of memory"));
     }
@@ -150,7 +200,7 @@ int vegrehajt(const beallitasok& b) {
       allapot = 1;
     }
     if (b.json) continue;
-    if (b.fajlok.size() > 1) kiir("== " + m.fajl + "\n", stdout);
+    if (tobb) kiir("== " + m.fajl + "\n", stdout);
     if (m.allapot == 0) {
       try {
         kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
@@ -164,7 +214,7 @@ int vegrehajt(const beallitasok& b) {
   }
   if (b.json) {
     kiir(magyarazatJson(mind, b.ny), stdout);
-  } else if (b.fajlok.size() > 1) {
+  } else if (tobb) {
     kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
   }
   return allapot;
