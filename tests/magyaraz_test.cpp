@@ -87,10 +87,12 @@ TEST_F(Magyaraz, Esetek) {
        "    Z: A, B\n    missing: C\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, no row became all distinguished\n"
        "Repair: components to add\n  A, B, C   (for line 4)\n\n"
-       "file\tverdict\tlost\tlossless\twarnings\norzo.txt\tpreserving\t0\tyes\t0\n"
-       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\n"
-       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\t-\n"
-       "nem.txt\tnot preserving\t1\tno\t0\n",
+       "file\tverdict\tpreserved\tlossless\twarnings\tflag\n"
+       "orzo.txt\tpreserving\t3/3\tyes\t0\t-\n"
+       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\t-\n"
+       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\t-\t-\n"
+       "nem.txt\tnot preserving\t0/1\tno\t0\t-\n"
+       "4 files: 1 preserving, 1 not preserving, 0 flagged, 2 refused\n",
        "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\n"
        "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
       {"--json nem.txt hibas.txt", 2,
@@ -224,6 +226,38 @@ TEST_F(Magyaraz, MappaEsBemenet) {
   const Kimenet k = magyaraz("--json d");
   EXPECT_NE(k.ki.find("},\n{\"fajl\":\"d/b.txt\",\"allapot\":0,"), std::string::npos);
   EXPECT_EQ(k.ki.find("c.txt"), std::string::npos);
+}
+
+// The table alone, as text and as CSV: a file whose reading a slip changes,
+// or that gives no dependency, is flagged and never counted as preserving.
+TEST_F(Magyaraz, Tablazat) {
+  kiir(ut("orzo.txt"), "A,B\n\nA->B\n");
+  kiir(ut("csuszott.txt"), "A,B\nA->B\n");
+  kiir(ut("vege.txt"), "A,B\n\nA->B\n\nB->A\n");
+  kiir(ut("a,\"b\".txt"), "A,C\nB,C\n\nA,B->C\n");
+  static const struct {
+    std::string operandusok;
+    std::string ki;
+  } cases[] = {
+      {"--tabla orzo.txt csuszott.txt vege.txt",
+       "file\tverdict\tpreserved\tlossless\twarnings\tflag\n"
+       "orzo.txt\tpreserving\t1/1\tyes\t0\t-\n"
+       "csuszott.txt\tpreserving\t0/0\tno\t2\tno dependency read, nyil-komponensben\n"
+       "vege.txt\tpreserving\t1/1\tyes\t1\tnyil-a-vege-utan\n"
+       "3 files: 1 preserving, 0 not preserving, 2 flagged, 0 refused\n"},
+      {"--magyar --tabla orzo.txt",
+       "f\xc3\xa1jl\t\xc3\xadt\xc3\xa9let\tmeg\xc5\x91rz\xc3\xb6tt\tvesztes\xc3\xa9gmentes\t"
+       "figyelmeztet\xc3\xa9s\tjelz\xc3\xa9s\n"
+       "orzo.txt\t\xc5\x91rz\xc5\x91\t1/1\tigen\t0\t-\n"
+       "1 f\xc3\xa1jl: 1 \xc5\x91rz\xc5\x91, 0 nem \xc5\x91rz\xc5\x91, 0 jelzett, 0 "
+       "elutas\xc3\xadtott\n"},
+      {"--csv csuszott.txt 'a,\"b\".txt' nincs.txt",
+       "file,verdict,preserved,lossless,warnings,flag\r\n"
+       "csuszott.txt,preserving,0/0,no,2,\"no dependency read, nyil-komponensben\"\r\n"
+       "\"a,\"\"b\"\".txt\",not preserving,0/1,no,0,-\r\n"
+       "nincs.txt,error: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!,-,-,-,-\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(magyaraz(c.operandusok).ki, c.ki) << c.operandusok;
 }
 
 // Names are shown as UTF-8 when the file is UTF-8, else read as Windows-1250.

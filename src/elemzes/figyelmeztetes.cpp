@@ -59,6 +59,11 @@ std::string_view kodNeve(figyelmeztetesKod k) {
   return "";
 }
 
+bool olvasastValtoztat_e(figyelmeztetesKod k) {
+  return k == figyelmeztetesKod::nyilKomponensben || k == figyelmeztetesKod::nyilAVegeUtan ||
+         k == figyelmeztetesKod::utf16;
+}
+
 std::vector<figyelmeztetes> figyelmeztet(std::string_view szoveg) {
   std::vector<figyelmeztetes> ki;
   // UTF-16 text has a NUL beside almost every ASCII letter.

@@ -28,6 +28,10 @@ enum class figyelmeztetesKod {
 // The code's name, as scripts see it: "szelen-ures", "nyil-komponensben", ...
 std::string_view kodNeve(figyelmeztetesKod k);
 
+// Returns true for a slip after which the file is read otherwise than its
+// writer meant: a verdict on it says little.
+bool olvasastValtoztat_e(figyelmeztetesKod k);
+
 struct figyelmeztetes {
   std::size_t sor;  // 1-based; 0 for the whole file
   figyelmeztetesKod kod;

@@ -35,6 +35,17 @@ std::size_t fajlMagyarazat::elveszettSzam() const {
   return n;
 }
 
+bool fajlMagyarazat::elteroOlvasat_e() const {
+  for (const auto& f : figyelmeztetesek) {
+    if (olvasastValtoztat_e(f.kod)) return true;
+  }
+  return false;
+}
+
+bool fajlMagyarazat::jelzett_e() const {
+  return allapot == 0 && (l.fuggosegek.empty() || elteroOlvasat_e());
+}
+
 fajlMagyarazat magyaraz(std::string fajl, leiras l) {
   fajlMagyarazat m;
   m.fajl = std::move(fajl);

@@ -188,22 +188,88 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   return s;
 }
 
-std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
-  const bool hu = ny == nyelv::magyar;
-  std::string s = hu ? "fájl\títélet\telveszett\tveszteségmentes\tfigyelmeztetés\n"
-                     : "file\tverdict\tlost\tlossless\twarnings\n";
+namespace {
+
+std::vector<std::vector<std::string>> tablazatSorai(const std::vector<fajlMagyarazat>& mind,
+                                                    bool hu) {
+  std::vector<std::vector<std::string>> sorok;
+  sorok.push_back(hu ? std::vector<std::string>{"fájl", "ítélet", "megőrzött", "veszteségmentes",
+                                                "figyelmeztetés", "jelzés"}
+                     : std::vector<std::string>{"file", "verdict", "preserved", "lossless",
+                                                "warnings", "flag"});
   for (const auto& m : mind) {
-    s += utf8Kent(m.fajl, utf8_e(m.fajl)) + "\t";
+    std::vector<std::string> sor{utf8Kent(m.fajl, utf8_e(m.fajl))};
     if (m.allapot != 0) {
-      s += (hu ? "hiba: " : "error: ") + m.hiba + "\t-\t-\t-\n";
+      sor.push_back((hu ? "hiba: " : "error: ") + m.hiba);
+      sor.insert(sor.end(), 4, "-");
+      sorok.push_back(std::move(sor));
       continue;
     }
-    s += std::string(m.orzo ? (hu ? "őrző" : "preserving") : (hu ? "nem őrző" : "not preserving")) +
-         "\t" + std::to_string(m.elveszettSzam()) + "\t" +
-         (!m.vesztesegmentes.eldontve ? "?"
-          : m.vesztesegmentes.igen    ? (hu ? "igen" : "yes")
-                                      : (hu ? "nem" : "no")) +
-         "\t" + std::to_string(m.figyelmeztetesek.size()) + "\n";
+    sor.push_back(m.orzo ? (hu ? "őrző" : "preserving") : (hu ? "nem őrző" : "not preserving"));
+    sor.push_back(std::to_string(m.magyarazat.size() - m.elveszettSzam()) + "/" +
+                  std::to_string(m.magyarazat.size()));
+    sor.push_back(!m.vesztesegmentes.eldontve ? "?"
+                  : m.vesztesegmentes.igen    ? (hu ? "igen" : "yes")
+                                              : (hu ? "nem" : "no"));
+    sor.push_back(std::to_string(m.figyelmeztetesek.size()));
+    std::string jelzes;
+    if (m.l.fuggosegek.empty()) jelzes = hu ? "nem olvasott függőséget" : "no dependency read";
+    for (const auto& f : m.figyelmeztetesek) {
+      if (!olvasastValtoztat_e(f.kod)) continue;
+      const std::string kod(kodNeve(f.kod));
+      if (jelzes.find(kod) != std::string::npos) continue;
+      jelzes += (jelzes.empty() ? "" : ", ") + kod;
+    }
+    sor.push_back(jelzes.empty() ? "-" : jelzes);
+    sorok.push_back(std::move(sor));
+  }
+  return sorok;
+}
+
+}  // namespace
+
+std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+  const bool hu = ny == nyelv::magyar;
+  std::string s;
+  for (const auto& sor : tablazatSorai(mind, hu)) {
+    for (std::size_t i = 0; i < sor.size(); ++i) s += (i ? "\t" : "") + sor[i];
+    s += "\n";
+  }
+  // A flagged file is counted only as flagged, so the four add up.
+  std::size_t orzo = 0, nemOrzo = 0, jelzett = 0, elutasitott = 0;
+  for (const auto& m : mind) {
+    if (m.allapot != 0) {
+      ++elutasitott;
+    } else if (m.jelzett_e()) {
+      ++jelzett;
+    } else {
+      ++(m.orzo ? orzo : nemOrzo);
+    }
+  }
+  auto n = [](std::size_t k) { return std::to_string(k); };
+  if (hu) {
+    return s + n(mind.size()) + " fájl: " + n(orzo) + " őrző, " + n(nemOrzo) + " nem őrző, " +
+           n(jelzett) + " jelzett, " + n(elutasitott) + " elutasított\n";
+  }
+  return s + n(mind.size()) + (mind.size() == 1 ? " file: " : " files: ") + n(orzo) +
+         " preserving, " + n(nemOrzo) + " not preserving, " + n(jelzett) + " flagged, " +
+         n(elutasitott) + " refused\n";
+}
+
+std::string osszesitoCsv(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+  std::string s;
+  for (const auto& sor : tablazatSorai(mind, ny == nyelv::magyar)) {
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+      if (i) s += ',';
+      if (sor[i].find_first_of(",\"\r\n") == std::string::npos) {
+        s += sor[i];
+        continue;
+      }
+      s += '"';
+      for (char c : sor[i]) s += c == '"' ? std::string("\"\"") : std::string(1, c);
+      s += '"';
+    }
+    s += "\r\n";
   }
   return s;
 }

@@ -35,8 +35,12 @@ int _dowildcard = -1;
 
 namespace {
 
+// What goes to standard output; the last option given wins.
+enum class kimenetMod { szoveg, json, tabla, csv };
+
 struct beallitasok {
-  bool json = false, minden = false, sugo = false, verzio = false;
+  kimenetMod mod = kimenetMod::szoveg;
+  bool minden = false, sugo = false, verzio = false;
   nyelv ny = nyelv::angol;
   std::vector<const char*> fajlok;
   std::string hibas;  // an option not understood
@@ -63,7 +67,11 @@ beallitasok ertelmez(int argc, char* argv[]) {
     } else if (a == "--") {
       csakFajl = true;
     } else if (a == "--json") {
-      b.json = true;
+      b.mod = kimenetMod::json;
+    } else if (a == "--tabla" || a == "--table") {
+      b.mod = kimenetMod::tabla;
+    } else if (a == "--csv") {
+      b.mod = kimenetMod::csv;
     } else if (a == "--minden" || a == "--all") {
       b.minden = true;
     } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
@@ -84,22 +92,33 @@ beallitasok ertelmez(int argc, char* argv[]) {
 const char* sugo(nyelv ny) {
   if (ny == nyelv::magyar) {
     return "Használat: relsema-magyaraz [kapcsolók] LEÍRÁS...\n"
-           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n\n"
-           "  --minden       a megőrzött függőségeket is lépésenként mutatja\n"
-           "  --json         egyetlen JSON dokumentumot ír\n"
-           "  --magyar, --angol  a szöveg nyelve (alapból a locale szerint)\n"
-           "  --help, --version\n\n"
+           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n"
+           "A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint) vagy -\n"
+           "(a szabványos bemenet).\n\n"
+           "  --minden, --all    a megőrzött függőségeket is lépésenként mutatja\n"
+           "  --json             egyetlen JSON dokumentumot ír\n"
+           "  --tabla, --table   csak az összesítő táblázatot írja\n"
+           "  --csv              az összesítő táblázatot CSV-ként írja\n"
+           "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
+           "                     a szöveg nyelve (alapból a locale szerint)\n"
+           "  -h, --help, --version\n\n"
            "Kilépési érték: 0, ha minden leírás függőségőrző; 1, ha valamelyik nem;\n"
-           "2, ha egy fájl nem olvasható vagy hibás.\n";
+           "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n";
   }
   return "Usage: relsema-magyaraz [options] DESCRIPTION...\n"
-         "Explains why a decomposition preserves its dependencies, or does not.\n\n"
-         "  --minden, --all  show the preserved dependencies step by step too\n"
-         "  --json           write one JSON document\n"
-         "  --magyar, --angol  the language (by default from the locale)\n"
-         "  --help, --version\n\n"
+         "Explains why a decomposition preserves its dependencies, or does not.\n"
+         "A DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
+         "(standard input).\n\n"
+         "  --minden, --all    show the preserved dependencies step by step too\n"
+         "  --json             write one JSON document\n"
+         "  --tabla, --table   write only the table of the files\n"
+         "  --csv              write the table of the files as CSV\n"
+         "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
+         "                     the language (by default from the locale)\n"
+         "  -h, --help, --version\n\n"
          "Exit status: 0 when every description preserves its dependencies, 1 when\n"
-         "some does not, 2 when a file cannot be read or is refused.\n";
+         "some does not, 2 when a file cannot be read or is refused, or the output\n"
+         "cannot be written.\n";
 }
 
 // Set once a write to standard output fails: the output is then incomplete,
@@ -199,7 +218,7 @@ int vegrehajt(const beallitasok& b) {
     } else if (!m.orzo && allapot == 0) {
       allapot = 1;
     }
-    if (b.json) continue;
+    if (b.mod != kimenetMod::szoveg) continue;
     if (tobb) kiir("== " + m.fajl + "\n", stdout);
     if (m.allapot == 0) {
       try {
@@ -212,10 +231,19 @@ int vegrehajt(const beallitasok& b) {
     // Each file's explanation is out before the next one is read.
     if (std::fflush(stdout) != 0) kimenetHibas = true;
   }
-  if (b.json) {
-    kiir(magyarazatJson(mind, b.ny), stdout);
-  } else if (tobb) {
-    kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
+  switch (b.mod) {
+    case kimenetMod::json:
+      kiir(magyarazatJson(mind, b.ny), stdout);
+      break;
+    case kimenetMod::tabla:
+      kiir(osszesitoTablazat(mind, b.ny), stdout);
+      break;
+    case kimenetMod::csv:
+      kiir(osszesitoCsv(mind, b.ny), stdout);
+      break;
+    case kimenetMod::szoveg:
+      if (tobb) kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
+      break;
   }
   return allapot;
 }
