@@ -33,6 +33,7 @@ TEST(Figyelmeztetes, Esetek) {
       {"A,B\nB,A\n\nA->B\n", {{2, kod::ismeteltKomponens}}},
       {"Nev,Cim\ncim,Varos\n\nNev->Cim\n", {{2, kod::kisNagybetu}}},
       {"A,B\n", {{0, kod::nincsFuggoseg}}},
+      {"A,B\r\n\nA->B\r\n", {{1, kod::crAVegen}, {3, kod::crAVegen}}},
       {std::string("A\0,\0B\0\n\0", 8), {{0, kod::utf16}, {0, kod::nincsFuggoseg}}},
   };
   for (const auto& c : cases) {

@@ -260,6 +260,19 @@ TEST_F(Magyaraz, Tablazat) {
   for (const auto& c : cases) EXPECT_EQ(magyaraz(c.operandusok).ki, c.ki) << c.operandusok;
 }
 
+// Control bytes in names are written out, never sent to the terminal.
+TEST_F(Magyaraz, VezerloBajtok) {
+  kiir(ut("cr.txt"), "A,B\r\r\n\r\nA->B\x01\r\n");
+  EXPECT_EQ(magyaraz("cr.txt").ki,
+            "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\\x01\n    Z: A\n"
+            "    missing: B\\x01\nPreserved dependencies: 0 of 1\n"
+            "Lossless join: no, in no component: B\\x01\n"
+            "Repair: components to add\n  A, B\\x01   (for line 3)\nWarnings: 2\n"
+            "  line 1: the name \"B\\r\" ends in a CR byte (left of a line end?), which is part of "
+            "it [cr-a-vegen]\n"
+            "  line 3: the attribute \"B\\x01\" is in no component [komponensen-kivul]\n");
+}
+
 // Names are shown as UTF-8 when the file is UTF-8, else read as Windows-1250.
 TEST_F(Magyaraz, Kodolas) {
   kiir(ut("utf8.txt"), "N\xc3\xa9v,V\xc3\xa1ros\n\nN\xc3\xa9v->Kor\n");

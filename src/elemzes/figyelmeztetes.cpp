@@ -55,6 +55,8 @@ std::string_view kodNeve(figyelmeztetesKod k) {
       return "nincs-fuggoseg";
     case figyelmeztetesKod::utf16:
       return "utf16";
+    case figyelmeztetesKod::crAVegen:
+      return "cr-a-vegen";
   }
   return "";
 }
@@ -92,6 +94,8 @@ std::vector<figyelmeztetes> figyelmeztet(std::string_view szoveg) {
                    std::unordered_set<std::string_view>& soron) {
     if (nev.empty()) {
       ki.push_back({sor, figyelmeztetesKod::uresNev, "", ""});
+    } else if (nev.back() == '\r') {
+      ki.push_back({sor, figyelmeztetesKod::crAVegen, std::string(nev), ""});
     } else if (ures_e(nev.front()) || ures_e(nev.back())) {
       ki.push_back({sor, figyelmeztetesKod::szelenUres, std::string(nev), ""});
     }

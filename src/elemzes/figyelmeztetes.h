@@ -23,6 +23,7 @@ enum class figyelmeztetesKod {
   kisNagybetu,        // two names differ only in letter case
   nincsFuggoseg,      // no dependencies at all
   utf16,              // the file looks like UTF-16
+  crAVegen,           // a name ends in CR: a line end that a Windows read does not take away
 };
 
 // The code's name, as scripts see it: "szelen-ures", "nyil-komponensben", ...

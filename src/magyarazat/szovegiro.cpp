@@ -116,6 +116,10 @@ std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nevAla
     }
     case figyelmeztetesKod::nincsFuggoseg:
       return hu ? "nincs egyetlen függőség sem" : "there are no dependencies at all";
+    case figyelmeztetesKod::crAVegen:
+      return hu ? "a(z) " + nev + " név CR bájttal végződik (sorvég maradéka?), és az a név része"
+                : "the name " + nev +
+                      " ends in a CR byte (left of a line end?), which is part of it";
     case figyelmeztetesKod::utf16:
       return hu ? "a fájl UTF-16 kódolásúnak látszik; UTF-8-ként vagy Windows-1250-ként mentse"
                 : "the file looks like UTF-16; save it as UTF-8 or Windows-1250";
@@ -127,7 +131,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   const bool hu = ny == nyelv::magyar;
   std::string s;
   if (m.allapot != 0) return s + (hu ? "Hiba: " : "Error: ") + m.hiba + "\n";
-  const nevAlak nev(m.utf8);
+  const nevAlak nev(m.utf8, true);
   s += hu ? (m.orzo ? "Ítélet: függőségőrző\n" : "Ítélet: nem függőségőrző\n")
           : (m.orzo ? "Verdict: preserving\n" : "Verdict: not preserving\n");
   const std::size_t elveszett = m.elveszettSzam();
@@ -232,7 +236,7 @@ std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny)
   const bool hu = ny == nyelv::magyar;
   std::string s;
   for (const auto& sor : tablazatSorai(mind, hu)) {
-    for (std::size_t i = 0; i < sor.size(); ++i) s += (i ? "\t" : "") + sor[i];
+    for (std::size_t i = 0; i < sor.size(); ++i) s += (i ? "\t" : "") + lathatoAlak(sor[i]);
     s += "\n";
   }
   // A flagged file is counted only as flagged, so the four add up.

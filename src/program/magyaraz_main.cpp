@@ -14,8 +14,10 @@
 
 #include "futtatas.h"
 #include "jsoniro.h"
+#include "kodolas.h"
 #include "konzol.h"
 #include "magyarazat.h"
+#include "nevalak.h"
 #include "szovegiro.h"
 #include "utvonal.h"
 
@@ -219,7 +221,7 @@ int vegrehajt(const beallitasok& b) {
       allapot = 1;
     }
     if (b.mod != kimenetMod::szoveg) continue;
-    if (tobb) kiir("== " + m.fajl + "\n", stdout);
+    if (tobb) kiir("== " + lathatoAlak(utf8Kent(m.fajl, utf8_e(m.fajl))) + "\n", stdout);
     if (m.allapot == 0) {
       try {
         kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
