@@ -260,6 +260,24 @@ TEST_F(Magyaraz, Tablazat) {
   for (const auto& c : cases) EXPECT_EQ(magyaraz(c.operandusok).ki, c.ki) << c.operandusok;
 }
 
+// No repair is offered for a file that a slip makes say other than was meant.
+TEST_F(Magyaraz, ElcsuszottOlvasat) {
+  kiir(ut("pv.txt"), "A;B\nB,C\n\nA->C\n");
+  EXPECT_EQ(
+      magyaraz("--magyar pv.txt").ki,
+      "\xc3\x8dt\xc3\xa9let: nem f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91\n"
+      "Elveszett f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 1\n  4. sor: A->C\n    Z: A\n"
+      "    hi\xc3\xa1nyzik: C\nMeg\xc5\x91rz\xc3\xb6tt f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 0 / 1\n"
+      "Vesztes\xc3\xa9gmentes: nem, egyik komponensben sincs: A\n"
+      "Javaslat: nincs, mert egy elcs\xc3\xbasz\xc3\xa1s miatt a f\xc3\xa1jl m\xc3\xa1st "
+      "jelent, mint amit sz\xc3\xa1ntak (l\xc3\xa1sd a figyelmeztet\xc3\xa9seket)\n"
+      "Figyelmeztet\xc3\xa9sek: 2\n"
+      "  1. sor: a sorban \";\" \xc3\xa1ll: csak a vessz\xc5\x91 v\xc3\xa1laszt el neveket, "
+      "a \";\" egy n\xc3\xa9v r\xc3\xa9sze [pontosvesszo]\n"
+      "  4. sor: a(z) \"A\" attrib\xc3\xbatum egyik komponensben sincs [komponensen-kivul]\n");
+  EXPECT_NE(magyaraz("--json pv.txt").ki.find("\"javaslat\":[],"), std::string::npos);
+}
+
 // Control bytes in names are written out, never sent to the terminal.
 TEST_F(Magyaraz, VezerloBajtok) {
   kiir(ut("cr.txt"), "A,B\r\r\n\r\nA->B\x01\r\n");

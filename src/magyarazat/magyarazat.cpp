@@ -54,10 +54,11 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l) {
   m.magyarazat = fuggosegekMagyarazata(m.l);
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
   m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
-  if (!m.orzo || !m.vesztesegmentes.igen) {
+  m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
+  // A repair of what the file was not meant to say would mislead.
+  if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
   }
-  m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
   return m;
 }
 

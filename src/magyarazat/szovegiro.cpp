@@ -61,6 +61,12 @@ std::string vesztesegmentesSora(const vesztesegmentesEredmeny& v, const nevAlak&
 }
 
 std::string javitasSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
+  if (m.elteroOlvasat_e() && (!m.orzo || !m.vesztesegmentes.igen)) {
+    return hu ? "Javaslat: nincs, mert egy elcsúszás miatt a fájl mást jelent, mint amit szántak "
+                "(lásd a figyelmeztetéseket)\n"
+              : "Repair: none, as a slip makes the file say other than was meant (see the "
+                "warnings)\n";
+  }
   if (m.javitas.javaslatok.empty()) return "";
   std::string s =
       hu ? "Javaslat: ezeket a komponenseket érdemes hozzáadni\n" : "Repair: components to add\n";
@@ -120,6 +126,28 @@ std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nevAla
       return hu ? "a(z) " + nev + " név CR bájttal végződik (sorvég maradéka?), és az a név része"
                 : "the name " + nev +
                       " ends in a CR byte (left of a line end?), which is part of it";
+    case figyelmeztetesKod::pontosvesszo:
+      return hu ? "a sorban \";\" áll: csak a vessző választ el neveket, a \";\" egy név része"
+                : "the line holds \";\": only \",\" parts names, the \";\" is part of one";
+    case figyelmeztetesKod::unicodeNyil:
+      return hu ? "a sorban \"→\" áll: nyílnak csak a \"->\" számít"
+                : "the line holds \"→\": only \"->\" is read as the arrow";
+    case figyelmeztetesKod::csakEkezet:
+    case figyelmeztetesKod::csakSzokoz: {
+      const std::string masik = "\"" + std::string(nevAlakja(f.masik)) + "\"";
+      const bool ekezet = f.kod == figyelmeztetesKod::csakEkezet;
+      return hu ? "a(z) " + nev + " és " + masik +
+                      (ekezet ? " csak ékezetben" : " csak szóközökben") +
+                      " tér el: két külön attribútum"
+                : "the names " + nev + " and " + masik +
+                      (ekezet ? " differ only in accents" : " differ only in blanks") +
+                      ": they are two attributes";
+    }
+    case figyelmeztetesKod::tablazatExport:
+      return hu ? "a fájl táblázatból mentett CSV-nek látszik (\";\", tabulátor vagy idézőjel a "
+                  "legtöbb sorban)"
+                : "the file looks like a CSV or spreadsheet export (\";\", tabs or quotes on most "
+                  "lines)";
     case figyelmeztetesKod::utf16:
       return hu ? "a fájl UTF-16 kódolásúnak látszik; UTF-8-ként vagy Windows-1250-ként mentse"
                 : "the file looks like UTF-16; save it as UTF-8 or Windows-1250";
