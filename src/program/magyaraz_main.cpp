@@ -18,6 +18,7 @@
 #include "konzol.h"
 #include "magyarazat.h"
 #include "nevalak.h"
+#include "sugo.h"
 #include "szovegiro.h"
 #include "utvonal.h"
 
@@ -48,15 +49,7 @@ struct beallitasok {
   std::string hibas;  // an option not understood
 };
 
-nyelv kornyezetNyelve() {
-  for (const char* valtozo : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* ertek = std::getenv(valtozo);
-    if (ertek != nullptr && *ertek != '\0') {
-      return std::strncmp(ertek, "hu", 2) == 0 ? nyelv::magyar : nyelv::angol;
-    }
-  }
-  return nyelv::angol;
-}
+nyelv kornyezetNyelve() { return magyarKornyezet_e() ? nyelv::magyar : nyelv::angol; }
 
 beallitasok ertelmez(int argc, char* argv[]) {
   beallitasok b;
