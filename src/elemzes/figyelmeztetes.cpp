@@ -157,10 +157,10 @@ std::vector<figyelmeztetes> figyelmeztet(std::string_view szoveg) {
     ++nemUres;
     cellas += sor.find_first_of(";\t\"") != std::string_view::npos;
   }
-  const bool export_ = nemUres >= 2 && 2 * cellas > nemUres;
-  if (export_) ki.push_back({0, figyelmeztetesKod::tablazatExport, "", ""});
+  const bool tablazatbol = nemUres >= 2 && 2 * cellas > nemUres;
+  if (tablazatbol) ki.push_back({0, figyelmeztetesKod::tablazatExport, "", ""});
   for (std::size_t s = 0; s < sorok.size(); ++s) {
-    if (!export_ && sorok[s].find(';') != std::string_view::npos) {
+    if (!tablazatbol && sorok[s].find(';') != std::string_view::npos) {
       ki.push_back({s + 1, figyelmeztetesKod::pontosvesszo, std::string(sorok[s]), ""});
     }
     if (sorok[s].find(kUnicodeNyil) != std::string_view::npos) {

@@ -2,7 +2,9 @@
 //
 // Explains, for each description, what relsema decides: the verdict, each
 // lost dependency with its Z, the missing attributes and the steps, the
-// preserved ones as a count, and the warnings; UTF-8 on standard output.
+// preserved ones as a count, and the warnings; UTF-8 on standard output. A
+// folder stands for its .txt files, - for standard input; several files end
+// in a table.
 
 #include <cstdio>
 #include <cstdlib>
