@@ -33,6 +33,18 @@ TEST(Figyelmeztetes, Esetek) {
       {"A,B\nB,A\n\nA->B\n", {{2, kod::ismeteltKomponens}}},
       {"Nev,Cim\ncim,Varos\n\nNev->Cim\n", {{2, kod::kisNagybetu}}},
       {"A,B\n", {{0, kod::nincsFuggoseg}}},
+      {"A,B\r\n\nA->B\r\n", {{1, kod::crAVegen}, {3, kod::crAVegen}}},
+      {"A;B,C\nC,D\n\nC->A;B\nC->D\nD->C\n", {{1, kod::pontosvesszo}, {4, kod::pontosvesszo}}},
+      {"A,B\nA\xe2\x86\x92"
+       "B\n",
+       {{2, kod::unicodeNyil}, {0, kod::nincsFuggoseg}}},
+      {"N\xc3\xa9v,Nev,\xc5\x90r\n\nNev->Or\n",
+       {{1, kod::csakEkezet}, {3, kod::csakEkezet}, {3, kod::komponensenKivul}}},
+      {"N\xe9v,Nev\n\nNev->N\xe9v\n", {{1, kod::csakEkezet}}},
+      {"Szul datum,Szuldatum\n\nSzuldatum->Szul datum\n", {{1, kod::csakSzokoz}}},
+      {"\"A\";\"B\"\n\"A\";\"C\"\n\n\"A\"->\"B\"\n",
+       {{0, kod::tablazatExport}, {4, kod::komponensenKivul}, {4, kod::komponensenKivul}}},
+      {"A\tB\nA\tC\n\nA\tB->A\tC\n", {{0, kod::tablazatExport}}},
       {std::string("A\0,\0B\0\n\0", 8), {{0, kod::utf16}, {0, kod::nincsFuggoseg}}},
   };
   for (const auto& c : cases) {

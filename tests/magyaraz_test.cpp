@@ -1,7 +1,10 @@
 // End-to-end: what relsema-magyaraz prints and its exit statuses.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,8 +21,9 @@ class Magyaraz : public Program {
     std::string ki, hiba;
   };
   // Runs relsema-magyaraz in the test's folder with the locale C.
-  Kimenet magyaraz(const std::string& operandusok) {
-    const std::string parancs = "cd " + idezve(mappa_) + " && LC_ALL=C LANG=C " +
+  // eleje comes before the command, in the same shell.
+  Kimenet magyaraz(const std::string& operandusok, const std::string& eleje = "") {
+    const std::string parancs = "cd " + idezve(mappa_) + " && " + eleje + "LC_ALL=C LANG=C " +
                                 idezve(RELSEMA_MAGYARAZ) + " " + operandusok + " >" +
                                 idezve(ut("ki")) + " 2>" + idezve(ut("hiba"));
     const int s = std::system(parancs.c_str());
@@ -83,10 +87,12 @@ TEST_F(Magyaraz, Esetek) {
        "    Z: A, B\n    missing: C\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, no row became all distinguished\n"
        "Repair: components to add\n  A, B, C   (for line 4)\n\n"
-       "file\tverdict\tlost\tlossless\twarnings\norzo.txt\tpreserving\t0\tyes\t0\n"
-       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\n"
-       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\t-\n"
-       "nem.txt\tnot preserving\t1\tno\t0\n",
+       "file\tverdict\tpreserved\tlossless\twarnings\tflag\n"
+       "orzo.txt\tpreserving\t3/3\tyes\t0\t-\n"
+       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\t-\n"
+       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\t-\t-\n"
+       "nem.txt\tnot preserving\t0/1\tno\t0\t-\n"
+       "4 files: 1 preserving, 1 not preserving, 0 flagged, 2 refused\n",
        "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\n"
        "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
       {"--json nem.txt hibas.txt", 2,
@@ -117,6 +123,172 @@ TEST_F(Magyaraz, Esetek) {
   const Kimenet sugo = magyaraz("--help");
   EXPECT_EQ(sugo.allapot, 0);
   EXPECT_EQ(sugo.ki.rfind("Usage: relsema-magyaraz", 0), 0u);
+}
+
+// A full disk is an error however short the output, help and version too.
+TEST_F(Magyaraz, TeleLemez) {
+  kiir(ut("orzo.txt"), "A,B\n\nA->B\n");
+  static const struct {
+    std::string operandusok, hiba;
+  } cases[] = {
+      {"orzo.txt", "relsema-magyaraz: standard output: write error\n"},
+      {"--json orzo.txt", "relsema-magyaraz: standard output: write error\n"},
+      {"--help", "relsema-magyaraz: standard output: write error\n"},
+      {"--version", "relsema-magyaraz: standard output: write error\n"},
+      {"--magyar orzo.txt",
+       "relsema-magyaraz: szabv\xc3\xa1nyos kimenet: \xc3\xadr\xc3\xa1si hiba\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string parancs = "cd " + idezve(mappa_) + " && LC_ALL=C " +
+                                idezve(RELSEMA_MAGYARAZ) + " " + c.operandusok + " >/dev/full 2>" +
+                                idezve(ut("hiba"));
+    const int s = std::system(parancs.c_str());
+    EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2) << c.operandusok;
+    EXPECT_EQ(beolvas(ut("hiba")), c.hiba) << c.operandusok;
+  }
+}
+
+// Memory that runs out on one file: that file is named, the next one still
+// explained. A sparse file asks for more than the limit allows.
+TEST_F(Magyaraz, ElfogyottMemoria) {
+#ifdef RELSEMA_SANITIZE
+  GTEST_SKIP() << "the sanitizers need more address space than the limit";
+#endif
+  kiir(ut("orzo.txt"), "A,B\n\nA->B\n");
+  kiir(ut("nagy.txt"), "");
+  ASSERT_EQ(truncate(ut("nagy.txt").c_str(), 4LL << 30), 0);
+  const Kimenet k = magyaraz("--json nagy.txt orzo.txt", "ulimit -v 400000 && ");
+  EXPECT_EQ(k.allapot, 2);
+  EXPECT_EQ(k.hiba, "nagy.txt: out of memory\n");
+  const std::string vart =
+      "[\n{\"fajl\":\"nagy.txt\",\"allapot\":1,\"hiba\":\"out of "
+      "memory\"},\n{\"fajl\":\"orzo.txt\"";
+  EXPECT_EQ(k.ki.substr(0, vart.size()), vart);
+}
+
+// Every message follows the language, the JSON warnings' texts too; the
+// messages relsema gives stay its own.
+TEST_F(Magyaraz, Nyelv) {
+  kiir(ut("ures.txt"), "A,B\n");
+  kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  static const struct {
+    std::string operandusok;
+    int allapot;
+    std::string ki, hiba;  // ki: the output's end
+  } cases[] = {
+      {"--json --magyar ures.txt", 0,
+       "\"kod\":\"nincs-fuggoseg\",\"szoveg\":\"nincs egyetlen f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
+       "sem\"}]}\n]\n",
+       ""},
+      {"--json ures.txt", 0,
+       "\"kod\":\"nincs-fuggoseg\",\"szoveg\":\"there are no dependencies at all\"}]}\n]\n", ""},
+      {"--nyelv=hu --zagyva", 2, "", "ismeretlen kapcsol\xc3\xb3: --zagyva\n"},
+      {"--lang=en hibas.txt ures.txt", 2, "",
+       "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (3. sor)!\n"},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
+    // The end of the output: the warnings come last.
+    EXPECT_EQ(k.ki.substr(k.ki.size() - std::min(k.ki.size(), c.ki.size())), c.ki) << c.operandusok;
+    EXPECT_EQ(k.hiba.substr(0, c.hiba.size()), c.hiba) << c.operandusok;
+  }
+}
+
+// A folder is its .txt files in name order, not those of its subfolders; "-"
+// is standard input.
+TEST_F(Magyaraz, MappaEsBemenet) {
+  ASSERT_EQ(mkdir(ut("d").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(ut("d/al.txt").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(ut("ures").c_str(), 0755), 0);
+  kiir(ut("d/b.txt"), "A,C\nB,C\n\nA,B->C\n");
+  kiir(ut("d/a.txt"), "A,B\n\nA->B\n");
+  kiir(ut("d/al.txt/c.txt"), "A,B\n\nA->B\n");
+  kiir(ut("d/jegyzet.md"), "A,B\n\nA->B\n");
+  static const struct {
+    std::string operandusok;
+    int allapot;
+    std::string ki, hiba;
+  } cases[] = {
+      {"--json d", 1, "[\n{\"fajl\":\"d/a.txt\",\"allapot\":0,", "d: 2 files\n"},
+      {"--magyar --json d/", 1, "[\n{\"fajl\":\"d/a.txt\",\"allapot\":0,", "d/: 2 f\xc3\xa1jl\n"},
+      {"--json - <d/b.txt", 1, "[\n{\"fajl\":\"-\",\"allapot\":0,\"hiba\":null,\"orzo\":false,",
+       ""},
+      {"- <d/a.txt", 0, "Verdict: preserving\n", ""},
+      {"ures", 2, "", "ures: 0 files\n"},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
+    EXPECT_EQ(k.ki.substr(0, c.ki.size()), c.ki) << c.operandusok;
+    EXPECT_EQ(k.hiba, c.hiba) << c.operandusok;
+  }
+  const Kimenet k = magyaraz("--json d");
+  EXPECT_NE(k.ki.find("},\n{\"fajl\":\"d/b.txt\",\"allapot\":0,"), std::string::npos);
+  EXPECT_EQ(k.ki.find("c.txt"), std::string::npos);
+}
+
+// The table alone, as text and as CSV: a file whose reading a slip changes,
+// or that gives no dependency, is flagged and never counted as preserving.
+TEST_F(Magyaraz, Tablazat) {
+  kiir(ut("orzo.txt"), "A,B\n\nA->B\n");
+  kiir(ut("csuszott.txt"), "A,B\nA->B\n");
+  kiir(ut("vege.txt"), "A,B\n\nA->B\n\nB->A\n");
+  kiir(ut("a,\"b\".txt"), "A,C\nB,C\n\nA,B->C\n");
+  static const struct {
+    std::string operandusok;
+    std::string ki;
+  } cases[] = {
+      {"--tabla orzo.txt csuszott.txt vege.txt",
+       "file\tverdict\tpreserved\tlossless\twarnings\tflag\n"
+       "orzo.txt\tpreserving\t1/1\tyes\t0\t-\n"
+       "csuszott.txt\tpreserving\t0/0\tno\t2\tno dependency read, nyil-komponensben\n"
+       "vege.txt\tpreserving\t1/1\tyes\t1\tnyil-a-vege-utan\n"
+       "3 files: 1 preserving, 0 not preserving, 2 flagged, 0 refused\n"},
+      {"--magyar --tabla orzo.txt",
+       "f\xc3\xa1jl\t\xc3\xadt\xc3\xa9let\tmeg\xc5\x91rz\xc3\xb6tt\tvesztes\xc3\xa9gmentes\t"
+       "figyelmeztet\xc3\xa9s\tjelz\xc3\xa9s\n"
+       "orzo.txt\t\xc5\x91rz\xc5\x91\t1/1\tigen\t0\t-\n"
+       "1 f\xc3\xa1jl: 1 \xc5\x91rz\xc5\x91, 0 nem \xc5\x91rz\xc5\x91, 0 jelzett, 0 "
+       "elutas\xc3\xadtott\n"},
+      {"--csv csuszott.txt 'a,\"b\".txt' nincs.txt",
+       "file,verdict,preserved,lossless,warnings,flag\r\n"
+       "csuszott.txt,preserving,0/0,no,2,\"no dependency read, nyil-komponensben\"\r\n"
+       "\"a,\"\"b\"\".txt\",not preserving,0/1,no,0,-\r\n"
+       "nincs.txt,error: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!,-,-,-,-\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(magyaraz(c.operandusok).ki, c.ki) << c.operandusok;
+}
+
+// No repair is offered for a file that a slip makes say other than was meant.
+TEST_F(Magyaraz, ElcsuszottOlvasat) {
+  kiir(ut("pv.txt"), "A;B\nB,C\n\nA->C\n");
+  EXPECT_EQ(
+      magyaraz("--magyar pv.txt").ki,
+      "\xc3\x8dt\xc3\xa9let: nem f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91\n"
+      "Elveszett f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 1\n  4. sor: A->C\n    Z: A\n"
+      "    hi\xc3\xa1nyzik: C\nMeg\xc5\x91rz\xc3\xb6tt f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 0 / 1\n"
+      "Vesztes\xc3\xa9gmentes: nem, egyik komponensben sincs: A\n"
+      "Javaslat: nincs, mert egy elcs\xc3\xbasz\xc3\xa1s miatt a f\xc3\xa1jl m\xc3\xa1st "
+      "jelent, mint amit sz\xc3\xa1ntak (l\xc3\xa1sd a figyelmeztet\xc3\xa9seket)\n"
+      "Figyelmeztet\xc3\xa9sek: 2\n"
+      "  1. sor: a sorban \";\" \xc3\xa1ll: csak a vessz\xc5\x91 v\xc3\xa1laszt el neveket, "
+      "a \";\" egy n\xc3\xa9v r\xc3\xa9sze [pontosvesszo]\n"
+      "  4. sor: a(z) \"A\" attrib\xc3\xbatum egyik komponensben sincs [komponensen-kivul]\n");
+  EXPECT_NE(magyaraz("--json pv.txt").ki.find("\"javaslat\":[],"), std::string::npos);
+}
+
+// Control bytes in names are written out, never sent to the terminal.
+TEST_F(Magyaraz, VezerloBajtok) {
+  kiir(ut("cr.txt"), "A,B\r\r\n\r\nA->B\x01\r\n");
+  EXPECT_EQ(magyaraz("cr.txt").ki,
+            "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\\x01\n    Z: A\n"
+            "    missing: B\\x01\nPreserved dependencies: 0 of 1\n"
+            "Lossless join: no, in no component: B\\x01\n"
+            "Repair: components to add\n  A, B\\x01   (for line 3)\nWarnings: 2\n"
+            "  line 1: the name \"B\\r\" ends in a CR byte (left of a line end?), which is part of "
+            "it [cr-a-vegen]\n"
+            "  line 3: the attribute \"B\\x01\" is in no component [komponensen-kivul]\n");
 }
 
 // Names are shown as UTF-8 when the file is UTF-8, else read as Windows-1250.

@@ -23,16 +23,27 @@ enum class figyelmeztetesKod {
   kisNagybetu,        // two names differ only in letter case
   nincsFuggoseg,      // no dependencies at all
   utf16,              // the file looks like UTF-16
+  crAVegen,           // a name ends in CR: a line end that a Windows read does not take away
+  pontosvesszo,       // ";" in a line, meant as a separator
+  unicodeNyil,        // the arrow U+2192 in place of "->"
+  csakEkezet,         // two names differ only in Hungarian accents
+  csakSzokoz,         // two names differ only in blanks inside them
+  tablazatExport,     // the file looks like a CSV or spreadsheet export
 };
 
 // The code's name, as scripts see it: "szelen-ures", "nyil-komponensben", ...
 std::string_view kodNeve(figyelmeztetesKod k);
 
+// Returns true for a slip after which the file is read otherwise than its
+// writer meant: a verdict on it says little.
+bool olvasastValtoztat_e(figyelmeztetesKod k);
+
 struct figyelmeztetes {
   std::size_t sor;  // 1-based; 0 for the whole file
   figyelmeztetesKod kod;
   std::string nev;    // the name concerned, if any
-  std::string masik;  // the other name, for kisNagybetu; the first line, for ismeteltKomponens
+  std::string masik;  // the other name, for kisNagybetu, csakEkezet and csakSzokoz; the first
+                      // line, for ismeteltKomponens
 };
 
 // Returns the warnings for a description in text-mode form (lines end in

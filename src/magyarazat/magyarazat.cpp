@@ -39,6 +39,17 @@ std::size_t fajlMagyarazat::elveszettSzam() const {
   return n;
 }
 
+bool fajlMagyarazat::elteroOlvasat_e() const {
+  for (const auto& f : figyelmeztetesek) {
+    if (olvasastValtoztat_e(f.kod)) return true;
+  }
+  return false;
+}
+
+bool fajlMagyarazat::jelzett_e() const {
+  return allapot == 0 && (l.fuggosegek.empty() || elteroOlvasat_e());
+}
+
 fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek) {
   fajlMagyarazat m;
   m.fajl = std::move(fajl);
@@ -47,10 +58,11 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek) {
   m.magyarazat = fuggosegekMagyarazata(m.l, melyek);
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
   m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
-  if (!m.orzo || !m.vesztesegmentes.igen) {
+  m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
+  // A repair of what the file was not meant to say would mislead.
+  if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
   }
-  m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
   return m;
 }
 

@@ -65,6 +65,11 @@ struct fajlMagyarazat {
   javitasEredmeny javitas;  // empty when nothing needs mending
 
   std::size_t elveszettSzam() const;
+  // True when a warning says the file reads otherwise than meant.
+  bool elteroOlvasat_e() const;
+  // True when the verdict is not to be trusted: a slip that changes the
+  // reading, or no dependency read at all.
+  bool jelzett_e() const;
 };
 
 // Returns the explanation of the description l of the file named fajl.

@@ -61,6 +61,12 @@ std::string vesztesegmentesSora(const vesztesegmentesEredmeny& v, const nevAlak&
 }
 
 std::string javitasSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
+  if (m.elteroOlvasat_e() && (!m.orzo || !m.vesztesegmentes.igen)) {
+    return hu ? "Javaslat: nincs, mert egy elcsúszás miatt a fájl mást jelent, mint amit szántak "
+                "(lásd a figyelmeztetéseket)\n"
+              : "Repair: none, as a slip makes the file say other than was meant (see the "
+                "warnings)\n";
+  }
   if (m.javitas.javaslatok.empty()) return "";
   std::string s =
       hu ? "Javaslat: ezeket a komponenseket érdemes hozzáadni\n" : "Repair: components to add\n";
@@ -116,6 +122,32 @@ std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nevAla
     }
     case figyelmeztetesKod::nincsFuggoseg:
       return hu ? "nincs egyetlen függőség sem" : "there are no dependencies at all";
+    case figyelmeztetesKod::crAVegen:
+      return hu ? "a(z) " + nev + " név CR bájttal végződik (sorvég maradéka?), és az a név része"
+                : "the name " + nev +
+                      " ends in a CR byte (left of a line end?), which is part of it";
+    case figyelmeztetesKod::pontosvesszo:
+      return hu ? "a sorban \";\" áll: csak a vessző választ el neveket, a \";\" egy név része"
+                : "the line holds \";\": only \",\" parts names, the \";\" is part of one";
+    case figyelmeztetesKod::unicodeNyil:
+      return hu ? "a sorban \"→\" áll: nyílnak csak a \"->\" számít"
+                : "the line holds \"→\": only \"->\" is read as the arrow";
+    case figyelmeztetesKod::csakEkezet:
+    case figyelmeztetesKod::csakSzokoz: {
+      const std::string masik = "\"" + std::string(nevAlakja(f.masik)) + "\"";
+      const bool ekezet = f.kod == figyelmeztetesKod::csakEkezet;
+      return hu ? "a(z) " + nev + " és " + masik +
+                      (ekezet ? " csak ékezetben" : " csak szóközökben") +
+                      " tér el: két külön attribútum"
+                : "the names " + nev + " and " + masik +
+                      (ekezet ? " differ only in accents" : " differ only in blanks") +
+                      ": they are two attributes";
+    }
+    case figyelmeztetesKod::tablazatExport:
+      return hu ? "a fájl táblázatból mentett CSV-nek látszik (\";\", tabulátor vagy idézőjel a "
+                  "legtöbb sorban)"
+                : "the file looks like a CSV or spreadsheet export (\";\", tabs or quotes on most "
+                  "lines)";
     case figyelmeztetesKod::utf16:
       return hu ? "a fájl UTF-16 kódolásúnak látszik; UTF-8-ként vagy Windows-1250-ként mentse"
                 : "the file looks like UTF-16; save it as UTF-8 or Windows-1250";
@@ -127,7 +159,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   const bool hu = ny == nyelv::magyar;
   std::string s;
   if (m.allapot != 0) return s + (hu ? "Hiba: " : "Error: ") + m.hiba + "\n";
-  const nevAlak nev(m.utf8);
+  const nevAlak nev(m.utf8, true);
   s += hu ? (m.orzo ? "Ítélet: függőségőrző\n" : "Ítélet: nem függőségőrző\n")
           : (m.orzo ? "Verdict: preserving\n" : "Verdict: not preserving\n");
   const std::size_t elveszett = m.elveszettSzam();
@@ -188,22 +220,88 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   return s;
 }
 
-std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
-  const bool hu = ny == nyelv::magyar;
-  std::string s = hu ? "fájl\títélet\telveszett\tveszteségmentes\tfigyelmeztetés\n"
-                     : "file\tverdict\tlost\tlossless\twarnings\n";
+namespace {
+
+std::vector<std::vector<std::string>> tablazatSorai(const std::vector<fajlMagyarazat>& mind,
+                                                    bool hu) {
+  std::vector<std::vector<std::string>> sorok;
+  sorok.push_back(hu ? std::vector<std::string>{"fájl", "ítélet", "megőrzött", "veszteségmentes",
+                                                "figyelmeztetés", "jelzés"}
+                     : std::vector<std::string>{"file", "verdict", "preserved", "lossless",
+                                                "warnings", "flag"});
   for (const auto& m : mind) {
-    s += utf8Kent(m.fajl, utf8_e(m.fajl)) + "\t";
+    std::vector<std::string> sor{utf8Kent(m.fajl, utf8_e(m.fajl))};
     if (m.allapot != 0) {
-      s += (hu ? "hiba: " : "error: ") + m.hiba + "\t-\t-\t-\n";
+      sor.push_back((hu ? "hiba: " : "error: ") + m.hiba);
+      sor.insert(sor.end(), 4, "-");
+      sorok.push_back(std::move(sor));
       continue;
     }
-    s += std::string(m.orzo ? (hu ? "őrző" : "preserving") : (hu ? "nem őrző" : "not preserving")) +
-         "\t" + std::to_string(m.elveszettSzam()) + "\t" +
-         (!m.vesztesegmentes.eldontve ? "?"
-          : m.vesztesegmentes.igen    ? (hu ? "igen" : "yes")
-                                      : (hu ? "nem" : "no")) +
-         "\t" + std::to_string(m.figyelmeztetesek.size()) + "\n";
+    sor.push_back(m.orzo ? (hu ? "őrző" : "preserving") : (hu ? "nem őrző" : "not preserving"));
+    sor.push_back(std::to_string(m.magyarazat.size() - m.elveszettSzam()) + "/" +
+                  std::to_string(m.magyarazat.size()));
+    sor.push_back(!m.vesztesegmentes.eldontve ? "?"
+                  : m.vesztesegmentes.igen    ? (hu ? "igen" : "yes")
+                                              : (hu ? "nem" : "no"));
+    sor.push_back(std::to_string(m.figyelmeztetesek.size()));
+    std::string jelzes;
+    if (m.l.fuggosegek.empty()) jelzes = hu ? "nem olvasott függőséget" : "no dependency read";
+    for (const auto& f : m.figyelmeztetesek) {
+      if (!olvasastValtoztat_e(f.kod)) continue;
+      const std::string kod(kodNeve(f.kod));
+      if (jelzes.find(kod) != std::string::npos) continue;
+      jelzes += (jelzes.empty() ? "" : ", ") + kod;
+    }
+    sor.push_back(jelzes.empty() ? "-" : jelzes);
+    sorok.push_back(std::move(sor));
+  }
+  return sorok;
+}
+
+}  // namespace
+
+std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+  const bool hu = ny == nyelv::magyar;
+  std::string s;
+  for (const auto& sor : tablazatSorai(mind, hu)) {
+    for (std::size_t i = 0; i < sor.size(); ++i) s += (i ? "\t" : "") + lathatoAlak(sor[i]);
+    s += "\n";
+  }
+  // A flagged file is counted only as flagged, so the four add up.
+  std::size_t orzo = 0, nemOrzo = 0, jelzett = 0, elutasitott = 0;
+  for (const auto& m : mind) {
+    if (m.allapot != 0) {
+      ++elutasitott;
+    } else if (m.jelzett_e()) {
+      ++jelzett;
+    } else {
+      ++(m.orzo ? orzo : nemOrzo);
+    }
+  }
+  auto n = [](std::size_t k) { return std::to_string(k); };
+  if (hu) {
+    return s + n(mind.size()) + " fájl: " + n(orzo) + " őrző, " + n(nemOrzo) + " nem őrző, " +
+           n(jelzett) + " jelzett, " + n(elutasitott) + " elutasított\n";
+  }
+  return s + n(mind.size()) + (mind.size() == 1 ? " file: " : " files: ") + n(orzo) +
+         " preserving, " + n(nemOrzo) + " not preserving, " + n(jelzett) + " flagged, " +
+         n(elutasitott) + " refused\n";
+}
+
+std::string osszesitoCsv(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+  std::string s;
+  for (const auto& sor : tablazatSorai(mind, ny == nyelv::magyar)) {
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+      if (i) s += ',';
+      if (sor[i].find_first_of(",\"\r\n") == std::string::npos) {
+        s += sor[i];
+        continue;
+      }
+      s += '"';
+      for (char c : sor[i]) s += c == '"' ? std::string("\"\"") : std::string(1, c);
+      s += '"';
+    }
+    s += "\r\n";
   }
   return s;
 }

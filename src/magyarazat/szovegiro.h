@@ -14,8 +14,13 @@
 // shown with its steps too.
 std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden);
 
-// Returns the closing table of several files.
+// Returns the closing table of several files, columns parted by tabs, and a
+// line that counts them.
 std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny);
+
+// Returns the same table as CSV: a header row, fields quoted where they need
+// it, lines ending in CR LF.
+std::string osszesitoCsv(const std::vector<fajlMagyarazat>& mind, nyelv ny);
 
 // Returns the text of a warning in the language, its names shown by nev.
 std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nev, nyelv ny);

@@ -2,20 +2,27 @@
 //
 // Explains, for each description, what relsema decides: the verdict, each
 // lost dependency with its Z, the missing attributes and the steps, the
-// preserved ones as a count, and the warnings; UTF-8 on standard output.
+// preserved ones as a count, and the warnings; UTF-8 on standard output. A
+// folder stands for its .txt files, - for standard input; several files end
+// in a table.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "futtatas.h"
 #include "jsoniro.h"
+#include "kodolas.h"
 #include "konzol.h"
 #include "magyarazat.h"
+#include "nevalak.h"
+#include "sugo.h"
 #include "szovegiro.h"
+#include "utvonal.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -33,22 +40,18 @@ int _dowildcard = -1;
 
 namespace {
 
+// What goes to standard output; the last option given wins.
+enum class kimenetMod { szoveg, json, tabla, csv };
+
 struct beallitasok {
-  bool json = false, minden = false, sugo = false, verzio = false;
+  kimenetMod mod = kimenetMod::szoveg;
+  bool minden = false, sugo = false, verzio = false;
   nyelv ny = nyelv::angol;
   std::vector<const char*> fajlok;
   std::string hibas;  // an option not understood
 };
 
-nyelv kornyezetNyelve() {
-  for (const char* valtozo : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* ertek = std::getenv(valtozo);
-    if (ertek != nullptr && *ertek != '\0') {
-      return std::strncmp(ertek, "hu", 2) == 0 ? nyelv::magyar : nyelv::angol;
-    }
-  }
-  return nyelv::angol;
-}
+nyelv kornyezetNyelve() { return magyarKornyezet_e() ? nyelv::magyar : nyelv::angol; }
 
 beallitasok ertelmez(int argc, char* argv[]) {
   beallitasok b;
@@ -61,7 +64,11 @@ beallitasok ertelmez(int argc, char* argv[]) {
     } else if (a == "--") {
       csakFajl = true;
     } else if (a == "--json") {
-      b.json = true;
+      b.mod = kimenetMod::json;
+    } else if (a == "--tabla" || a == "--table") {
+      b.mod = kimenetMod::tabla;
+    } else if (a == "--csv") {
+      b.mod = kimenetMod::csv;
     } else if (a == "--minden" || a == "--all") {
       b.minden = true;
     } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
@@ -82,28 +89,68 @@ beallitasok ertelmez(int argc, char* argv[]) {
 const char* sugo(nyelv ny) {
   if (ny == nyelv::magyar) {
     return "Használat: relsema-magyaraz [kapcsolók] LEÍRÁS...\n"
-           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n\n"
-           "  --minden       a megőrzött függőségeket is lépésenként mutatja\n"
-           "  --json         egyetlen JSON dokumentumot ír\n"
-           "  --magyar, --angol  a szöveg nyelve (alapból a locale szerint)\n"
-           "  --help, --version\n\n"
+           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n"
+           "A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint) vagy -\n"
+           "(a szabványos bemenet).\n\n"
+           "  --minden, --all    a megőrzött függőségeket is lépésenként mutatja\n"
+           "  --json             egyetlen JSON dokumentumot ír\n"
+           "  --tabla, --table   csak az összesítő táblázatot írja\n"
+           "  --csv              az összesítő táblázatot CSV-ként írja\n"
+           "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
+           "                     a szöveg nyelve (alapból a locale szerint)\n"
+           "  -h, --help, --version\n\n"
            "Kilépési érték: 0, ha minden leírás függőségőrző; 1, ha valamelyik nem;\n"
-           "2, ha egy fájl nem olvasható vagy hibás.\n";
+           "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n";
   }
   return "Usage: relsema-magyaraz [options] DESCRIPTION...\n"
-         "Explains why a decomposition preserves its dependencies, or does not.\n\n"
-         "  --minden, --all  show the preserved dependencies step by step too\n"
-         "  --json           write one JSON document\n"
-         "  --magyar, --angol  the language (by default from the locale)\n"
-         "  --help, --version\n\n"
+         "Explains why a decomposition preserves its dependencies, or does not.\n"
+         "A DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
+         "(standard input).\n\n"
+         "  --minden, --all    show the preserved dependencies step by step too\n"
+         "  --json             write one JSON document\n"
+         "  --tabla, --table   write only the table of the files\n"
+         "  --csv              write the table of the files as CSV\n"
+         "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
+         "                     the language (by default from the locale)\n"
+         "  -h, --help, --version\n\n"
          "Exit status: 0 when every description preserves its dependencies, 1 when\n"
-         "some does not, 2 when a file cannot be read or is refused.\n";
+         "some does not, 2 when a file cannot be read or is refused, or the output\n"
+         "cannot be written.\n";
 }
 
-void kiir(const std::string& s, std::FILE* f) { std::fwrite(s.data(), 1, s.size(), f); }
+// Set once a write to standard output fails: the output is then incomplete,
+// and the status must say so even if the verdicts were good.
+bool kimenetHibas = false;
+// For the message when memory runs out outside any one file.
+nyelv uzenetNyelve = nyelv::angol;
 
-int futtat(int argc, char* argv[]) {
-  const beallitasok b = ertelmez(argc, argv);
+const char* memoriaUzenet() {
+  return uzenetNyelve == nyelv::magyar ? "relsema-magyaraz: elfogyott a memória\n"
+                                       : "relsema-magyaraz: out of memory\n";
+}
+
+void kiir(const std::string& s, std::FILE* f) {
+  if (std::fwrite(s.data(), 1, s.size(), f) != s.size() && f == stdout) kimenetHibas = true;
+}
+
+// The description on standard input, read as a file would be.
+olvasas bemenetOlvas() {
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
+  std::string bajtok;
+  char puffer[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, stdin)) > 0) bajtok.append(puffer, n);
+  if (std::ferror(stdin) != 0) {
+    olvasas o;
+    o.allapot = olvasasAllapot::olvashatatlan;
+    return o;
+  }
+  return bajtokbolOlvas(std::move(bajtok));
+}
+
+int vegrehajt(const beallitasok& b) {
   if (b.sugo) {
     kiir(sugo(b.ny), stdout);
     return 0;
@@ -120,13 +167,50 @@ int futtat(int argc, char* argv[]) {
     kiir(sugo(b.ny), stderr);
     return 2;
   }
+  const bool hu = b.ny == nyelv::magyar;
   std::vector<fajlMagyarazat> mind;
   int allapot = 0;
-  for (const char* fajl : b.fajlok) {
-    // The text without --minden shows no preserved dependency's steps.
-    const futtatasMod mod =
-        b.json || b.minden ? futtatasMod::magyarazva : futtatasMod::elveszettMagyarazva;
-    mind.push_back(fajlonFuttat(fajl, mod).magyarazat);
+  // A folder stands for its .txt files.
+  std::vector<std::string> fajlok;
+  bool mappaVolt = false;
+  for (const char* operandus : b.fajlok) {
+    if (std::strcmp(operandus, "-") == 0 || !mappa_e(operandus)) {
+      fajlok.push_back(operandus);
+      continue;
+    }
+    mappaVolt = true;
+    std::vector<std::string> nevek;
+    if (!txtFajlok(operandus, nevek)) {
+      kiir(std::string(operandus) +
+               (hu ? ": a mappa nem olvasható\n" : ": cannot read the folder\n"),
+           stderr);
+      allapot = 2;
+      continue;
+    }
+    const std::size_t n = nevek.size();
+    kiir(std::string(operandus) + ": " + std::to_string(n) +
+             (hu       ? " fájl\n"
+              : n == 1 ? " file\n"
+                       : " files\n"),
+         stderr);
+    // Nothing checked is no success.
+    if (n == 0) allapot = 2;
+    std::string eleje = operandus;
+    if (eleje.back() != '/' && eleje.back() != '\\') eleje += '/';
+    for (const std::string& nev : nevek) fajlok.push_back(eleje + nev);
+  }
+  const bool tobb = fajlok.size() > 1 || mappaVolt;
+  // The text without --minden shows no preserved dependency's steps.
+  const futtatasMod mod = b.mod == kimenetMod::json || b.minden ? futtatasMod::magyarazva
+                                                                : futtatasMod::elveszettMagyarazva;
+  for (const std::string& fajl : fajlok) {
+    // Memory that runs out on one large file leaves enough for the next.
+    try {
+      mind.push_back(fajl == "-" ? futtat("-", bemenetOlvas(), mod).magyarazat
+                                 : fajlonFuttat(fajl.c_str(), mod).magyarazat);
+    } catch (const std::bad_alloc&) {
+      mind.push_back(elutasitottMagyarazat(fajl, hu ? "elfogyott a memória" : "out of memory"));
+    }
     const fajlMagyarazat& m = mind.back();
     if (m.allapot != 0) {
       kiir(m.fajl + ": " + m.hiba + "\n", stderr);
@@ -134,18 +218,50 @@ int futtat(int argc, char* argv[]) {
     } else if (!m.orzo && allapot == 0) {
       allapot = 1;
     }
-    if (b.json) continue;
-    if (b.fajlok.size() > 1) kiir("== " + m.fajl + "\n", stdout);
-    if (m.allapot == 0) kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
+    if (b.mod != kimenetMod::szoveg) continue;
+    if (tobb) kiir("== " + lathatoAlak(utf8Kent(m.fajl, utf8_e(m.fajl))) + "\n", stdout);
+    if (m.allapot == 0) {
+      try {
+        kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
+      } catch (const std::bad_alloc&) {
+        kiir(m.fajl + (hu ? ": elfogyott a memória\n" : ": out of memory\n"), stderr);
+        allapot = 2;
+      }
+    }
     // Each file's explanation is out before the next one is read.
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0) kimenetHibas = true;
   }
-  if (b.json) {
-    kiir(magyarazatJson(mind), stdout);
-  } else if (b.fajlok.size() > 1) {
-    kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
+  switch (b.mod) {
+    case kimenetMod::json:
+      kiir(magyarazatJson(mind, b.ny), stdout);
+      break;
+    case kimenetMod::tabla:
+      kiir(osszesitoTablazat(mind, b.ny), stdout);
+      break;
+    case kimenetMod::csv:
+      kiir(osszesitoCsv(mind, b.ny), stdout);
+      break;
+    case kimenetMod::szoveg:
+      if (tobb) kiir("\n" + osszesitoTablazat(mind, b.ny), stdout);
+      break;
   }
-  return std::fflush(stdout) == 0 ? allapot : 2;
+  return allapot;
+}
+
+int futtat(int argc, char* argv[]) {
+  const beallitasok b = ertelmez(argc, argv);
+  uzenetNyelve = b.ny;
+  const int allapot = vegrehajt(b);
+  // A full disk shows only at the flush or the close.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) kimenetHibas = true;
+  if (std::fclose(stdout) != 0) kimenetHibas = true;
+  if (kimenetHibas) {
+    kiir(b.ny == nyelv::magyar ? "relsema-magyaraz: szabványos kimenet: írási hiba\n"
+                               : "relsema-magyaraz: standard output: write error\n",
+         stderr);
+    return 2;
+  }
+  return allapot;
 }
 
 }  // namespace
@@ -162,7 +278,7 @@ int wmain(int argc, wchar_t* wargv[]) {
     utf8Operandusok o(argc, wargv);
     return futtat(argc, o.argv.data());
   } catch (const std::bad_alloc&) {
-    std::fputs("relsema-magyaraz: out of memory\n", stderr);
+    std::fputs(memoriaUzenet(), stderr);
     return 2;
   }
 }
@@ -171,7 +287,7 @@ int main(int argc, char* argv[]) {
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fputs("relsema-magyaraz: out of memory\n", stderr);
+    std::fputs(memoriaUzenet(), stderr);
     return 2;
   }
 }
