@@ -219,10 +219,16 @@ TEST_F(Program, Operandusok) {
 
   // --help and --version alone print on standard output; with a second
   // operand they are file names, and alone anything else is too few.
-  f = futtat({"--help"}, "", ">" + idezve(ut("ki")));
+  // The usage is in the locale's language.
+  f = futtat({"--help"}, "LC_ALL=C ", ">" + idezve(ut("ki")));
   EXPECT_EQ(f.allapot, 0);
   EXPECT_EQ(f.hiba, "");
   EXPECT_EQ(beolvas(ut("ki")).rfind("Usage: relsema DESCRIPTION REPORT", 0), 0u);
+  f = futtat({"--help"}, "LC_ALL=hu_HU.UTF-8 ", ">" + idezve(ut("ki")));
+  EXPECT_EQ(f.allapot, 0);
+  EXPECT_EQ(
+      beolvas(ut("ki")).rfind("Haszn\xc3\xa1lat: relsema LE\xc3\x8dR\xc3\x81S JELENT\xc3\x89S", 0),
+      0u);
   f = futtat({"--version"}, "", ">" + idezve(ut("ki")));
   EXPECT_EQ(f.allapot, 0);
   EXPECT_EQ(beolvas(ut("ki")).substr(0, 13), "relsema 1.0.0");

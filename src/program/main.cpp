@@ -14,6 +14,7 @@
 #include "futtatas.h"
 #include "jelentes.h"
 #include "konzol.h"
+#include "sugo.h"
 #include "utvonal.h"
 #include "uzenetek.h"
 
@@ -66,7 +67,7 @@ constexpr const char* kHasznalat =
 int futtat(int argc, char* argv[]) {
   // As the only operand; anywhere else they are file names.
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kHasznalat, stdout);
+    std::fputs(hasznalat(kHasznalat), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
@@ -78,12 +79,13 @@ int futtat(int argc, char* argv[]) {
     const bool varjon = argc == 1 && sajatKonzol_e();
     if (varjon) {
       utf8Konzol();
-      std::fputs(kHasznalat, stdout);
+      std::fputs(hasznalat(kHasznalat), stdout);
       std::fflush(stdout);
     }
     uzen(kKevesArgumentum);
     if (varjon) {
-      std::fputs("\n\nPress Enter to close this window.\n", stdout);
+      std::fputs(magyarKornyezet_e() ? kBezarasMagyarul : "\n\nPress Enter to close this window.\n",
+                 stdout);
       std::fflush(stdout);
       std::getchar();
     }
