@@ -185,6 +185,24 @@ void egysor(long n, bool fuggoseggel) {
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
+// Components A,Bi and dependencies A->Bi: every dependency preserved, each
+// by i steps, so the derivations of all of them are the square of the input.
+void kullok(long n) {
+  std::string s;
+  for (long i = 1; i <= n; ++i) s += "A," + alakzat::N("B", i) + "\n";
+  s += "\n";
+  for (long i = 1; i <= n; ++i) s += "A->" + alakzat::N("B", i) + "\n";
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+// A,B and B,C with n copies of the lost A->C: n repairs that ask for one
+// component.
+void ismeteltVesztes(long n) {
+  std::string s = "A,B\nB,C\n\n";
+  for (long i = 0; i < n; ++i) s += "A->C\n";
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
 // Names of 240 bytes that libstdc++'s std::hash sends to one value: a common
 // prefix, a free block, and a block that brings the hash state back to one
 // target (every step of the 64-bit hash can be undone).
@@ -290,6 +308,10 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::forditottLegyezo(n));
   } else if (csalad == "hosszuBal") {
     kiirja(alakzat::hosszuBal(n));
+  } else if (csalad == "kullok") {
+    kullok(n);
+  } else if (csalad == "ismeteltVesztes") {
+    ismeteltVesztes(n);
   } else if (csalad == "legyezo") {
     kiirja(alakzat::legyezo(n));
   } else if (csalad == "utkozo" || csalad == "nemUtkozo") {

@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <cstdlib>
+
 utf8Operandusok::utf8Operandusok(int argc, wchar_t* wargv[]) {
   for (int i = 0; i < argc; ++i) {
     const int n = WideCharToMultiByte(CP_UTF8, 0, wargv[i], -1, nullptr, 0, nullptr, nullptr);
@@ -20,9 +22,20 @@ bool sajatKonzol_e() {
   return GetConsoleProcessList(folyamatok, 2) == 1;
 }
 
+namespace {
+
+UINT regiKodlap = 0;
+
+void kodlapotVisszaallit() { SetConsoleOutputCP(regiKodlap); }
+
+}  // namespace
+
 void utf8Konzol() {
   DWORD mod;
-  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod)) SetConsoleOutputCP(CP_UTF8);
+  if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) || regiKodlap != 0) return;
+  // The console is the user's: what "chcp 1250" set holds again after us.
+  regiKodlap = GetConsoleOutputCP();
+  if (SetConsoleOutputCP(CP_UTF8)) std::atexit(kodlapotVisszaallit);
 }
 
 #else

@@ -12,7 +12,8 @@
 // false outside Windows.
 bool sajatKonzol_e();
 
-// Makes the console, when standard output is one, show UTF-8.
+// Makes the console, when standard output is one, show UTF-8 until the
+// program exits, when its code page is set back.
 void utf8Konzol();
 
 #ifdef _WIN32
