@@ -112,6 +112,18 @@ TEST(Javitas, UgyanazKetszer) {
   EXPECT_EQ(e.javaslatok[0].fuggosegHely, 0u);
 }
 
+// With no budget at all, a lossy decomposition still gets a component whose
+// closure is every attribute, and the repair says it was cut short.
+TEST(Javitas, KeretNelkulIsKulcs) {
+  const olvasas olvasott = szovegbolOlvas("A,B\nC,D\n\nA->B\nC->D\n");
+  const javitasEredmeny e = javit(olvasott.l.semak, olvasott.l.fuggosegek, nullptr, 1);
+  EXPECT_FALSE(e.teljes);
+  ASSERT_EQ(e.javaslatok.size(), 1u);
+  EXPECT_EQ(e.javaslatok[0].fuggosegHely, javaslat::kKulcs);
+  const attributumHalmaz U = {"A", "B", "C", "D"};
+  EXPECT_TRUE(egyenlo_e(lezaras(olvasott.l.fuggosegek, e.javaslatok[0].attributumok), U));
+}
+
 TEST(Javitas, Veletlen) {
   std::mt19937 gen(77);
   for (int i = 0; i < 1500; ++i) {

@@ -102,7 +102,7 @@ TEST_F(Magyaraz, Esetek) {
        "\"hianyzik\":[\"C\"],\"levezetes\":[]}],\"vesztesegmentes\":{\"igen\":false,"
        "\"komponens\":null,\"kimarad\":[],\"tabla\":{\"oszlopok\":[\"A\",\"C\",\"B\"],"
        "\"sorok\":[[0,0,1],[1,0,0]]}},\"javaslat\":[{\"komponens\":[\"A\",\"B\",\"C\"],"
-       "\"fuggoseg\":4}],\"figyelmeztetesek\":[]},\n"
+       "\"fuggoseg\":4}],\"javaslatTeljes\":true,\"figyelmeztetesek\":[]},\n"
        "{\"fajl\":\"hibas.txt\",\"allapot\":1,\"hiba\":\"Hib\xc3\xa1s "
        "f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
        "(4. sor)!\"}\n]\n",

@@ -167,12 +167,13 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                                         ? *eredeti
                                         : vesztesegmentesVizsgal(uj, fuggosegek);
   // With no attributes there is nothing to join.
-  if (v.igen || !v.eldontve || L.n() == 0) {
-    e.teljes = v.eldontve;
+  if (v.igen || L.n() == 0) {
     e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
     return e;
   }
-  // A key of all the attributes: those that no right side holds are in every
+  // Lossy, or not decided: once every dependency is preserved, a component
+  // that holds a key of all the attributes makes the join lossless (Biskup,
+  // Dayal and Bernstein, 1979). Those that no right side holds are in every
   // key; then what their closure lacks; then drop what can go of the rest.
   lista K;
   for (std::uint32_t a = 0; a < L.n(); ++a) {
@@ -184,17 +185,17 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
     if (!L.elert_e(a)) K.push_back(a);
   }
   const std::uint64_t kulcsAra = (K.size() - kotelezo) * (bemenet + L.n());
+  // Past the budget the set found so far, whose closure is every attribute,
+  // does as well for the join, if not as small.
   if (munka + kulcsAra > munkaKeret) {
     e.teljes = false;
-    e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
-    return e;
+  } else {
+    lista U(L.n());
+    for (std::uint32_t a = 0; a < L.n(); ++a) U[a] = a;
+    K = L.minimalis(K, U, munka, kotelezo);
   }
-  lista U(L.n());
-  for (std::uint32_t a = 0; a < L.n(); ++a) U[a] = a;
   javaslat kulcs{{}, 0, javaslat::kKulcs};
-  for (std::uint32_t a : L.minimalis(K, U, munka, kotelezo)) {
-    kulcs.attributumok.emplace_back(L.nev(a));
-  }
+  for (std::uint32_t a : K) kulcs.attributumok.emplace_back(L.nev(a));
   kulcs.sMerete = kulcs.attributumok.size();
   uj.push_back(kulcs.attributumok);
   e.javaslatok.push_back(std::move(kulcs));

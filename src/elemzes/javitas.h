@@ -30,8 +30,9 @@ struct javaslat {
 
 struct javitasEredmeny {
   std::vector<javaslat> javaslatok;
-  // False when the work budget did not allow each step (dropping needless
-  // suggestions, the key); what is suggested still mends the preservation.
+  // False when the work budget did not allow each step: a suggestion may be
+  // needless, or the key hold more than a key needs. What is suggested still
+  // mends the preservation and, with the key, the join.
   bool teljes = true;
   // True when the tests, run again on the repaired decomposition, found every
   // dependency preserved (and the join lossless, when a key was added).

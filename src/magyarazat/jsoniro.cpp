@@ -115,7 +115,8 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
                                   : std::to_string(m.l.elsoFuggosegSor() + j.fuggosegHely));
     ki += "}";
   }
-  ki += "],\"figyelmeztetesek\":[";
+  ki += std::string("],\"javaslatTeljes\":") + (m.javitas.teljes ? "true" : "false");
+  ki += ",\"figyelmeztetesek\":[";
   for (std::size_t i = 0; i < m.figyelmeztetesek.size(); ++i) {
     const auto& f = m.figyelmeztetesek[i];
     ki += i ? ",{" : "{";

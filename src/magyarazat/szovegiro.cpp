@@ -79,6 +79,12 @@ std::string javitasSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
       s += hu ? "   (a(z) " + sor + ". sor függőségéhez)\n" : "   (for line " + sor + ")\n";
     }
   }
+  if (!m.javitas.teljes) {
+    s += hu ? "  (a javaslat munkakerete elfogyott: lehet köztük fölösleges, és a kulcs lehet "
+              "kisebb)\n"
+            : "  (the repair's work budget ran out: a component may be needless, and the key "
+              "larger than needed)\n";
+  }
   return s;
 }
 
@@ -160,8 +166,13 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   std::string s;
   if (m.allapot != 0) return s + (hu ? "Hiba: " : "Error: ") + m.hiba + "\n";
   const nevAlak nev(m.utf8, true);
-  s += hu ? (m.orzo ? "Ítélet: függőségőrző\n" : "Ítélet: nem függőségőrző\n")
-          : (m.orzo ? "Verdict: preserving\n" : "Verdict: not preserving\n");
+  s += hu ? (m.orzo ? "Ítélet: függőségőrző" : "Ítélet: nem függőségőrző")
+          : (m.orzo ? "Verdict: preserving" : "Verdict: not preserving");
+  // What is not decided is said where the verdict is read.
+  if (!m.vesztesegmentes.eldontve) {
+    s += hu ? "; a veszteségmentesség nem dőlt el" : "; the lossless join is not decided";
+  }
+  s += "\n";
   const std::size_t elveszett = m.elveszettSzam();
   const std::size_t orzott = m.magyarazat.size() - elveszett;
   auto fuggosegSor = [&](std::size_t i) {
