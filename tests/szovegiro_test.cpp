@@ -38,4 +38,30 @@ TEST(Szovegiro, KeretAmiElfogyott) {
   EXPECT_NE(magyarazatJson(mind).find("\"javaslatTeljes\":false,"), std::string::npos);
 }
 
+// A derivation of 45 steps shows its first 40 and a count, whether it was
+// kept whole or only as far as the text shows it.
+TEST(Szovegiro, HosszuLevezetes) {
+  std::string leiras;
+  for (int i = 1; i <= 45; ++i) {
+    leiras += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+  }
+  leiras += "\n";
+  for (int i = 1; i <= 45; ++i) {
+    leiras += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  }
+  leiras += "A1->X\n";
+  std::string vart = "    steps:\n";
+  for (int i = 1; i <= 40; ++i) {
+    vart += "      component on line " + std::to_string(i) + ": +A" + std::to_string(i + 1) + "\n";
+  }
+  vart += "      … (+5 steps; --json gives them all)\nPreserved";
+  for (levezetesek melyek : {levezetesek::mind, levezetesek::elveszettek}) {
+    const fajlMagyarazat m = magyaraz("d.txt", szovegbolOlvas(leiras).l, melyek);
+    const std::string s = magyarazatSzovege(m, nyelv::angol, false);
+    EXPECT_NE(s.find(vart), std::string::npos) << s;
+    EXPECT_NE(s.find("    Z: A1, A2, "), std::string::npos) << s;
+    EXPECT_NE(s.find(", A40, … (+6)\n"), std::string::npos) << s;
+  }
+}
+
 }  // namespace

@@ -24,10 +24,23 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
     for (const levezetesLepes& lepes : m.levezetes) {
       m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
     }
-    if (m.orzott) continue;
-    zben.insert(m.elert.begin(), m.elert.end());
-    for (const std::string& a : l.fuggosegek[i].second) {
-      if (zben.insert(a).second) m.hianyzik.push_back(a);
+    m.elertSzam = m.elert.size();
+    m.lepesSzam = m.levezetes.size();
+    if (!m.orzott) {
+      zben.insert(m.elert.begin(), m.elert.end());
+      for (const std::string& a : l.fuggosegek[i].second) {
+        if (zben.insert(a).second) m.hianyzik.push_back(a);
+      }
+    }
+    if (melyek == levezetesek::elveszettek) {
+      if (m.elert.size() > kLatszoNevek) m.elert.resize(kLatszoNevek);
+      if (m.levezetes.size() > kLatszoLepesek) m.levezetes.resize(kLatszoLepesek);
+      for (levezetesLepes& lepes : m.levezetes) {
+        if (lepes.hozzaad.size() > kLatszoNevek) lepes.hozzaad.resize(kLatszoNevek);
+      }
+      m.elert.shrink_to_fit();
+      m.levezetes.shrink_to_fit();
+      for (levezetesLepes& lepes : m.levezetes) lepes.hozzaad.shrink_to_fit();
     }
   }
   return eredmeny;

@@ -18,6 +18,10 @@
 
 enum class nyelv { magyar, angol };
 
+// The text shows at most this many names of one list, and this many steps of
+// one derivation, so that it grows with the input and not with its square.
+inline constexpr std::size_t kLatszoNevek = 40, kLatszoLepesek = 40;
+
 // What the preservation test found for one dependency X -> Y. The names
 // point into the description's lists.
 struct fuggosegMagyarazat {
@@ -31,11 +35,15 @@ struct fuggosegMagyarazat {
   std::vector<std::string_view> hianyzik;
   // How Z grew from X, step by step.
   std::vector<levezetesLepes> levezetes;
+  // The sizes of elert and levezetes in full. Where only what the text shows
+  // is kept (levezetesek::elveszettek), the lists hold the first kLatszoNevek
+  // names and kLatszoLepesek steps, each step its first kLatszoNevek names.
+  std::size_t elertSzam = 0, lepesSzam = 0;
 };
 
-// Which derivations an explanation holds: every one, or only the lost ones'
-// (a preserved dependency then has its verdict alone), since all of them
-// together can be the square of the input.
+// Which derivations an explanation holds: every one in full, or only what
+// the text shows of the lost ones (a preserved dependency then has its
+// verdict alone), since all of them together can be the square of the input.
 enum class levezetesek { mind, elveszettek };
 
 // Returns what the test finds for every dependency of l, in their order,

@@ -7,16 +7,16 @@
 
 namespace {
 
-// Shows at most this many names of one Z or one step, so that the text grows
-// with the input and not with its square.
-constexpr std::size_t kLatszoNevek = 40;
-
+// Returns the names of h, at most legfeljebb of them, then how many more of
+// the osszesen in the whole list (h may hold only the first ones).
 template <class Nevek>
-std::string lista(const Nevek& h, const nevAlak& nev, std::size_t legfeljebb = SIZE_MAX) {
+std::string lista(const Nevek& h, const nevAlak& nev, std::size_t legfeljebb = SIZE_MAX,
+                  std::size_t osszesen = SIZE_MAX) {
+  if (osszesen == SIZE_MAX) osszesen = h.size();
   std::string s;
-  for (std::size_t i = 0; i < h.size(); ++i) {
+  for (std::size_t i = 0; i < osszesen; ++i) {
     if (i == legfeljebb) {
-      s += ", … (+" + std::to_string(h.size() - i) + ")";
+      s += ", … (+" + std::to_string(osszesen - i) + ")";
       break;
     }
     if (i) s += ", ";
@@ -182,11 +182,18 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   };
   auto lepesek = [&](std::size_t i) {
     std::string t;
-    for (const auto& l : m.magyarazat[i].levezetes) {
+    const fuggosegMagyarazat& f = m.magyarazat[i];
+    for (std::size_t k = 0; k < f.levezetes.size() && k < kLatszoLepesek; ++k) {
+      const levezetesLepes& l = f.levezetes[k];
       const std::string sor = std::to_string(l.komponensHely + 1);
       t +=
           (hu ? "      " + sor + ". sor komponense: +" : "      component on line " + sor + ": +") +
-          lista(l.hozzaad, nev, kLatszoNevek) + "\n";
+          lista(l.hozzaad, nev, kLatszoNevek, l.db) + "\n";
+    }
+    if (f.lepesSzam > kLatszoLepesek) {
+      const std::string tobb = std::to_string(f.lepesSzam - kLatszoLepesek);
+      t += hu ? "      … (további " + tobb + " lépés; mindet a --json adja)\n"
+              : "      … (+" + tobb + " steps; --json gives them all)\n";
     }
     return t;
   };
@@ -196,7 +203,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
       const auto& f = m.magyarazat[i];
       if (f.orzott) continue;
       s += fuggosegSor(i);
-      s += "    Z: " + lista(f.elert, nev, kLatszoNevek) + "\n";
+      s += "    Z: " + lista(f.elert, nev, kLatszoNevek, f.elertSzam) + "\n";
       s += (hu ? "    hiányzik: " : "    missing: ") + lista(f.hianyzik, nev, kLatszoNevek) + "\n";
       if (!f.levezetes.empty()) s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(i);
     }

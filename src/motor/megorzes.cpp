@@ -54,6 +54,7 @@ std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
       elozo = R;
     }
     lepesek.back().hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
+    ++lepesek.back().db;
   }
   return lepesek;
 }

@@ -52,6 +52,9 @@
 struct levezetesLepes {
   std::uint32_t komponensHely;
   std::vector<std::string_view> hozzaad;
+  // How many attributes the step added: hozzaad holds them all, or where
+  // only a few are kept to be shown, the first of them.
+  std::size_t db = 0;
 };
 
 class megorzesVizsgalo {
