@@ -73,7 +73,8 @@ void javitasEllenoriz(const fajlMagyarazat& m) {
   javitott.semak = m.l.semak;
   javitott.fuggosegek = m.l.fuggosegek;
   for (const javaslat& j : m.javitas.javaslatok) javitott.semak.push_back(j.attributumok);
-  if (!m.javitas.teljes) return;
+  // A file whose slip changes its reading gets no repair.
+  if (!m.javitas.teljes || m.elteroOlvasat_e()) return;
   // Repaired, it preserves everything and joins without loss, unless there
   // is nothing to join.
   kell(szoSzerintMegorzi_e(javitott));
