@@ -1,0 +1,507 @@
+#include "kulcsok.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "belyeg.h"
+
+namespace {
+
+// A closure by counting over the rows of bal and jobb that stops as soon as
+// every attribute of the target is reached, and keeps which dependencies
+// fired.
+class lezaro {
+ public:
+  lezaro(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb)
+      : bal_(bal), jobb_(jobb), elert_(n), szamlalo_(bal.sorokSzama()), cel_(n, 0) {
+    sorTabla::parok p;
+    for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
+      if (bal.hossz(d) == 0) urese_.push_back(d);
+      for (std::uint32_t a : bal.sor(d)) p.emplace_back(a, d);
+    }
+    balon_ = sorTabla::parokbol(n, p);
+  }
+
+  void celt(const attributumLista& R) {
+    for (std::uint32_t a : celLista_) cel_[a] = 0;
+    celLista_ = R, celVan_ = true;
+    for (std::uint32_t a : R) cel_[a] = 1;
+  }
+  // Closes in full from now on.
+  void celNelkul() { celVan_ = false; }
+
+  void urit() {
+    elert_.urit(), szamlalo_.urit(), celDb_ = 0, tuzelt_.clear();
+    uresekKellenek_ = true;
+  }
+
+  // Adds [eleje, vege) and closes, up to the target when kesz_e.
+  void bovit(const std::uint32_t* eleje, const std::uint32_t* vege, std::uint64_t& munka) {
+    verem_.clear();
+    if (uresekKellenek_) {
+      uresekKellenek_ = false;
+      for (std::uint32_t d : urese_) tuzel(d);
+    }
+    for (const std::uint32_t* p = eleje; p != vege; ++p) betesz(*p);
+    while (!verem_.empty() && !kesz_e()) {
+      const std::uint32_t a = verem_.back();
+      verem_.pop_back();
+      munka += 1 + balon_.hossz(a);
+      for (std::uint32_t d : balon_.sor(a)) {
+        if (--szamlalo_.ertek(d, bal_.hossz(d)) == 0) tuzel(d);
+      }
+    }
+  }
+  void bovit(const attributumLista& S, std::uint64_t& munka) {
+    bovit(S.data(), S.data() + S.size(), munka);
+  }
+
+  bool kesz_e() const { return celVan_ && celDb_ == celLista_.size(); }
+  sorTabla::tartomany jobbja(std::uint32_t d) const { return jobb_.sor(d); }
+  bool benne_e(std::uint32_t a) const { return elert_.benne_e(a); }
+  const attributumLista& tuzelt() const { return tuzelt_; }
+
+ private:
+  void betesz(std::uint32_t a) {
+    if (elert_.betesz(a)) verem_.push_back(a), celDb_ += cel_[a];
+  }
+  void tuzel(std::uint32_t d) {
+    tuzelt_.push_back(d);
+    for (std::uint32_t b : jobb_.sor(d)) betesz(b);
+  }
+
+  const sorTabla& bal_;
+  const sorTabla& jobb_;
+  sorTabla balon_;
+  attributumLista urese_;
+  belyegHalmaz elert_;
+  belyegSzamlalo<> szamlalo_;
+  std::vector<char> cel_;
+  attributumLista celLista_, verem_, tuzelt_;
+  std::size_t celDb_ = 0;
+  bool uresekKellenek_ = true, celVan_ = false;
+};
+
+struct listaHash {
+  std::size_t operator()(const attributumLista& l) const {
+    std::size_t h = l.size();
+    for (std::uint32_t a : l) h = h * 1000003u ^ a;
+    return h;
+  }
+};
+
+struct keret {
+  std::uint64_t munka = 0, munkaKeret = UINT64_MAX, kulcsKeret = UINT64_MAX;
+  bool elfogyott_e() const { return munka >= munkaKeret; }
+};
+
+keret keretje(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+              const elemzesHangolas& h) {
+  keret k;
+  if (n <= h.pontosHatar) return k;
+  k.kulcsKeret = h.kulcsKeret;
+  k.munkaKeret = h.munkaKeret
+                     ? h.munkaKeret
+                     : 64 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 50'000'000;
+  return k;
+}
+
+// Returns a key of R within S, a superkey of R; mag marks the attributes in
+// every key. The target of lz must be R.
+attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<char>& mag,
+                       keret& k) {
+  attributumLista T, sorrend;
+  // The attributes every key needs go first, so the rest meets a larger
+  // closure and fewer are taken.
+  for (std::uint32_t a : S) {
+    if (mag[a]) sorrend.push_back(a);
+  }
+  for (std::uint32_t a : S) {
+    if (!mag[a]) sorrend.push_back(a);
+  }
+  lz.urit();
+  lz.bovit(nullptr, nullptr, k.munka);
+  for (std::uint32_t a : sorrend) {
+    if (lz.kesz_e()) break;
+    if (lz.benne_e(a)) continue;
+    T.push_back(a);
+    lz.bovit(&a, &a + 1, k.munka);
+  }
+  attributumLista proba;
+  for (std::size_t i = T.size(); i-- > 0;) {
+    if (mag[T[i]]) continue;
+    proba.clear();
+    for (std::size_t j = 0; j < T.size(); ++j) {
+      if (j != i) proba.push_back(T[j]);
+    }
+    lz.urit();
+    lz.bovit(proba, k.munka);
+    if (lz.kesz_e()) T.swap(proba);
+  }
+  std::sort(T.begin(), T.end());
+  return T;
+}
+
+void rendez(std::vector<attributumLista>& kulcsok) {
+  std::sort(kulcsok.begin(), kulcsok.end(), [](const attributumLista& x, const attributumLista& y) {
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
+  });
+}
+
+// Lucchesi and Osborn's keys of R (sorted) with G (bal, jobb) a cover of the
+// projection on R, or part of one; closures under lz, whose target is R.
+kulcsEredmeny kulcsokKeresese(std::uint32_t n, lezaro& lz, const attributumLista& R,
+                              const std::vector<char>& mag, const sorTabla& gBal,
+                              const sorTabla& gJobb, keret& k) {
+  kulcsEredmeny e;
+  e.lista.push_back(szukit(lz, R, mag, k));
+  // A key of the attributes every key holds is the only one.
+  bool csakMag = true;
+  for (std::uint32_t a : e.lista[0]) csakMag = csakMag && mag[a];
+  if (csakMag) return e;
+
+  std::unordered_set<attributumLista, listaHash> ismert{e.lista[0]};
+  std::vector<attributumLista> kulcsaiban(n);
+  std::vector<std::uint32_t> nemMag, szamlalo;
+  auto felvesz = [&](const attributumLista& K) {
+    const auto id = static_cast<std::uint32_t>(nemMag.size());
+    std::uint32_t db = 0;
+    for (std::uint32_t a : K) {
+      if (!mag[a]) kulcsaiban[a].push_back(id), ++db;
+    }
+    nemMag.push_back(db), szamlalo.push_back(0);
+  };
+  felvesz(e.lista[0]);
+  sorTabla::parok p;
+  for (std::uint32_t d = 0; d < gJobb.sorokSzama(); ++d) {
+    for (std::uint32_t a : gJobb.sor(d)) p.emplace_back(a, d);
+  }
+  const sorTabla jobbon = sorTabla::parokbol(n, p);
+  belyegHalmaz latott(gJobb.sorokSzama()), S(n);
+  attributumLista Sl, erintett;
+  const std::uint64_t tartalmazasKeret = 8 * std::uint64_t{R.size()} + 64;
+  for (std::size_t i = 0; i < e.lista.size(); ++i) {
+    latott.urit();
+    // Only a right side that meets K gives a set that K is not inside.
+    for (std::size_t ka = 0; ka < e.lista[i].size(); ++ka) {
+      for (std::uint32_t d : jobbon.sor(e.lista[i][ka])) {
+        if (!latott.betesz(d)) continue;
+        if (k.elfogyott_e()) {
+          e.teljes = false;
+          rendez(e.lista);
+          return e;
+        }
+        const attributumLista& K = e.lista[i];
+        S.urit(), Sl.clear();
+        for (std::uint32_t a : K) S.betesz(a);
+        for (std::uint32_t a : gJobb.sor(d)) S.kivesz(a);
+        for (std::uint32_t a : K) {
+          if (S.benne_e(a)) Sl.push_back(a);
+        }
+        for (std::uint32_t a : gBal.sor(d)) {
+          if (S.betesz(a)) Sl.push_back(a);
+        }
+        k.munka += Sl.size() + K.size();
+        // Is a known key inside? Counted over the keys that hold each
+        // attribute; past a few steps the shrinking decides instead.
+        bool benne = false;
+        std::uint64_t lepes = 0;
+        for (std::uint32_t a : Sl) {
+          if (mag[a]) continue;
+          for (std::uint32_t id : kulcsaiban[a]) {
+            if (++lepes > tartalmazasKeret) break;
+            if (szamlalo[id]++ == 0) erintett.push_back(id);
+            if (szamlalo[id] == nemMag[id]) benne = true;
+          }
+          if (benne || lepes > tartalmazasKeret) break;
+        }
+        k.munka += lepes;
+        for (std::uint32_t id : erintett) szamlalo[id] = 0;
+        erintett.clear();
+        if (benne) continue;
+        attributumLista uj = szukit(lz, Sl, mag, k);
+        if (ismert.count(uj)) continue;
+        if (e.lista.size() >= k.kulcsKeret || k.elfogyott_e()) {
+          e.teljes = false;
+          rendez(e.lista);
+          return e;
+        }
+        ismert.insert(uj);
+        felvesz(uj);
+        e.lista.push_back(std::move(uj));
+      }
+    }
+  }
+  rendez(e.lista);
+  return e;
+}
+
+std::vector<char> magja(std::uint32_t n, const sorTabla& jobb) {
+  std::vector<char> mag(n, 1);
+  for (std::uint32_t d = 0; d < jobb.sorokSzama(); ++d) {
+    for (std::uint32_t a : jobb.sor(d)) mag[a] = 0;
+  }
+  return mag;
+}
+
+// The analysis over every subset of R (positions as bits). Subsets come in
+// increasing order, each after all its own subsets, so what is found before
+// the budget runs out holds.
+komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& R, keret& k) {
+  komponensElemzes e;
+  const std::size_t m = R.size();
+  const std::uint32_t teli = (std::uint32_t{1} << m) - 1;
+  std::vector<std::uint32_t> C(std::size_t{1} << m);
+  std::vector<char> kulcs(C.size(), 0), fuggetlen(C.size(), 0);
+  attributumLista X;
+  std::uint32_t utolso = teli;
+  for (std::uint32_t x = 0;; ++x) {
+    if (k.elfogyott_e()) {
+      e.teljes = false;
+      utolso = x - 1;
+      break;
+    }
+    bool fugg = false;
+    for (std::uint32_t b = x; b && !fugg; b &= b - 1) {
+      const std::uint32_t a = b & (~b + 1);
+      // An attribute that follows from the rest adds nothing to the closure.
+      if (C[x & ~a] & a) C[x] = C[x & ~a], fugg = true;
+    }
+    k.munka += m;
+    if (!fugg) {
+      fuggetlen[x] = 1;
+      X.clear();
+      for (std::size_t i = 0; i < m; ++i) {
+        if (x >> i & 1) X.push_back(R[i]);
+      }
+      lz.urit();
+      lz.bovit(X, k.munka);
+      for (std::size_t i = 0; i < m; ++i) {
+        if (lz.benne_e(R[i])) C[x] |= std::uint32_t{1} << i;
+      }
+    }
+    if (C[x] == teli) {
+      bool min = true;
+      for (std::uint32_t b = x; b && min; b &= b - 1) min = C[x & ~(b & (~b + 1))] != teli;
+      if (min) kulcs[x] = 1;
+    }
+    if (x == teli) break;
+  }
+  auto lista = [&](std::uint32_t x) {
+    attributumLista l;
+    for (std::size_t i = 0; i < m; ++i) {
+      if (x >> i & 1) l.push_back(R[i]);
+    }
+    return l;
+  };
+  std::uint32_t prim = 0;
+  std::vector<char> kulcsban(C.size(), 0);
+  for (std::uint32_t x = 0; x <= utolso && utolso != UINT32_MAX; ++x) {
+    if (kulcs[x]) e.kulcsok.push_back(lista(x)), prim |= x, kulcsban[x] = 1;
+    if (fuggetlen[x] && (C[x] & ~x)) {
+      const attributumLista b = lista(x), j = lista(C[x] & ~x);
+      e.bal.hozzaad(b.begin(), b.end());
+      e.jobb.hozzaad(j.begin(), j.end());
+    }
+  }
+  rendez(e.kulcsok);
+  if (!e.teljes) return e;
+  for (std::uint32_t x = teli + 1; x-- > 0;) {
+    if (!kulcsban[x]) continue;
+    for (std::uint32_t b = x; b; b &= b - 1) kulcsban[x & ~(b & (~b + 1))] = 1;
+  }
+  // The first break of each form, in the order of the subsets.
+  std::uint32_t sertes[3];
+  bool van[3] = {false, false, false};
+  for (std::uint32_t x = 0;; ++x) {
+    const std::uint32_t uj = C[x] & ~x;
+    if (C[x] != teli && uj) {
+      if (!van[0]) van[0] = true, sertes[0] = x;
+      if ((uj & ~prim) && !van[1]) van[1] = true, sertes[1] = x;
+      if ((uj & ~prim) && kulcsban[x] && !kulcs[x] && !van[2]) van[2] = true, sertes[2] = x;
+    }
+    if (x == teli) break;
+  }
+  e.eldontve = true;
+  int szint = !van[0] ? 3 : !van[1] ? 2 : !van[2] ? 1 : 0;
+  e.forma = static_cast<normalForma>(szint);
+  if (szint < 3) {
+    const std::uint32_t x = sertes[2 - szint];
+    std::uint32_t uj = C[x] & ~x;
+    if (szint < 2) uj &= ~prim;
+    e.vanSerto = true;
+    e.sertoBal = lista(x);
+    e.sertoJobb = R[__builtin_ctz(uj)];
+  }
+  return e;
+}
+
+// The analysis of a component too large for its subsets. When nothing
+// leaves it (its closure is itself), the dependencies that fire inside it are
+// a cover of the projection; else each left side within it gives a
+// dependency of the projection, and the answer is partial.
+komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumLista& R,
+                               const std::vector<char>& fMag, const sorTabla& bal, keret& k) {
+  komponensElemzes e;
+  std::vector<char> benne(n, 0);
+  for (std::uint32_t a : R) benne[a] = 1;
+  lz.celNelkul();
+  lz.urit();
+  lz.bovit(R, k.munka);
+  attributumLista tuzelt = lz.tuzelt();
+  bool zart = true;
+  for (std::uint32_t d : tuzelt) {
+    for (std::uint32_t a : lz.jobbja(d)) zart = zart && benne[a];
+  }
+  attributumLista j;
+  auto lezartja = [&](const std::uint32_t* eleje, const std::uint32_t* vege) {
+    lz.urit();
+    lz.bovit(eleje, vege, k.munka);
+    j.clear();
+    for (std::uint32_t a : R) {
+      if (lz.benne_e(a) && std::find(eleje, vege, a) == vege) j.push_back(a);
+    }
+    std::sort(j.begin(), j.end());
+  };
+  if (zart) {
+    for (std::uint32_t d : tuzelt) {
+      if (lz.jobbja(d).empty()) continue;
+      e.bal.hozzaad(bal.sor(d).begin(), bal.sor(d).end());
+      e.jobb.hozzaad(lz.jobbja(d).begin(), lz.jobbja(d).end());
+    }
+  } else {
+    e.teljes = false;
+    lezartja(nullptr, nullptr);
+    if (!j.empty()) e.bal.hozzaad(j.end(), j.end()), e.jobb.hozzaad(j.begin(), j.end());
+    for (std::uint32_t d : tuzelt) {
+      if (k.elfogyott_e()) break;
+      bool bent = bal.hossz(d) > 0;
+      for (std::uint32_t a : bal.sor(d)) bent = bent && benne[a];
+      if (!bent) continue;
+      lezartja(bal.sor(d).begin(), bal.sor(d).end());
+      if (j.empty()) continue;
+      attributumLista b(bal.sor(d).begin(), bal.sor(d).end());
+      std::sort(b.begin(), b.end());
+      e.bal.hozzaad(b.begin(), b.end());
+      e.jobb.hozzaad(j.begin(), j.end());
+    }
+  }
+  std::vector<char> mag = fMag;
+  if (zart) {
+    for (std::uint32_t d = 0; d < e.jobb.sorokSzama(); ++d) {
+      for (std::uint32_t a : e.jobb.sor(d)) mag[a] = 0;
+    }
+  }
+  lz.celt(R);
+  kulcsEredmeny kulcsok = kulcsokKeresese(n, lz, R, mag, e.bal, e.jobb, k);
+  e.kulcsok = std::move(kulcsok.lista);
+  e.teljes = e.teljes && kulcsok.teljes;
+  if (!zart) return e;
+
+  auto szuperkulcs_e = [&](sorTabla::tartomany X) {
+    lz.urit();
+    lz.bovit(X.begin(), X.end(), k.munka);
+    return lz.kesz_e();
+  };
+  std::vector<char> nemSzuper(e.bal.sorokSzama(), 0);
+  std::uint32_t bcnfSerto = UINT32_MAX;
+  for (std::uint32_t d = 0; d < e.bal.sorokSzama(); ++d) {
+    if (k.elfogyott_e()) return e;
+    nemSzuper[d] = !szuperkulcs_e(e.bal.sor(d));
+    if (nemSzuper[d] && bcnfSerto == UINT32_MAX) bcnfSerto = d;
+  }
+  auto serto = [&](normalForma f, const std::uint32_t* eleje, const std::uint32_t* vege,
+                   std::uint32_t A) {
+    e.eldontve = true, e.forma = f;
+    if (f == normalForma::BCNF) return;
+    e.vanSerto = true, e.sertoBal.assign(eleje, vege), e.sertoJobb = A;
+  };
+  if (bcnfSerto == UINT32_MAX) return serto(normalForma::BCNF, nullptr, nullptr, 0), e;
+  // Whether a right side is prime needs every key.
+  if (!kulcsok.teljes) return e;
+  std::vector<char> prim(n, 0);
+  for (const auto& K : e.kulcsok) {
+    for (std::uint32_t a : K) prim[a] = 1;
+  }
+  for (std::uint32_t d = 0; d < e.bal.sorokSzama(); ++d) {
+    if (!nemSzuper[d]) continue;
+    for (std::uint32_t a : e.jobb.sor(d)) {
+      if (prim[a]) continue;
+      attributumLista Z;
+      // A part of a key is all one needs look at for 2NF: the largest parts
+      // reach the most.
+      for (const auto& K : e.kulcsok) {
+        for (std::size_t i = 0; i < K.size(); ++i) {
+          if (k.elfogyott_e()) return e;
+          Z.assign(K.begin(), K.end());
+          Z.erase(Z.begin() + static_cast<std::ptrdiff_t>(i));
+          lezartja(Z.data(), Z.data() + Z.size());
+          for (std::uint32_t b : j) {
+            if (!prim[b]) return serto(normalForma::egyNF, Z.data(), Z.data() + Z.size(), b), e;
+          }
+        }
+      }
+      return serto(normalForma::ketNF, e.bal.sor(d).begin(), e.bal.sor(d).end(), a), e;
+    }
+  }
+  const std::uint32_t d = bcnfSerto;
+  return serto(normalForma::haromNF, e.bal.sor(d).begin(), e.bal.sor(d).end(), e.jobb.sor(d)[0]), e;
+}
+
+}  // namespace
+
+kulcsEredmeny kulcsai(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                      const elemzesHangolas& hangolas) {
+  keret k = keretje(n, bal, jobb, hangolas);
+  lezaro lz(n, bal, jobb);
+  attributumLista U(n);
+  for (std::uint32_t a = 0; a < n; ++a) U[a] = a;
+  lz.celt(U);
+  return kulcsokKeresese(n, lz, U, magja(n, jobb), bal, jobb, k);
+}
+
+attributumLista elsodlegesei(const kulcsEredmeny& k) {
+  attributumLista p;
+  for (const auto& K : k.lista) p.insert(p.end(), K.begin(), K.end());
+  std::sort(p.begin(), p.end());
+  p.erase(std::unique(p.begin(), p.end()), p.end());
+  return p;
+}
+
+std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabla& komp,
+                                                  const sorTabla& bal, const sorTabla& jobb,
+                                                  const elemzesHangolas& hangolas) {
+  std::vector<komponensElemzes> e;
+  lezaro lz(n, bal, jobb);
+  const std::vector<char> mag = magja(n, jobb);
+  const std::size_t hatar = std::min<std::size_t>(hangolas.reszhalmazHatar, 20);
+  for (std::uint32_t r = 0; r < komp.sorokSzama(); ++r) {
+    attributumLista R(komp.sor(r).begin(), komp.sor(r).end());
+    std::sort(R.begin(), R.end());
+    R.erase(std::unique(R.begin(), R.end()), R.end());
+    keret k = keretje(n, bal, jobb, hangolas);
+    if (R.size() <= hatar) {
+      lz.celt(R);
+      e.push_back(reszhalmazokkal(lz, R, k));
+    } else {
+      e.push_back(nagyKomponens(n, lz, R, mag, bal, k));
+    }
+  }
+  return e;
+}
+
+const char* formaNeve(normalForma f) {
+  switch (f) {
+    case normalForma::BCNF:
+      return "BCNF";
+    case normalForma::haromNF:
+      return "3NF";
+    case normalForma::ketNF:
+      return "2NF";
+    case normalForma::egyNF:
+      break;
+  }
+  return "1NF";
+}

@@ -1,0 +1,221 @@
+#include "kulcsok.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+
+#include "normalizalas.h"
+#include "veletlen.h"
+
+namespace {
+
+using szoSzerint::maszk;
+
+// A description over numbered attributes, first-mention order, with the
+// oracle's masks beside it.
+struct szamozott {
+  attributumHalmaz U;
+  sorTabla komp, bal, jobb;
+  std::vector<szoSzerint::fuggosegMaszk> F;
+  std::vector<maszk> R;
+};
+
+szamozott szamoz(const leiras& l) {
+  szamozott s;
+  std::map<std::string, std::uint32_t> szam;
+  auto sz = [&](const std::string& a) {
+    auto it = szam.emplace(a, static_cast<std::uint32_t>(s.U.size())).first;
+    if (it->second == s.U.size()) s.U.push_back(a);
+    return it->second;
+  };
+  auto lista = [&](const attributumHalmaz& h) {
+    attributumLista l;
+    for (const auto& a : h) l.push_back(sz(a));
+    std::sort(l.begin(), l.end());
+    l.erase(std::unique(l.begin(), l.end()), l.end());
+    return l;
+  };
+  for (const auto& R : l.semak) {
+    const attributumLista r = lista(R);
+    s.komp.hozzaad(r.begin(), r.end());
+  }
+  for (const auto& f : l.fuggosegek) {
+    const attributumLista b = lista(f.first);
+    attributumLista j;
+    for (std::uint32_t a : lista(f.second)) {
+      if (!std::binary_search(b.begin(), b.end(), a)) j.push_back(a);
+    }
+    s.bal.hozzaad(b.begin(), b.end());
+    s.jobb.hozzaad(j.begin(), j.end());
+  }
+  s.F = szoSzerint::maszkokba(s.U, l.fuggosegek);
+  for (const auto& R : l.semak) s.R.push_back(szoSzerint::maszkja(s.U, R));
+  return s;
+}
+
+maszk maszkba(const attributumLista& l) {
+  maszk m = 0;
+  for (std::uint32_t a : l) m |= maszk{1} << a;
+  return m;
+}
+maszk maszkba(sorTabla::tartomany l) { return maszkba(attributumLista(l.begin(), l.end())); }
+
+std::vector<maszk> maszkokba(const std::vector<attributumLista>& k) {
+  std::vector<maszk> m;
+  for (const auto& K : k) m.push_back(maszkba(K));
+  std::sort(m.begin(), m.end());
+  return m;
+}
+
+std::vector<maszk> rendezve(std::vector<maszk> m) {
+  std::sort(m.begin(), m.end());
+  return m;
+}
+
+leiras olvas(std::vector<attributumHalmaz> semak, std::vector<fuggoseg> fuggosegek) {
+  leiras l;
+  l.semak = std::move(semak);
+  l.fuggosegek = std::move(fuggosegek);
+  return l;
+}
+
+struct kezzelEset {
+  const char* nev;
+  leiras l;
+  std::vector<attributumHalmaz> kulcsok;  // of all the attributes
+  const char* elsoForma;                  // of the first component
+  fuggoseg serto;                         // breaking the next form up; empty for BCNF
+};
+
+TEST(Kulcsok, KezzelSzamoltak) {
+  const kezzelEset esetek[] = {
+      {"lanc",
+       olvas({{"A", "B", "C"}}, {{{"A"}, {"B"}}, {{"B"}, {"C"}}}),
+       {{"A"}},
+       "2NF",
+       {{"B"}, {"C"}}},
+      {"par",
+       olvas({{"A", "B", "C"}}, {{{"A"}, {"B"}}, {{"B"}, {"A"}}}),
+       {{"A", "C"}, {"B", "C"}},
+       "3NF",
+       {{"A"}, {"B"}}},
+      {"cim",
+       olvas({{"A", "B", "C"}}, {{{"A", "B"}, {"C"}}, {{"C"}, {"B"}}}),
+       {{"A", "B"}, {"A", "C"}},
+       "3NF",
+       {{"C"}, {"B"}}},
+      {"reszkulcs",
+       olvas({{"A", "B", "C"}}, {{{"A"}, {"C"}}}),
+       {{"A", "B"}},
+       "1NF",
+       {{"A"}, {"C"}}},
+      {"ures bal", olvas({{"A", "B"}}, {{{}, {"A"}}}), {{"B"}}, "1NF", {{}, {"A"}}},
+      {"vetulet", olvas({{"A", "C"}}, {{{"A"}, {"B"}}, {{"B"}, {"C"}}}), {{"A"}}, "BCNF", {}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const szamozott s = szamoz(e.l);
+    const kulcsEredmeny k = kulcsai(static_cast<std::uint32_t>(s.U.size()), s.bal, s.jobb);
+    std::vector<maszk> vart;
+    for (const auto& K : e.kulcsok) vart.push_back(szoSzerint::maszkja(s.U, K));
+    EXPECT_EQ(maszkokba(k.lista), rendezve(vart));
+    EXPECT_TRUE(k.teljes);
+    const auto ke =
+        komponensekElemzese(static_cast<std::uint32_t>(s.U.size()), s.komp, s.bal, s.jobb)[0];
+    ASSERT_TRUE(ke.eldontve);
+    EXPECT_STREQ(formaNeve(ke.forma), e.elsoForma);
+    EXPECT_EQ(ke.vanSerto, !e.serto.second.empty());
+    if (ke.vanSerto) {
+      EXPECT_EQ(maszkba(ke.sertoBal), szoSzerint::maszkja(s.U, e.serto.first));
+      EXPECT_EQ(maszk{1} << ke.sertoJobb, szoSzerint::maszkja(s.U, e.serto.second));
+    }
+  }
+}
+
+// Checks one component's answer against the definitions; with a budget, only
+// what it claims.
+void komponensEllenoriz(const szamozott& s, maszk R, const komponensElemzes& e, bool pontos) {
+  using namespace szoSzerint;
+  std::vector<fuggosegMaszk> fedes;
+  for (std::uint32_t d = 0; d < e.bal.sorokSzama(); ++d) {
+    fedes.emplace_back(maszkba(e.bal.sor(d)), maszkba(e.jobb.sor(d)));
+    EXPECT_EQ(fedes.back().first & ~R, 0u);
+    EXPECT_EQ(fedes.back().second & ~R, 0u);
+    EXPECT_TRUE(kovetkezik_e(s.F, fedes.back().first, fedes.back().second));
+  }
+  const std::vector<maszk> kulcsok = kulcsai(s.F, R);
+  for (maszk K : maszkokba(e.kulcsok)) {
+    EXPECT_NE(std::find(kulcsok.begin(), kulcsok.end(), K), kulcsok.end());
+  }
+  if (pontos) {
+    EXPECT_TRUE(e.teljes && e.eldontve);
+  }
+  if (e.teljes) {
+    EXPECT_TRUE(ekvivalens_e(fedes, vetulete(s.F, R)));
+    EXPECT_EQ(maszkokba(e.kulcsok), rendezve(kulcsok));
+  }
+  if (!e.eldontve) return;
+  const normalforma vart = normalformaja(s.F, R);
+  EXPECT_EQ(static_cast<int>(e.forma), static_cast<int>(vart));
+  ASSERT_EQ(e.vanSerto, vart != normalforma::BCNF);
+  if (!e.vanSerto) return;
+  const maszk X = maszkba(e.sertoBal), A = maszk{1} << e.sertoJobb;
+  EXPECT_EQ((X | A) & ~R, 0u);
+  EXPECT_EQ(X & A, 0u);
+  EXPECT_TRUE(kovetkezik_e(s.F, X, A));
+  EXPECT_FALSE(kovetkezik_e(s.F, X, R));
+  const maszk prim = elsodlegesek(s.F, R);
+  if (vart <= normalforma::ketNF) {
+    EXPECT_EQ(A & prim, 0u);
+  }
+  if (vart == normalforma::egyNF) {
+    bool resz = false;
+    for (maszk K : kulcsok) resz = resz || ((X & ~K) == 0 && X != K);
+    EXPECT_TRUE(resz);
+  }
+}
+
+TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
+  const elemzesHangolas szuk{2, 40, 0, 2};
+  std::mt19937 gen(20261217);
+  int jelzett = 0, dontott = 0;
+  for (int i = 0; i < 3000; ++i) {
+    leiras l;
+    veletlenSema(gen, l);
+    const szamozott s = szamoz(l);
+    SCOPED_TRACE(leirasSzovege(l));
+    const auto n = static_cast<std::uint32_t>(s.U.size());
+    const maszk U = n == 32 ? ~maszk{0} : (maszk{1} << n) - 1;
+    const std::vector<maszk> vart = szoSzerint::kulcsai(s.F, U);
+    for (int szukkel = 0; szukkel < 2; ++szukkel) {
+      const elemzesHangolas h = szukkel ? szuk : elemzesHangolas{};
+      const kulcsEredmeny k = kulcsai(n, s.bal, s.jobb, h);
+      if (!szukkel) {
+        EXPECT_TRUE(k.teljes);
+      }
+      if (k.teljes) {
+        EXPECT_EQ(maszkokba(k.lista), vart);
+        EXPECT_EQ(maszkba(elsodlegesei(k)), szoSzerint::elsodlegesek(s.F, U));
+      }
+      for (maszk K : maszkokba(k.lista)) {
+        EXPECT_NE(std::find(vart.begin(), vart.end(), K), vart.end());
+      }
+      jelzett += !k.teljes;
+      const auto ke = komponensekElemzese(n, s.komp, s.bal, s.jobb, h);
+      ASSERT_EQ(ke.size(), s.R.size());
+      for (std::size_t r = 0; r < ke.size(); ++r) {
+        komponensEllenoriz(s, s.R[r], ke[r], !szukkel);
+        jelzett += !ke[r].teljes;
+        dontott += szukkel && ke[r].eldontve;
+      }
+    }
+  }
+  // The tiny budgets must have cut some lists short and still decided some.
+  EXPECT_GT(jelzett, 0);
+  EXPECT_GT(dontott, 0);
+}
+
+}  // namespace
