@@ -43,7 +43,8 @@ TEST_F(Magyaraz, Esetek) {
   } cases[] = {
       {"orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
-       "Lossless join: yes, the row of the component on line 1 became all distinguished\n",
+       "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
        ""},
       {"--minden orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
@@ -51,13 +52,15 @@ TEST_F(Magyaraz, Esetek) {
        "  line 5: B->C\n    steps:\n      component on line 2: +C\n"
        "  line 6: A->C\n    steps:\n      component on line 1: +B\n"
        "      component on line 2: +C\n"
-       "Lossless join: yes, the row of the component on line 1 became all distinguished\n",
+       "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
        ""},
       {"nem.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
        "    missing: C\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, no row became all distinguished\n"
-       "Repair: components to add\n  A, B, C   (for line 4)\n",
+       "Repair: components to add\n  A, B, C   (for line 4)\n"
+       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n",
        ""},
       {"--magyar nem.txt", 1,
        "\xc3\x8dt\xc3\xa9let: nem f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91\n"
@@ -66,7 +69,9 @@ TEST_F(Magyaraz, Esetek) {
        "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
-       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n",
+       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
+       "  2. sor: BCNF; kulcsok: {C, B}\n",
        ""},
       {"elcsuszott.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\n    Z: A\n"
@@ -75,18 +80,22 @@ TEST_F(Magyaraz, Esetek) {
        "Repair: components to add\n  A, B   (for line 3)\nWarnings: 2\n"
        "  line 1: the name \" B\" begins or ends with a blank, which is part of it "
        "[szelen-ures]\n"
-       "  line 3: the attribute \"B\" is in no component [komponensen-kivul]\n",
+       "  line 3: the attribute \"B\" is in no component [komponensen-kivul]\n"
+       "Keys: {A,  B}\nNormal forms:\n  line 1: BCNF; keys: {A,  B}\n",
        ""},
       // A refused file and a missing one: named on standard error, the others
       // still explained, and a table at the end.
       {"orzo.txt hibas.txt nincs.txt nem.txt", 2,
        "== orzo.txt\nVerdict: preserving\nPreserved dependencies: 3 of 3\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n"
        "== hibas.txt\n== nincs.txt\n"
        "== nem.txt\nVerdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n"
        "    Z: A, B\n    missing: C\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, no row became all distinguished\n"
-       "Repair: components to add\n  A, B, C   (for line 4)\n\n"
+       "Repair: components to add\n  A, B, C   (for line 4)\n"
+       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n"
+       "\n"
        "file\tverdict\tpreserved\tlossless\twarnings\tflag\n"
        "orzo.txt\tpreserving\t3/3\tyes\t0\t-\n"
        "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\t-\n"
@@ -102,7 +111,13 @@ TEST_F(Magyaraz, Esetek) {
        "\"hianyzik\":[\"C\"],\"levezetes\":[]}],\"vesztesegmentes\":{\"igen\":false,"
        "\"komponens\":null,\"kimarad\":[],\"tabla\":{\"oszlopok\":[\"A\",\"C\",\"B\"],"
        "\"sorok\":[[0,0,1],[1,0,0]]}},\"javaslat\":[{\"komponens\":[\"A\",\"B\",\"C\"],"
-       "\"fuggoseg\":4}],\"javaslatTeljes\":true,\"figyelmeztetesek\":[]},\n"
+       "\"fuggoseg\":4}],\"javaslatTeljes\":true,\"figyelmeztetesek\":[],"
+       "\"kulcsok\":{\"lista\":[[\"A\",\"B\"]],\"teljes\":true},"
+       "\"elsodlegesek\":{\"lista\":[\"A\",\"B\"],\"teljes\":true},\"komponensElemzes\":["
+       "{\"sor\":1,\"fuggosegek\":[],\"teljes\":true,\"kulcsok\":[[\"A\",\"C\"]],"
+       "\"normalforma\":\"BCNF\",\"serto\":null},"
+       "{\"sor\":2,\"fuggosegek\":[],\"teljes\":true,\"kulcsok\":[[\"C\",\"B\"]],"
+       "\"normalforma\":\"BCNF\",\"serto\":null}]},\n"
        "{\"fajl\":\"hibas.txt\",\"allapot\":1,\"hiba\":\"Hib\xc3\xa1s "
        "f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
        "(4. sor)!\"}\n]\n",
@@ -178,10 +193,19 @@ TEST_F(Magyaraz, Nyelv) {
   } cases[] = {
       {"--json --magyar ures.txt", 0,
        "\"kod\":\"nincs-fuggoseg\",\"szoveg\":\"nincs egyetlen f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
-       "sem\"}]}\n]\n",
+       "sem\"}],"
+       "\"kulcsok\":{\"lista\":[[\"A\",\"B\"]],\"teljes\":true},"
+       "\"elsodlegesek\":{\"lista\":[\"A\",\"B\"],\"teljes\":true},\"komponensElemzes\":["
+       "{\"sor\":1,\"fuggosegek\":[],\"teljes\":true,\"kulcsok\":[[\"A\",\"B\"]],"
+       "\"normalforma\":\"BCNF\",\"serto\":null}]}\n]\n",
        ""},
       {"--json ures.txt", 0,
-       "\"kod\":\"nincs-fuggoseg\",\"szoveg\":\"there are no dependencies at all\"}]}\n]\n", ""},
+       "\"kod\":\"nincs-fuggoseg\",\"szoveg\":\"there are no dependencies at all\"}],"
+       "\"kulcsok\":{\"lista\":[[\"A\",\"B\"]],\"teljes\":true},"
+       "\"elsodlegesek\":{\"lista\":[\"A\",\"B\"],\"teljes\":true},\"komponensElemzes\":["
+       "{\"sor\":1,\"fuggosegek\":[],\"teljes\":true,\"kulcsok\":[[\"A\",\"B\"]],"
+       "\"normalforma\":\"BCNF\",\"serto\":null}]}\n]\n",
+       ""},
       {"--nyelv=hu --zagyva", 2, "", "ismeretlen kapcsol\xc3\xb3: --zagyva\n"},
       {"--lang=en hibas.txt ures.txt", 2, "",
        "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (3. sor)!\n"},
@@ -189,7 +213,7 @@ TEST_F(Magyaraz, Nyelv) {
   for (const auto& c : cases) {
     const Kimenet k = magyaraz(c.operandusok);
     EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
-    // The end of the output: the warnings come last.
+    // The end of the output: the warnings, then the keys and normal forms.
     EXPECT_EQ(k.ki.substr(k.ki.size() - std::min(k.ki.size(), c.ki.size())), c.ki) << c.operandusok;
     EXPECT_EQ(k.hiba.substr(0, c.hiba.size()), c.hiba) << c.operandusok;
   }
@@ -274,7 +298,9 @@ TEST_F(Magyaraz, ElcsuszottOlvasat) {
       "Figyelmeztet\xc3\xa9sek: 2\n"
       "  1. sor: a sorban \";\" \xc3\xa1ll: csak a vessz\xc5\x91 v\xc3\xa1laszt el neveket, "
       "a \";\" egy n\xc3\xa9v r\xc3\xa9sze [pontosvesszo]\n"
-      "  4. sor: a(z) \"A\" attrib\xc3\xbatum egyik komponensben sincs [komponensen-kivul]\n");
+      "  4. sor: a(z) \"A\" attrib\xc3\xbatum egyik komponensben sincs [komponensen-kivul]\n"
+      "Kulcsok: {A;B, B, A}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A;B}\n"
+      "  2. sor: BCNF; kulcsok: {B, C}\n");
   EXPECT_NE(magyaraz("--json pv.txt").ki.find("\"javaslat\":[],"), std::string::npos);
 }
 
@@ -288,7 +314,8 @@ TEST_F(Magyaraz, VezerloBajtok) {
             "Repair: components to add\n  A, B\\x01   (for line 3)\nWarnings: 2\n"
             "  line 1: the name \"B\\r\" ends in a CR byte (left of a line end?), which is part of "
             "it [cr-a-vegen]\n"
-            "  line 3: the attribute \"B\\x01\" is in no component [komponensen-kivul]\n");
+            "  line 3: the attribute \"B\\x01\" is in no component [komponensen-kivul]\n"
+            "Keys: {A, B\\r}\nNormal forms:\n  line 1: BCNF; keys: {A, B\\r}\n");
 }
 
 // Names are shown as UTF-8 when the file is UTF-8, else read as Windows-1250.

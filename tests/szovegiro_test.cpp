@@ -65,3 +65,56 @@ TEST(Szovegiro, HosszuLevezetes) {
 }
 
 }  // namespace
+
+// The keys and the normal form with what breaks the next form, and the same
+// cut short by a budget.
+TEST(Szovegiro, KulcsokEsNormalformak) {
+  fajlMagyarazat m = magyaraz("d.txt", szovegbolOlvas("A,B,C\n\nA,B->C\nC->B\n").l);
+  static const struct {
+    nyelv ny;
+    const char* sorok;
+    const char* keretes;
+  } cases[] = {
+      {nyelv::angol,
+       "Keys: {A, B}, {A, C}\nNormal forms:\n"
+       "  line 1: 3NF; keys: {A, B}, {A, C}; breaks BCNF: C->B\n",
+       "Keys: {A, B}, {A, C} (the budget ran out: there may be more)\nNormal forms:\n"
+       "  line 1: not decided; keys: {A, B}, {A, C} (the budget ran out)\n"},
+      {nyelv::magyar,
+       "Kulcsok: {A, B}, {A, C}\nNorm\xc3\xa1lform\xc3\xa1k:\n"
+       "  1. sor: 3NF; kulcsok: {A, B}, {A, C}; a(z) BCNF felt\xc3\xa9tel\xc3\xa9t "
+       "s\xc3\xa9rti: C->B\n",
+       "Kulcsok: {A, B}, {A, C} (a keret elfogyott: lehet t\xc3\xb6"
+       "bb kulcs is)\nNorm\xc3\xa1lform\xc3\xa1k:\n"
+       "  1. sor: nem d\xc5\x91lt el; kulcsok: {A, B}, {A, C} (a keret elfogyott)\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string s = magyarazatSzovege(m, c.ny, false);
+    EXPECT_NE(s.find(c.sorok), std::string::npos) << s;
+  }
+  std::vector<fajlMagyarazat> mind;
+  mind.push_back(std::move(m));
+  EXPECT_NE(magyarazatJson(mind).find(
+                "\"kulcsok\":{\"lista\":[[\"A\",\"B\"],[\"A\",\"C\"]],\"teljes\":true},"
+                "\"elsodlegesek\":{\"lista\":[\"A\",\"B\",\"C\"],\"teljes\":true},"
+                "\"komponensElemzes\":[{\"sor\":1,\"fuggosegek\":[{\"bal\":[\"A\",\"B\"],"
+                "\"jobb\":[\"C\"]},{\"bal\":[\"C\"],\"jobb\":[\"B\"]}],\"teljes\":true,"
+                "\"kulcsok\":[[\"A\",\"B\"],[\"A\",\"C\"]],\"normalforma\":\"3NF\","
+                "\"serto\":{\"bal\":[\"C\"],\"jobb\":[\"B\"]}}]}"),
+            std::string::npos)
+      << magyarazatJson(mind);
+  fajlMagyarazat& v = mind[0];
+  v.kulcsok.teljes = false;
+  v.komponensElemzesek[0].teljes = v.komponensElemzesek[0].eldontve = false;
+  v.komponensElemzesek[0].vanSerto = false;
+  for (const auto& c : cases) {
+    const std::string s = magyarazatSzovege(v, c.ny, false);
+    EXPECT_NE(s.find(c.keretes), std::string::npos) << s;
+  }
+  EXPECT_NE(magyarazatJson(mind).find("\"teljes\":false,\"kulcsok\":[[\"A\",\"B\"],[\"A\",\"C\"]],"
+                                      "\"normalforma\":null,\"serto\":null}]}"),
+            std::string::npos);
+  EXPECT_NE(magyarazatJson(mind).find("\"elsodlegesek\":{\"lista\":[\"A\",\"B\",\"C\"],"
+                                      "\"teljes\":false}"),
+            std::string::npos);
+}

@@ -254,7 +254,7 @@ komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& R, keret& k)
   const std::size_t m = R.size();
   const std::uint32_t teli = (std::uint32_t{1} << m) - 1;
   std::vector<std::uint32_t> C(std::size_t{1} << m);
-  std::vector<char> kulcs(C.size(), 0), fuggetlen(C.size(), 0);
+  std::vector<char> kulcs(C.size(), 0);
   attributumLista X;
   std::uint32_t utolso = teli;
   for (std::uint32_t x = 0;; ++x) {
@@ -271,7 +271,6 @@ komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& R, keret& k)
     }
     k.munka += m;
     if (!fugg) {
-      fuggetlen[x] = 1;
       X.clear();
       for (std::size_t i = 0; i < m; ++i) {
         if (x >> i & 1) X.push_back(R[i]);
@@ -300,8 +299,11 @@ komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& R, keret& k)
   std::vector<char> kulcsban(C.size(), 0);
   for (std::uint32_t x = 0; x <= utolso && utolso != UINT32_MAX; ++x) {
     if (kulcs[x]) e.kulcsok.push_back(lista(x)), prim |= x, kulcsban[x] = 1;
-    if (fuggetlen[x] && (C[x] & ~x)) {
-      const attributumLista b = lista(x), j = lista(C[x] & ~x);
+    // What the parts of X reach follows from their own dependencies.
+    std::uint32_t reszek = x;
+    for (std::uint32_t b = x; b; b &= b - 1) reszek |= C[x & ~(b & (~b + 1))];
+    if (C[x] & ~reszek) {
+      const attributumLista b = lista(x), j = lista(C[x] & ~reszek);
       e.bal.hozzaad(b.begin(), b.end());
       e.jobb.hozzaad(j.begin(), j.end());
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "elemzesiro.h"
 #include "kodolas.h"
 #include "nevalak.h"
 #include "szovegiro.h"
@@ -126,7 +127,9 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
     jsonSzoveg(ki, figyelmeztetesSzovege(f, nev, ny));
     ki += "}";
   }
-  ki += "]}";
+  ki += "]";
+  elemzesJson(ki, m, nev, jsonSzoveg);
+  ki += "}";
 }
 
 }  // namespace

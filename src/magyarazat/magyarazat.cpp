@@ -1,6 +1,8 @@
 #include "magyarazat.h"
 
+#include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "kodolas.h"
@@ -63,7 +65,48 @@ bool fajlMagyarazat::jelzett_e() const {
   return allapot == 0 && (l.fuggosegek.empty() || elteroOlvasat_e());
 }
 
-fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek) {
+namespace {
+
+// Numbers the attributes in the order of first mention and analyses keys and
+// normal forms over the numbers.
+void normalformakElemzese(fajlMagyarazat& m, const elemzesHangolas& hangolas) {
+  std::unordered_map<std::string_view, std::uint32_t> szam;
+  auto lista = [&](const attributumHalmaz& h) {
+    attributumLista l;
+    for (const std::string& a : h) {
+      auto it = szam.emplace(a, static_cast<std::uint32_t>(m.nevek.size())).first;
+      if (it->second == m.nevek.size()) m.nevek.push_back(a);
+      l.push_back(it->second);
+    }
+    std::sort(l.begin(), l.end());
+    l.erase(std::unique(l.begin(), l.end()), l.end());
+    return l;
+  };
+  sorTabla komp, bal, jobb;
+  for (const auto& R : m.l.semak) {
+    const attributumLista r = lista(R);
+    komp.hozzaad(r.begin(), r.end());
+  }
+  attributumLista j;
+  for (const auto& f : m.l.fuggosegek) {
+    const attributumLista b = lista(f.first);
+    j.clear();
+    for (std::uint32_t a : lista(f.second)) {
+      if (!std::binary_search(b.begin(), b.end(), a)) j.push_back(a);
+    }
+    bal.hozzaad(b.begin(), b.end());
+    jobb.hozzaad(j.begin(), j.end());
+  }
+  const auto n = static_cast<std::uint32_t>(m.nevek.size());
+  m.kulcsok = kulcsai(n, bal, jobb, hangolas);
+  m.elsodlegesek = elsodlegesei(m.kulcsok);
+  m.komponensElemzesek = komponensekElemzese(n, komp, bal, jobb, hangolas);
+}
+
+}  // namespace
+
+fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
+                        const elemzesHangolas& hangolas) {
   fajlMagyarazat m;
   m.fajl = std::move(fajl);
   m.l = std::move(l);
@@ -76,6 +119,7 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek) {
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
   }
+  normalformakElemzese(m, hangolas);
   return m;
 }
 

@@ -12,6 +12,7 @@
 
 #include "figyelmeztetes.h"
 #include "javitas.h"
+#include "kulcsok.h"
 #include "leiras.h"
 #include "megorzes.h"
 #include "vesztesegmentes.h"
@@ -71,6 +72,13 @@ struct fajlMagyarazat {
   std::vector<figyelmeztetes> figyelmeztetesek;
   vesztesegmentesEredmeny vesztesegmentes;
   javitasEredmeny javitas;  // empty when nothing needs mending
+  // The keys of all the attributes, the prime ones, and each component's
+  // cover, keys and normal form; the attributes by number, first mention
+  // first, named in nevek (pointing into l).
+  std::vector<std::string_view> nevek;
+  kulcsEredmeny kulcsok;
+  attributumLista elsodlegesek;
+  std::vector<komponensElemzes> komponensElemzesek;
 
   std::size_t elveszettSzam() const;
   // True when a warning says the file reads otherwise than meant.
@@ -81,7 +89,8 @@ struct fajlMagyarazat {
 };
 
 // Returns the explanation of the description l of the file named fajl.
-fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek = levezetesek::mind);
+fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek = levezetesek::mind,
+                        const elemzesHangolas& hangolas = {});
 
 // Returns the explanation of a file that relsema refuses with the message
 // hiba (UTF-8).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "elemzesiro.h"
 #include "kodolas.h"
 
 namespace {
@@ -235,6 +236,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
       s += figyelmeztetesSzovege(f, nev, ny) + " [" + std::string(kodNeve(f.kod)) + "]\n";
     }
   }
+  s += elemzesSorai(m, nev, ny);
   return s;
 }
 
