@@ -26,11 +26,13 @@ class lezaro {
 
   void celt(const attributumLista& R) {
     for (std::uint32_t a : celLista_) cel_[a] = 0;
-    celLista_ = R, celVan_ = true;
+    celLista_ = R, celVan_ = true, egyCel_ = kNincs;
     for (std::uint32_t a : R) cel_[a] = 1;
   }
-  // Closes in full from now on.
-  void celNelkul() { celVan_ = false; }
+  // Closes in full, or up to a alone, until the target is set again.
+  void celNelkul() { celVan_ = false, egyCel_ = kNincs; }
+  void celEgy(std::uint32_t a) { egyCel_ = a; }
+  void celVissza() { egyCel_ = kNincs; }
 
   void urit() {
     elert_.urit(), szamlalo_.urit(), celDb_ = 0, tuzelt_.clear();
@@ -58,7 +60,10 @@ class lezaro {
     bovit(S.data(), S.data() + S.size(), munka);
   }
 
-  bool kesz_e() const { return celVan_ && celDb_ == celLista_.size(); }
+  bool kesz_e() const {
+    if (egyCel_ != kNincs) return elert_.benne_e(egyCel_);
+    return celVan_ && celDb_ == celLista_.size();
+  }
   sorTabla::tartomany jobbja(std::uint32_t d) const { return jobb_.sor(d); }
   bool benne_e(std::uint32_t a) const { return elert_.benne_e(a); }
   const attributumLista& tuzelt() const { return tuzelt_; }
@@ -82,6 +87,8 @@ class lezaro {
   attributumLista celLista_, verem_, tuzelt_;
   std::size_t celDb_ = 0;
   bool uresekKellenek_ = true, celVan_ = false;
+  static constexpr std::uint32_t kNincs = UINT32_MAX;
+  std::uint32_t egyCel_ = kNincs;
 };
 
 struct listaHash {
@@ -113,22 +120,31 @@ keret keretje(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
 attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<char>& mag,
                        keret& k) {
   attributumLista T, sorrend;
-  // The attributes every key needs go first, so the rest meets a larger
-  // closure and fewer are taken.
-  for (std::uint32_t a : S) {
-    if (mag[a]) sorrend.push_back(a);
+  // Taking attributes one by one until R is reached drops many at the cost
+  // of one closure, but that closure is R's whole reach: for a few it costs
+  // more than it saves (in a cycle, a key of one attribute reaches all).
+  if (S.size() <= 4) {
+    T = S;
+  } else {
+    // The attributes every key needs go first, so the rest meets a larger
+    // closure and fewer are taken.
+    for (std::uint32_t a : S) {
+      if (mag[a]) sorrend.push_back(a);
+    }
+    for (std::uint32_t a : S) {
+      if (!mag[a]) sorrend.push_back(a);
+    }
+    lz.urit();
+    lz.bovit(nullptr, nullptr, k.munka);
+    for (std::uint32_t a : sorrend) {
+      if (lz.kesz_e()) break;
+      if (lz.benne_e(a)) continue;
+      T.push_back(a);
+      lz.bovit(&a, &a + 1, k.munka);
+    }
   }
-  for (std::uint32_t a : S) {
-    if (!mag[a]) sorrend.push_back(a);
-  }
-  lz.urit();
-  lz.bovit(nullptr, nullptr, k.munka);
-  for (std::uint32_t a : sorrend) {
-    if (lz.kesz_e()) break;
-    if (lz.benne_e(a)) continue;
-    T.push_back(a);
-    lz.bovit(&a, &a + 1, k.munka);
-  }
+  // T stays a superkey, so T − a is one exactly when it reaches a, and the
+  // closure can stop there.
   attributumLista proba;
   for (std::size_t i = T.size(); i-- > 0;) {
     if (mag[T[i]]) continue;
@@ -136,10 +152,12 @@ attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<c
     for (std::size_t j = 0; j < T.size(); ++j) {
       if (j != i) proba.push_back(T[j]);
     }
+    lz.celEgy(T[i]);
     lz.urit();
     lz.bovit(proba, k.munka);
     if (lz.kesz_e()) T.swap(proba);
   }
+  lz.celVissza();
   std::sort(T.begin(), T.end());
   return T;
 }
