@@ -264,10 +264,72 @@ std::vector<char> magja(std::uint32_t n, const sorTabla& jobb) {
   return mag;
 }
 
+// Attributes that imply each other through dependencies with one attribute
+// on the left (a strongly connected component of those, found by Tarjan's
+// method without recursion) have one closure. Returns for each attribute the
+// first of its component, and in kBal, kJobb the dependencies over those
+// representatives: a closure over them crosses a cycle in one step, where it
+// would otherwise walk all of it.
+attributumLista kepviselok(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                           sorTabla& kBal, sorTabla& kJobb) {
+  sorTabla::parok p;
+  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
+    if (bal.hossz(d) != 1) continue;
+    for (std::uint32_t b : jobb.sor(d)) p.emplace_back(bal.sor(d)[0], b);
+  }
+  const sorTabla el = sorTabla::parokbol(n, p);
+  constexpr std::uint32_t kNincs = UINT32_MAX;
+  attributumLista sorszam(n, kNincs), also(n), rep(n, kNincs), verem, hivas, hol;
+  std::uint32_t kov = 0;
+  for (std::uint32_t gyoker = 0; gyoker < n; ++gyoker) {
+    if (sorszam[gyoker] != kNincs) continue;
+    auto belep = [&](std::uint32_t v) {
+      sorszam[v] = also[v] = kov++;
+      verem.push_back(v), hivas.push_back(v), hol.push_back(0);
+    };
+    belep(gyoker);
+    while (!hivas.empty()) {
+      const std::uint32_t v = hivas.back();
+      if (hol.back() < el.hossz(v)) {
+        const std::uint32_t w = el.sor(v)[hol.back()++];
+        if (sorszam[w] == kNincs) {
+          belep(w);
+        } else if (rep[w] == kNincs) {
+          also[v] = std::min(also[v], sorszam[w]);
+        }
+        continue;
+      }
+      hivas.pop_back(), hol.pop_back();
+      if (!hivas.empty()) also[hivas.back()] = std::min(also[hivas.back()], also[v]);
+      if (also[v] != sorszam[v]) continue;
+      std::uint32_t elso = v;
+      for (std::size_t i = verem.size(); i-- > 0 && verem[i] != v;) elso = std::min(elso, verem[i]);
+      for (std::uint32_t w = kNincs; w != v;) w = verem.back(), verem.pop_back(), rep[w] = elso;
+    }
+  }
+  attributumLista b, j;
+  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
+    b.clear(), j.clear();
+    for (std::uint32_t a : bal.sor(d)) b.push_back(rep[a]);
+    std::sort(b.begin(), b.end());
+    b.erase(std::unique(b.begin(), b.end()), b.end());
+    for (std::uint32_t a : jobb.sor(d)) {
+      if (!std::binary_search(b.begin(), b.end(), rep[a])) j.push_back(rep[a]);
+    }
+    std::sort(j.begin(), j.end());
+    j.erase(std::unique(j.begin(), j.end()), j.end());
+    if (j.empty()) continue;
+    kBal.hozzaad(b.begin(), b.end());
+    kJobb.hozzaad(j.begin(), j.end());
+  }
+  return rep;
+}
+
 // The analysis over every subset of R (positions as bits). Subsets come in
 // increasing order, each after all its own subsets, so what is found before
 // the budget runs out holds.
-komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& R, keret& k) {
+komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& rep, const attributumLista& R,
+                                 keret& k) {
   komponensElemzes e;
   const std::size_t m = R.size();
   const std::uint32_t teli = (std::uint32_t{1} << m) - 1;
@@ -291,12 +353,12 @@ komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& R, keret& k)
     if (!fugg) {
       X.clear();
       for (std::size_t i = 0; i < m; ++i) {
-        if (x >> i & 1) X.push_back(R[i]);
+        if (x >> i & 1) X.push_back(rep[R[i]]);
       }
       lz.urit();
       lz.bovit(X, k.munka);
       for (std::size_t i = 0; i < m; ++i) {
-        if (lz.benne_e(R[i])) C[x] |= std::uint32_t{1} << i;
+        if (lz.benne_e(rep[R[i]])) C[x] |= std::uint32_t{1} << i;
       }
     }
     if (C[x] == teli) {
@@ -495,7 +557,11 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
                                                   const elemzesHangolas& hangolas) {
   std::vector<komponensElemzes> e;
   lezaro lz(n, bal, jobb);
+  sorTabla kBal, kJobb;
+  const attributumLista rep = kepviselok(n, bal, jobb, kBal, kJobb);
+  lezaro kLz(n, kBal, kJobb);
   const std::vector<char> mag = magja(n, jobb);
+  attributumLista celok;
   const std::size_t hatar = std::min<std::size_t>(hangolas.reszhalmazHatar, 20);
   for (std::uint32_t r = 0; r < komp.sorokSzama(); ++r) {
     attributumLista R(komp.sor(r).begin(), komp.sor(r).end());
@@ -503,8 +569,12 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
     R.erase(std::unique(R.begin(), R.end()), R.end());
     keret k = keretje(n, bal, jobb, hangolas);
     if (R.size() <= hatar) {
-      lz.celt(R);
-      e.push_back(reszhalmazokkal(lz, R, k));
+      celok.clear();
+      for (std::uint32_t a : R) celok.push_back(rep[a]);
+      std::sort(celok.begin(), celok.end());
+      celok.erase(std::unique(celok.begin(), celok.end()), celok.end());
+      kLz.celt(celok);
+      e.push_back(reszhalmazokkal(kLz, rep, R, k));
     } else {
       e.push_back(nagyKomponens(n, lz, R, mag, bal, k));
     }
