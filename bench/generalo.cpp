@@ -10,6 +10,11 @@
 //                            shuffled, and N/4 implied ones
 //   generalo lapos N         N component lines of 8 attributes, nothing else
 //   generalo sor N           one component line of N attributes
+//   generalo parok N         one component (A1, B1, ..., An, Bn), Ai->Bi and
+//                            Bi->Ai: 2^N keys
+//   generalo komponensek N   N components of 5 attributes from a pool of 2N,
+//                            each with two random dependencies inside it and
+//                            one towards the next
 //   generalo kozpont N       components (Pt, H) and (H, J1..Jn); H->J1,...,Jn,
 //                            Pt->H, then the tests Pt->Jt
 //   generalo kozpontTavol N  the same, but H reaches the Js only through M,
@@ -154,6 +159,41 @@ void szintetizalt(long n) {
   kiir(semak, fuggosegek);
 }
 
+void parok(long n) {
+  lista R;
+  std::vector<std::pair<lista, lista>> fuggosegek;
+  for (long i = 1; i <= n; ++i) {
+    const std::string a = nev(i), b = "B" + std::to_string(i);
+    R.push_back(a), R.push_back(b);
+    fuggosegek.push_back({{a}, {b}});
+    fuggosegek.push_back({{b}, {a}});
+  }
+  kiir({R}, fuggosegek);
+}
+
+void komponensek(long n) {
+  std::mt19937 gen(2026);
+  auto szam = [&gen](long tol, long ig) {
+    return std::uniform_int_distribution<long>(tol, ig)(gen);
+  };
+  std::vector<lista> semak;
+  std::vector<std::pair<lista, lista>> fuggosegek;
+  for (long i = 0; i < n; ++i) {
+    lista R;
+    for (int j = 0; j < 5; ++j) R.push_back(nev(szam(1, 2 * n)));
+    auto resz = [&](int db) {
+      lista l;
+      for (int j = 0; j < db; ++j) l.push_back(R[szam(0, 4)]);
+      return l;
+    };
+    fuggosegek.push_back({resz(2), resz(1)});
+    fuggosegek.push_back({resz(1), resz(1)});
+    fuggosegek.push_back({resz(1), {nev(szam(1, 2 * n))}});
+    semak.push_back(R);
+  }
+  kiir(semak, fuggosegek);
+}
+
 void lapos(long n) {
   std::string s;
   for (long i = 0; i < n; ++i) {
@@ -288,6 +328,10 @@ int main(int argc, char* argv[]) {
     lapos(n);
   } else if (csalad == "sor") {
     sor(n);
+  } else if (csalad == "parok") {
+    parok(n);
+  } else if (csalad == "komponensek") {
+    komponensek(n);
   } else if (csalad == "kozpont" || csalad == "kozpontTavol") {
     kiirja(alakzat::kozpont(n, csalad == "kozpontTavol"));
   } else if (csalad == "szeles") {
