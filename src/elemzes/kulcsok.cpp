@@ -50,9 +50,13 @@ class lezaro {
     while (!verem_.empty() && !kesz_e()) {
       const std::uint32_t a = verem_.back();
       verem_.pop_back();
-      munka += 1 + balon_.hossz(a);
+      ++munka;
       for (std::uint32_t d : balon_.sor(a)) {
-        if (--szamlalo_.ertek(d, bal_.hossz(d)) == 0) tuzel(d);
+        ++munka;
+        if (--szamlalo_.ertek(d, bal_.hossz(d)) != 0) continue;
+        tuzel(d);
+        // A hub's many dependencies need not all fire once the target is in.
+        if (kesz_e()) return;
       }
     }
   }
