@@ -96,11 +96,11 @@ TEST_F(Magyaraz, Esetek) {
        "Repair: components to add\n  A, B, C   (for line 4)\n"
        "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n"
        "\n"
-       "file\tverdict\tpreserved\tlossless\twarnings\tflag\n"
-       "orzo.txt\tpreserving\t3/3\tyes\t0\t-\n"
-       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\t-\n"
-       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\t-\t-\n"
-       "nem.txt\tnot preserving\t0/1\tno\t0\t-\n"
+       "file\tverdict\tpreserved\tlossless\twarnings\tflag\tnormal form\n"
+       "orzo.txt\tpreserving\t3/3\tyes\t0\t-\tBCNF\n"
+       "hibas.txt\terror: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\t-\t-\t-\t-\t-\n"
+       "nincs.txt\terror: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\t-\t-\t-\t-\t-\n"
+       "nem.txt\tnot preserving\t0/1\tno\t0\t-\tBCNF\n"
        "4 files: 1 preserving, 1 not preserving, 0 flagged, 2 refused\n",
        "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (4. sor)!\n"
        "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
@@ -259,27 +259,29 @@ TEST_F(Magyaraz, Tablazat) {
   kiir(ut("csuszott.txt"), "A,B\nA->B\n");
   kiir(ut("vege.txt"), "A,B\n\nA->B\n\nB->A\n");
   kiir(ut("a,\"b\".txt"), "A,C\nB,C\n\nA,B->C\n");
+  kiir(ut("harom.txt"), "A,B,C\n\nA,B->C\nC->B\n");
   static const struct {
     std::string operandusok;
     std::string ki;
   } cases[] = {
-      {"--tabla orzo.txt csuszott.txt vege.txt",
-       "file\tverdict\tpreserved\tlossless\twarnings\tflag\n"
-       "orzo.txt\tpreserving\t1/1\tyes\t0\t-\n"
-       "csuszott.txt\tpreserving\t0/0\tno\t2\tno dependency read, nyil-komponensben\n"
-       "vege.txt\tpreserving\t1/1\tyes\t1\tnyil-a-vege-utan\n"
-       "3 files: 1 preserving, 0 not preserving, 2 flagged, 0 refused\n"},
+      {"--tabla orzo.txt csuszott.txt vege.txt harom.txt",
+       "file\tverdict\tpreserved\tlossless\twarnings\tflag\tnormal form\n"
+       "orzo.txt\tpreserving\t1/1\tyes\t0\t-\tBCNF\n"
+       "csuszott.txt\tpreserving\t0/0\tno\t2\tno dependency read, nyil-komponensben\tBCNF\n"
+       "vege.txt\tpreserving\t1/1\tyes\t1\tnyil-a-vege-utan\tBCNF\n"
+       "harom.txt\tpreserving\t2/2\tyes\t0\t-\t3NF\n"
+       "4 files: 2 preserving, 0 not preserving, 2 flagged, 0 refused\n"},
       {"--magyar --tabla orzo.txt",
        "f\xc3\xa1jl\t\xc3\xadt\xc3\xa9let\tmeg\xc5\x91rz\xc3\xb6tt\tvesztes\xc3\xa9gmentes\t"
-       "figyelmeztet\xc3\xa9s\tjelz\xc3\xa9s\n"
-       "orzo.txt\t\xc5\x91rz\xc5\x91\t1/1\tigen\t0\t-\n"
+       "figyelmeztet\xc3\xa9s\tjelz\xc3\xa9s\tnorm\xc3\xa1lforma\n"
+       "orzo.txt\t\xc5\x91rz\xc5\x91\t1/1\tigen\t0\t-\tBCNF\n"
        "1 f\xc3\xa1jl: 1 \xc5\x91rz\xc5\x91, 0 nem \xc5\x91rz\xc5\x91, 0 jelzett, 0 "
        "elutas\xc3\xadtott\n"},
       {"--csv csuszott.txt 'a,\"b\".txt' nincs.txt",
-       "file,verdict,preserved,lossless,warnings,flag\r\n"
-       "csuszott.txt,preserving,0/0,no,2,\"no dependency read, nyil-komponensben\"\r\n"
-       "\"a,\"\"b\"\".txt\",not preserving,0/1,no,0,-\r\n"
-       "nincs.txt,error: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!,-,-,-,-\r\n"},
+       "file,verdict,preserved,lossless,warnings,flag,normal form\r\n"
+       "csuszott.txt,preserving,0/0,no,2,\"no dependency read, nyil-komponensben\",BCNF\r\n"
+       "\"a,\"\"b\"\".txt\",not preserving,0/1,no,0,-,BCNF\r\n"
+       "nincs.txt,error: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!,-,-,-,-,-\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(magyaraz(c.operandusok).ki, c.ki) << c.operandusok;
 }

@@ -246,14 +246,14 @@ std::vector<std::vector<std::string>> tablazatSorai(const std::vector<fajlMagyar
                                                     bool hu) {
   std::vector<std::vector<std::string>> sorok;
   sorok.push_back(hu ? std::vector<std::string>{"fájl", "ítélet", "megőrzött", "veszteségmentes",
-                                                "figyelmeztetés", "jelzés"}
+                                                "figyelmeztetés", "jelzés", "normálforma"}
                      : std::vector<std::string>{"file", "verdict", "preserved", "lossless",
-                                                "warnings", "flag"});
+                                                "warnings", "flag", "normal form"});
   for (const auto& m : mind) {
     std::vector<std::string> sor{utf8Kent(m.fajl, utf8_e(m.fajl))};
     if (m.allapot != 0) {
       sor.push_back((hu ? "hiba: " : "error: ") + m.hiba);
-      sor.insert(sor.end(), 4, "-");
+      sor.insert(sor.end(), 5, "-");
       sorok.push_back(std::move(sor));
       continue;
     }
@@ -273,6 +273,7 @@ std::vector<std::vector<std::string>> tablazatSorai(const std::vector<fajlMagyar
       jelzes += (jelzes.empty() ? "" : ", ") + kod;
     }
     sor.push_back(jelzes.empty() ? "-" : jelzes);
+    sor.push_back(leggyengebbForma(m));
     sorok.push_back(std::move(sor));
   }
   return sorok;
