@@ -179,7 +179,9 @@ void komponensEllenoriz(const szamozott& s, maszk R, const komponensElemzes& e, 
 }
 
 TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
-  const elemzesHangolas szuk{2, 40, 0, 2};
+  // The defaults, tiny budgets, and no subsets: the way of large components
+  // with ample budgets, which must still be exact when nothing leaves one.
+  const elemzesHangolas hangolasok[] = {{}, {2, 40, 0, 2}, {10000, 1000000, 0, 0}};
   std::mt19937 gen(20261217);
   int jelzett = 0, dontott = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -190,10 +192,10 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
     const auto n = static_cast<std::uint32_t>(s.U.size());
     const maszk U = n == 32 ? ~maszk{0} : (maszk{1} << n) - 1;
     const std::vector<maszk> vart = szoSzerint::kulcsai(s.F, U);
-    for (int szukkel = 0; szukkel < 2; ++szukkel) {
-      const elemzesHangolas h = szukkel ? szuk : elemzesHangolas{};
+    for (int szukkel = 0; szukkel < 3; ++szukkel) {
+      const elemzesHangolas& h = hangolasok[szukkel];
       const kulcsEredmeny k = kulcsai(n, s.bal, s.jobb, h);
-      if (!szukkel) {
+      if (szukkel != 1) {
         EXPECT_TRUE(k.teljes);
       }
       if (k.teljes) {
@@ -207,9 +209,11 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
       const auto ke = komponensekElemzese(n, s.komp, s.bal, s.jobb, h);
       ASSERT_EQ(ke.size(), s.R.size());
       for (std::size_t r = 0; r < ke.size(); ++r) {
-        komponensEllenoriz(s, s.R[r], ke[r], !szukkel);
+        // Closed under the dependencies: nothing in F leaves R.
+        const bool zart = szoSzerint::lezarasa(s.F, s.R[r]) == s.R[r];
+        komponensEllenoriz(s, s.R[r], ke[r], !szukkel || (szukkel == 2 && zart));
         jelzett += !ke[r].teljes;
-        dontott += szukkel && ke[r].eldontve;
+        dontott += szukkel == 1 && ke[r].eldontve;
       }
     }
   }
