@@ -567,11 +567,13 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
   const std::vector<char> mag = magja(n, jobb);
   attributumLista celok;
   const std::size_t hatar = std::min<std::size_t>(hangolas.reszhalmazHatar, 20);
+  // One budget for all the components, so that many of them cannot add up
+  // to more than one large input would be allowed.
+  keret k = keretje(n, bal, jobb, hangolas);
   for (std::uint32_t r = 0; r < komp.sorokSzama(); ++r) {
     attributumLista R(komp.sor(r).begin(), komp.sor(r).end());
     std::sort(R.begin(), R.end());
     R.erase(std::unique(R.begin(), R.end()), R.end());
-    keret k = keretje(n, bal, jobb, hangolas);
     if (R.size() <= hatar) {
       celok.clear();
       for (std::uint32_t a : R) celok.push_back(rep[a]);

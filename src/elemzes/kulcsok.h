@@ -22,7 +22,9 @@
 
 struct elemzesHangolas {
   // Past kulcsKeret keys, or munkaKeret steps (by default 64 times the size
-  // of the input plus fifty million), a list is cut short and flagged.
+  // of the input plus fifty million; once for the keys of all the
+  // attributes, once for all the components together), a list is cut short
+  // and flagged.
   std::uint64_t kulcsKeret = 10000;
   std::uint64_t munkaKeret = 0;
   // Up to pontosHatar attributes in all, the budgets do not apply, so small
