@@ -134,18 +134,18 @@ std::vector<szoSzerint::bizonyitasiSor> maszkSorok(const bizonyitas& b) {
 }
 
 TEST(bizonyito, kezzelIrtPeldak) {
-  // A->B, B->C: A -> C in eight lines.
+  // A->B, B->C: A -> C in nine lines.
   const leiras l = fuggosegekbol({{{"A"}, {"B"}}, {{"B"}, {"C"}}});
   const egeszFuggosegek g = egeszFuggosegekbe(l.semak, l.fuggosegek);
   bizonyito b(3, g.bal, g.jobb);
   const bizonyitas p = b.bizonyit({0}, {2});
   ASSERT_TRUE(p.kovetkezik);
   const std::vector<std::tuple<std::string, std::string, std::string, std::vector<std::uint32_t>>>
-      vart = {{"A", "A", "reflexivitas", {}}, {"A", "A", "felbontas", {1}},
-              {"A", "B", "adott", {}},        {"A", "B", "tranzitivitas", {2, 3}},
-              {"A", "AB", "unio", {1, 4}},    {"A", "B", "felbontas", {5}},
-              {"B", "C", "adott", {}},        {"A", "C", "tranzitivitas", {6, 7}},
-              {"A", "ABC", "unio", {5, 8}},   {"A", "C", "felbontas", {9}}};
+      vart = {{"A", "A", "reflexivitas", {}},      {"A", "B", "adott", {}},
+              {"A", "B", "tranzitivitas", {1, 2}}, {"A", "AB", "unio", {1, 3}},
+              {"A", "B", "felbontas", {4}},        {"B", "C", "adott", {}},
+              {"A", "C", "tranzitivitas", {5, 6}}, {"A", "ABC", "unio", {4, 7}},
+              {"A", "C", "felbontas", {8}}};
   ASSERT_EQ(p.sorok.size(), vart.size());
   for (std::size_t i = 0; i < vart.size(); ++i) {
     const auto& s = p.sorok[i];

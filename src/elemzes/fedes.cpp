@@ -223,7 +223,8 @@ bizonyitas bizonyito::bizonyit(const attributumLista& Xbe, const attributumLista
     const std::uint32_t t = L.tuzelt[i];
     const attributumLista& V = b_->bal[t];
     const attributumLista& W = b_->jobb[t];
-    const std::uint32_t v = sor(X, V, szabaly::felbontas, {sHely});
+    // V within S: when it is all of S, X -> S is already X -> V.
+    const std::uint32_t v = V.size() == Sl.size() ? sHely : sor(X, V, szabaly::felbontas, {sHely});
     const std::uint32_t g = sor(V, W, szabaly::adott, {}, t);
     const std::uint32_t w = sor(X, W, szabaly::tranzitivitas, {v, g});
     for (std::uint32_t b : W) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "fedesiro.h"
 #include "kodolas.h"
 
 std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetesek melyek) {
@@ -76,6 +77,7 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek) {
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
   }
+  if (melyek == levezetesek::mind) fedesMagyarazata(m);
   return m;
 }
 
