@@ -176,7 +176,10 @@ TEST(bizonyito, veletlenSemakonVisszajatszva) {
         if (X >> a & 1) x.push_back(a);
         if (Y >> a & 1) y.push_back(a);
       }
-      const bizonyitas p = b.bizonyit(x, y);
+      // Half of them with a row to try first.
+      const auto elobb =
+          q % 2 ? UINT32_MAX : std::uniform_int_distribution<std::uint32_t>(0, 8)(gen);
+      const bizonyitas p = b.bizonyit(x, y, elobb);
       ASSERT_EQ(p.kovetkezik, szoSzerint::kovetkezik_e(F, X, Y)) << leirasSzovege(l);
       if (!p.kovetkezik) {
         EXPECT_EQ(maszkba(p.lezaras), szoSzerint::lezarasa(F, X)) << leirasSzovege(l);

@@ -14,8 +14,9 @@ attributumLista halmazba(sorTabla::tartomany t) {
 }
 
 // The closure by counting (Beeri and Bernstein 1979) with what the cover
-// and the proofs need besides: a dependency can be switched off, the run
-// stops once a goal is reached, and the firing order is kept.
+// and the proofs need besides: a dependency can be taken out for good or
+// left out of one run, the run stops once a goal is reached, and the firing
+// order is kept.
 class lezaro {
  public:
   lezaro(std::uint32_t n, const std::vector<attributumLista>& bal,
@@ -23,13 +24,30 @@ class lezaro {
       : aktiv(bal.size(), 1),
         bal_(bal),
         jobb_(jobb),
-        balon_(n),
+        balon_(n + 1),
+        poz_(bal.size()),
         elert_(n),
         celben_(n),
-        szamlalo_(bal.size()) {
+        szamlalo_(bal.size()),
+        ures_(n) {
     for (std::uint32_t t = 0; t < bal.size(); ++t) {
-      if (bal[t].empty()) uresBal_.push_back(t);
-      for (std::uint32_t a : bal[t]) balon_[a].push_back(t);
+      if (bal[t].empty()) poz_[t].push_back(betesz(ures_, t, 0));
+      for (std::uint32_t k = 0; k < bal[t].size(); ++k) {
+        poz_[t].push_back(betesz(bal[t][k], t, k));
+      }
+    }
+  }
+
+  // Takes t out of every list it is on, in constant time a place, so that
+  // the dependencies taken out cost nothing in later runs.
+  void kivesz(std::uint32_t t) {
+    aktiv[t] = 0;
+    for (std::uint32_t k = 0; k < poz_[t].size(); ++k) {
+      std::vector<bejegyzes>& l = balon_[bal_[t].empty() ? ures_ : bal_[t][k]];
+      const std::uint32_t i = poz_[t][k];
+      l[i] = l.back();
+      poz_[l[i].t][l[i].k] = i;
+      l.pop_back();
     }
   }
 
@@ -43,13 +61,14 @@ class lezaro {
     hianyzik_ = 0;
     for (std::uint32_t a : cel) hianyzik_ += celben_.betesz(a);
     for (std::uint32_t a : X) betesz(a);
-    for (std::uint32_t t : uresBal_) {
+    for (const bejegyzes& e : balon_[ures_]) {
       if (hianyzik_ == 0) return true;
-      if (aktiv[t] && t != kihagy) tuzel(t);
+      if (e.t != kihagy) tuzel(e.t);
     }
     for (std::size_t i = 0; i < sorrend.size() && hianyzik_ != 0; ++i) {
-      for (std::uint32_t t : balon_[sorrend[i]]) {
-        if (!aktiv[t] || t == kihagy) continue;
+      for (const bejegyzes& e : balon_[sorrend[i]]) {
+        const std::uint32_t t = e.t;
+        if (t == kihagy) continue;
         if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(bal_[t].size())) != 0) continue;
         tuzel(t);
         if (hianyzik_ == 0) break;
@@ -58,13 +77,19 @@ class lezaro {
     return hianyzik_ == 0;
   }
 
-  bool benne_e(std::uint32_t a) const { return elert_.benne_e(a); }
-
   std::vector<char> aktiv;
   std::vector<std::uint32_t> tuzelt;
   attributumLista sorrend;
 
  private:
+  struct bejegyzes {
+    std::uint32_t t, k;  // the dependency, and the place of the attribute in its left side
+  };
+
+  std::uint32_t betesz(std::uint32_t a, std::uint32_t t, std::uint32_t k) {
+    balon_[a].push_back({t, k});
+    return static_cast<std::uint32_t>(balon_[a].size() - 1);
+  }
   void betesz(std::uint32_t a) {
     if (!elert_.betesz(a)) return;
     sorrend.push_back(a);
@@ -77,10 +102,13 @@ class lezaro {
 
   const std::vector<attributumLista>& bal_;
   const std::vector<attributumLista>& jobb_;
-  std::vector<attributumLista> balon_;
-  attributumLista uresBal_;
+  // Per attribute the dependencies whose left side holds it; the last list
+  // is of those with an empty left side.
+  std::vector<std::vector<bejegyzes>> balon_;
+  std::vector<std::vector<std::uint32_t>> poz_;
   belyegHalmaz elert_, celben_;
   belyegSzamlalo<> szamlalo_;
+  std::uint32_t ures_;
   std::size_t hianyzik_ = 0;
 };
 
@@ -126,9 +154,13 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
     B = std::move(ujBal);
   }
   lezaro L(n, B, J);
+  // A right side that no other dependency gives cannot come from them.
+  std::vector<std::uint32_t> adja(n);
+  for (const attributumLista& j : J) ++adja[j[0]];
   for (std::uint32_t d = 0; d < B.size(); ++d) {
-    if (!L.lezar(B[d], J[d], d)) continue;
-    L.aktiv[d] = 0;
+    if (adja[J[d][0]] == 1 || !L.lezar(B[d], J[d], d)) continue;
+    L.kivesz(d);
+    --adja[J[d][0]];
     f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], J[d], 0});
   }
   std::vector<std::uint32_t> honnan;
@@ -179,35 +211,50 @@ bizonyito::bizonyito(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb)
 
 bizonyito::~bizonyito() { delete b_; }
 
-bizonyitas bizonyito::bizonyit(const attributumLista& Xbe, const attributumLista& Ybe) {
+bizonyitas bizonyito::bizonyit(const attributumLista& Xbe, const attributumLista& Ybe,
+                               std::uint32_t elobb) {
   bizonyitas e;
   attributumLista X = Xbe, Y = Ybe;
   std::sort(X.begin(), X.end()), X.erase(std::unique(X.begin(), X.end()), X.end());
   std::sort(Y.begin(), Y.end()), Y.erase(std::unique(Y.begin(), Y.end()), Y.end());
   lezaro& L = b_->L;
-  e.kovetkezik = L.lezar(X, Y);
+  auto resze = [](const attributumLista& A, const attributumLista& B, const attributumLista& C) {
+    for (std::uint32_t a : A) {
+      if (!std::binary_search(B.begin(), B.end(), a) && !std::binary_search(C.begin(), C.end(), a))
+        return false;
+    }
+    return true;
+  };
+  std::vector<std::uint32_t> egy;
+  if (elobb < b_->bal.size() && resze(b_->bal[elobb], X, {}) && resze(Y, X, b_->jobb[elobb])) {
+    e.kovetkezik = true;
+    egy.push_back(elobb);
+  } else {
+    e.kovetkezik = L.lezar(X, Y);
+  }
   if (!e.kovetkezik) {
     e.lezaras = L.sorrend;
     return e;
   }
+  const std::vector<std::uint32_t>& tuzelt = egy.empty() ? L.tuzelt : egy;
   // Back from Y: a fired dependency is needed when it first reached an
   // attribute that is needed; its left side then is needed too.
   belyegHalmaz& kell = b_->kell;
   belyegHalmaz& S = b_->S;
   kell.urit(), S.urit();
   for (std::uint32_t a : X) S.betesz(a);
-  std::vector<std::vector<std::uint32_t>> elsokent(L.tuzelt.size());
-  for (std::size_t i = 0; i < L.tuzelt.size(); ++i) {
-    for (std::uint32_t b : b_->jobb[L.tuzelt[i]]) {
+  std::vector<std::vector<std::uint32_t>> elsokent(tuzelt.size());
+  for (std::size_t i = 0; i < tuzelt.size(); ++i) {
+    for (std::uint32_t b : b_->jobb[tuzelt[i]]) {
       if (S.betesz(b)) elsokent[i].push_back(b);
     }
   }
   for (std::uint32_t a : Y) kell.betesz(a);
-  std::vector<char> hasznos(L.tuzelt.size(), 0);
-  for (std::size_t i = L.tuzelt.size(); i-- > 0;) {
+  std::vector<char> hasznos(tuzelt.size(), 0);
+  for (std::size_t i = tuzelt.size(); i-- > 0;) {
     for (std::uint32_t b : elsokent[i]) hasznos[i] = hasznos[i] || kell.benne_e(b);
     if (!hasznos[i]) continue;
-    for (std::uint32_t a : b_->bal[L.tuzelt[i]]) kell.betesz(a);
+    for (std::uint32_t a : b_->bal[tuzelt[i]]) kell.betesz(a);
   }
   auto sor = [&e](attributumLista bal, attributumLista jobb, szabaly sz,
                   std::vector<std::uint32_t> hiv, std::uint32_t f = 0) {
@@ -218,9 +265,9 @@ bizonyitas bizonyito::bizonyit(const attributumLista& Xbe, const attributumLista
   S.urit();
   for (std::uint32_t a : X) S.betesz(a);
   std::uint32_t sHely = sor(X, X, szabaly::reflexivitas, {});
-  for (std::size_t i = 0; i < L.tuzelt.size(); ++i) {
+  for (std::size_t i = 0; i < tuzelt.size(); ++i) {
     if (!hasznos[i]) continue;
-    const std::uint32_t t = L.tuzelt[i];
+    const std::uint32_t t = tuzelt[i];
     const attributumLista& V = b_->bal[t];
     const attributumLista& W = b_->jobb[t];
     // V within S: when it is all of S, X -> S is already X -> V.

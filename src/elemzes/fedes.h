@@ -71,8 +71,11 @@ class bizonyito {
   bizonyito& operator=(const bizonyito&) = delete;
 
   // A proof of X -> Y with O(rows) lines, each dependency of the input used
-  // at most once and only when needed.
-  bizonyitas bizonyit(const attributumLista& X, const attributumLista& Y);
+  // at most once and only when needed. When row elobb of the input has its
+  // left side within X and gives what Y has beyond X, it alone is used,
+  // with no closure.
+  bizonyitas bizonyit(const attributumLista& X, const attributumLista& Y,
+                      std::uint32_t elobb = UINT32_MAX);
 
  private:
   struct belso;

@@ -141,7 +141,7 @@ void fedesMagyarazata(fajlMagyarazat& m) {
   m.fedes = minimalisFedest(n, m.egesz.bal, m.egesz.jobb);
   bizonyito b(n, m.egesz.bal, m.egesz.jobb);
   for (std::size_t d = 0; d < m.fedes.bal.size(); ++d) {
-    m.bizonyitasok.push_back(b.bizonyit(m.fedes.bal[d], {m.fedes.jobb[d]}));
+    m.bizonyitasok.push_back(b.bizonyit(m.fedes.bal[d], {m.fedes.jobb[d]}, m.fedes.honnan[d]));
   }
   std::size_t cellak = 0;
   std::vector<char> zben(n);
