@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "armstrong.h"
+#include "fedesiro.h"
+#include "jsonellenor.h"
+#include "jsoniro.h"
 #include "magyarazat.h"
 #include "normalizalas.h"
 #include "szoszerint.h"
@@ -100,9 +103,15 @@ TEST(ellenpelda, bizonyitasokVisszajatszva) {
     leiras l;
     veletlenSema(gen, l);
     const leiras masolat = l;
-    const fajlMagyarazat m = magyaraz("v.txt", std::move(l));
+    fajlMagyarazat m = magyaraz("v.txt", std::move(l));
     const auto F = szoSzerint::maszkokba(m.egesz.nevek, masolat.fuggosegek);
     ASSERT_EQ(m.bizonyitasok.size(), m.fedes.bal.size());
+    // What --bizonyit gives, and the whole JSON, well formed.
+    ASSERT_TRUE(celtBizonyit(m, leirasSzovege(masolat).substr(0, 1) + "->B, C"));
+    EXPECT_EQ(m.celBizonyitasa.kovetkezik,
+              szoSzerint::kovetkezik_e(F, szoSzerint::maszkja(m.celNevek, m.cel.first),
+                                       szoSzerint::maszkja(m.celNevek, m.cel.second)))
+        << leirasSzovege(masolat);
     for (std::size_t d = 0; d < m.bizonyitasok.size(); ++d) {
       std::vector<szoSzerint::bizonyitasiSor> sorok;
       for (const auto& s : m.bizonyitasok[d].sorok) {
@@ -117,6 +126,9 @@ TEST(ellenpelda, bizonyitasokVisszajatszva) {
       EXPECT_EQ(sorok.back().bal, X);
       EXPECT_EQ(sorok.back().jobb, maszk{1} << m.fedes.jobb[d]);
     }
+    std::vector<fajlMagyarazat> mind;
+    mind.push_back(std::move(m));
+    ASSERT_TRUE(jsonEllenor::ervenyes_e(magyarazatJson(mind))) << leirasSzovege(masolat);
   }
 }
 
