@@ -103,6 +103,26 @@ TEST_F(Magyaraz, Esetek) {
        "adni\n"
        "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n",
        ""},
+      {"--magyar --minden nem.txt", 1,
+       "\xc3\x8dt\xc3\xa9let: nem f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91\n"
+       "Elveszett f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 1\n  4. sor: A,B->C\n    Z: A, B\n"
+       "    hi\xc3\xa1nyzik: C\nMeg\xc5\x91rz\xc3\xb6tt f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 0 / 1\n"
+       "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
+       "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
+       "adni\n"
+       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "Minim\xc3\xa1lis fed\xc3\xa9s: 1 f\xc3\xbcgg\xc5\x91s\xc3\xa9g\n  A,B->C\n"
+       "Ellenp\xc3\xa9lda a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
+       "Z-n egyeznek):\n"
+       "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
+       "Ellenp\xc3\xa9lda a vesztes\xc3\xa9gmentess\xc3\xa9gre (az \xc3\xbcld\xc3\xb6z\xc3\xb6tt "
+       "t\xc3\xa1"
+       "bla):\n"
+       "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
+       "Bizony\xc3\xadt\xc3\xa1s: A,B->C\n    1. A,B->A,B  reflexivit\xc3\xa1s\n"
+       "    2. A,B->C  adott (4. sor)\n    3. A,B->C  tranzitivit\xc3\xa1s (1, 2)\n"
+       "    4. A,B->A,B,C  uni\xc3\xb3 (1, 3)\n    5. A,B->C  felbont\xc3\xa1s (4)\n",
+       ""},
       {"elcsuszott.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\n    Z: A\n"
        "    missing: B\nPreserved dependencies: 0 of 1\n"
