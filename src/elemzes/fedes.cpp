@@ -206,10 +206,10 @@ bizonyito::bizonyito(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb)
     B.push_back(halmazba(bal.sor(r)));
     J.push_back(halmazba(jobb.sor(r)));
   }
-  b_ = new belso(n, std::move(B), std::move(J));
+  b_ = std::make_unique<belso>(n, std::move(B), std::move(J));
 }
 
-bizonyito::~bizonyito() { delete b_; }
+bizonyito::~bizonyito() = default;
 
 bizonyitas bizonyito::bizonyit(const attributumLista& Xbe, const attributumLista& Ybe,
                                std::uint32_t elobb) {

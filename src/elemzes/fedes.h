@@ -10,6 +10,7 @@
 #define RELSEMA_FEDES_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -79,7 +80,7 @@ class bizonyito {
 
  private:
   struct belso;
-  belso* b_;
+  std::unique_ptr<belso> b_;
 };
 
 // The integer form of a description for these: every attribute named
