@@ -118,7 +118,12 @@ TEST_F(Ellenseges, Kicsik) {
       {"tizezer sor nyil nelkul", tizezerHibas, "d.txt", "regi.txt", "", "", 1,
        kHibasFuggoseg + "3. sor)!", "regi.txt", kRegi},
   };
-  for (const Eset& c : cases) Futtat(c);
+  for (const Eset& c : cases) {
+    // Wine shows a Unix symbolic link as the file it names, which the report
+    // then replaces whole; Windows' own links are written through.
+    if (windows_e() && c.nev == "a jelentes a leirasra mutat") continue;
+    Futtat(c);
+  }
 }
 
 TEST_F(Ellenseges, VeletlenSzemet) {

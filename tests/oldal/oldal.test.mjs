@@ -139,8 +139,9 @@ describe('relsema.magyarazat', () => {
       'N\u00e9v,V\u00e1ros\nV\u00e1ros,Ir\u00e1ny\u00edt\u00f3sz\u00e1m\n\nN\u00e9v->V\u00e1ros\n',
       'A,B\n\nA->B\nzagyva\n'];
     for (const leiras of leirasok) {
-      const vart = JSON.parse(magyarazoval(leiras, '--json').toString('utf-8'))[0];
-      const kapott = await lap.evaluate((sz) => window.relsema.magyarazat(new TextEncoder().encode(sz)), leiras);
+      // The warnings' texts are in the language asked for, on both sides.
+      const vart = JSON.parse(magyarazoval(leiras, '--json', '--magyar').toString('utf-8'))[0];
+      const kapott = await lap.evaluate((sz) => window.relsema.magyarazat(new TextEncoder().encode(sz), 'hu'), leiras);
       delete vart.fajl;
       delete kapott.fajl;
       assert.deepEqual(kapott, vart, leiras);
