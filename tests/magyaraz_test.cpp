@@ -53,7 +53,45 @@ TEST_F(Magyaraz, Esetek) {
        "  line 6: A->C\n    steps:\n      component on line 1: +B\n"
        "      component on line 2: +C\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "Minimal cover: 2 dependencies\n  A->B\n  B->C\n  steps:\n"
+       "    line 6: A->C: redundant, it follows from the others; dropped\n"
+       "Proof: A->B\n    1. A->A  reflexivity\n    2. A->B  given (line 4)\n"
+       "    3. A->B  transitivity (1, 2)\n    4. A->A,B  union (1, 3)\n"
+       "    5. A->B  decomposition (4)\n"
+       "Proof: B->C\n    1. B->B  reflexivity\n    2. B->C  given (line 5)\n"
+       "    3. B->C  transitivity (1, 2)\n    4. B->B,C  union (1, 3)\n"
+       "    5. B->C  decomposition (4)\n"
        "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
+       ""},
+      // A->C is found on the way to B's closure, and A->B is not needed for it.
+      {"--bizonyit 'A->C' orzo.txt", 0,
+       "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
+       "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "Proof: A->C\n    1. A->A  reflexivity\n    2. A->C  given (line 6)\n"
+       "    3. A->C  transitivity (1, 2)\n    4. A->A,C  union (1, 3)\n"
+       "    5. A->C  decomposition (4)\n"
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
+       ""},
+      {"--bizonyit \"C -> A\" orzo.txt", 0,
+       "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
+       "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "Proof: C->A does not follow; the closure of the left side: C\n"
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
+       ""},
+      {"--minden nem.txt", 1,
+       "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
+       "    missing: C\nPreserved dependencies: 0 of 1\n"
+       "Lossless join: no, no row became all distinguished\n"
+       "Repair: components to add\n  A, B, C   (for line 4)\n"
+       "Minimal cover: 1 dependency\n  A,B->C\n"
+       "Counterexample to the dependency on line 4 (two rows that agree on Z):\n"
+       "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
+       "Counterexample to the lossless join (the chased tableau):\n"
+       "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
+       "Proof: A,B->C\n    1. A,B->A,B  reflexivity\n    2. A,B->C  given (line 4)\n"
+       "    3. A,B->C  transitivity (1, 2)\n    4. A,B->A,B,C  union (1, 3)\n"
+       "    5. A,B->C  decomposition (4)\n"
+       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n",
        ""},
       {"nem.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
@@ -70,6 +108,28 @@ TEST_F(Magyaraz, Esetek) {
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
        "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
+       "  2. sor: BCNF; kulcsok: {C, B}\n",
+       ""},
+      {"--magyar --minden nem.txt", 1,
+       "\xc3\x8dt\xc3\xa9let: nem f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91\n"
+       "Elveszett f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 1\n  4. sor: A,B->C\n    Z: A, B\n"
+       "    hi\xc3\xa1nyzik: C\nMeg\xc5\x91rz\xc3\xb6tt f\xc3\xbcgg\xc5\x91s\xc3\xa9gek: 0 / 1\n"
+       "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
+       "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
+       "adni\n"
+       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "Minim\xc3\xa1lis fed\xc3\xa9s: 1 f\xc3\xbcgg\xc5\x91s\xc3\xa9g\n  A,B->C\n"
+       "Ellenp\xc3\xa9lda a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
+       "Z-n egyeznek):\n"
+       "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
+       "Ellenp\xc3\xa9lda a vesztes\xc3\xa9gmentess\xc3\xa9gre (az \xc3\xbcld\xc3\xb6z\xc3\xb6tt "
+       "t\xc3\xa1"
+       "bla):\n"
+       "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
+       "Bizony\xc3\xadt\xc3\xa1s: A,B->C\n    1. A,B->A,B  reflexivit\xc3\xa1s\n"
+       "    2. A,B->C  adott (4. sor)\n    3. A,B->C  tranzitivit\xc3\xa1s (1, 2)\n"
+       "    4. A,B->A,B,C  uni\xc3\xb3 (1, 3)\n    5. A,B->C  felbont\xc3\xa1s (4)\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
        "  2. sor: BCNF; kulcsok: {C, B}\n",
        ""},
@@ -108,10 +168,24 @@ TEST_F(Magyaraz, Esetek) {
        "[\n{\"fajl\":\"nem.txt\",\"allapot\":0,\"hiba\":null,\"orzo\":false,"
        "\"komponensek\":[[\"A\",\"C\"],[\"B\",\"C\"]],\"fuggosegek\":["
        "{\"sor\":4,\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"orzott\":false,\"elert\":[\"A\",\"B\"],"
-       "\"hianyzik\":[\"C\"],\"levezetes\":[]}],\"vesztesegmentes\":{\"igen\":false,"
+       "\"hianyzik\":[\"C\"],\"levezetes\":[],\"ellenpelda\":{\"oszlopok\":[\"A\",\"C\",\"B\"],"
+       "\"sorok\":[[\"0\",\"0\",\"0\"],[\"0\",\"1\",\"0\"]]}}],\"vesztesegmentes\":{\"igen\":false,"
        "\"komponens\":null,\"kimarad\":[],\"tabla\":{\"oszlopok\":[\"A\",\"C\",\"B\"],"
-       "\"sorok\":[[0,0,1],[1,0,0]]}},\"javaslat\":[{\"komponens\":[\"A\",\"B\",\"C\"],"
-       "\"fuggoseg\":4}],\"javaslatTeljes\":true,\"figyelmeztetesek\":[],"
+       "\"sorok\":[[0,0,1],[1,0,0]]},\"ellenpelda\":{\"oszlopok\":[\"A\",\"C\",\"B\"],"
+       "\"sorok\":[[\"a1\",\"a2\",\"b1\"],[\"b1\",\"a2\",\"a3\"]]}},"
+       "\"javaslat\":[{\"komponens\":[\"A\",\"B\",\"C\"],"
+       "\"fuggoseg\":4}],\"javaslatTeljes\":true,"
+       "\"fedes\":[{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"]}],\"fedesLepesek\":[],"
+       "\"bizonyitasok\":[{\"fedes\":1,\"lepesek\":["
+       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"A\",\"B\"],\"szabaly\":\"reflexivitas\",\"hivatkozas\":["
+       "]},"
+       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"adott\",\"hivatkozas\":[]},"
+       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"tranzitivitas\",\"hivatkozas\":[1,2]}"
+       ","
+       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"A\",\"B\",\"C\"],\"szabaly\":\"unio\","
+       "\"hivatkozas\":[1,3]},"
+       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"felbontas\",\"hivatkozas\":[4]}]}],"
+       "\"figyelmeztetesek\":[],"
        "\"kulcsok\":{\"lista\":[[\"A\",\"B\"]],\"teljes\":true},"
        "\"elsodlegesek\":{\"lista\":[\"A\",\"B\"],\"teljes\":true},\"komponensElemzes\":["
        "{\"sor\":1,\"fuggosegek\":[],\"teljes\":true,\"kulcsok\":[[\"A\",\"C\"]],"

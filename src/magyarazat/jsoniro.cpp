@@ -4,11 +4,10 @@
 #include <string_view>
 
 #include "elemzesiro.h"
+#include "fedesiro.h"
 #include "kodolas.h"
 #include "nevalak.h"
 #include "szovegiro.h"
-
-namespace {
 
 void jsonSzoveg(std::string& ki, std::string_view s) {
   ki += '"';
@@ -27,6 +26,8 @@ void jsonSzoveg(std::string& ki, std::string_view s) {
   }
   ki += '"';
 }
+
+namespace {
 
 template <class Nevek>
 void jsonLista(std::string& ki, const Nevek& h, const nevAlak& nev) {
@@ -58,12 +59,15 @@ void fuggosegekJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev
       jsonLista(ki, f.levezetes[j].hozzaad, nev);
       ki += "}";
     }
-    ki += "]}";
+    ki += "]";
+    ellenpeldaJson(ki, f.ellenpeldaja, m.egesz.nevek, nev);
+    ki += "}";
   }
   ki += "]";
 }
 
-void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, const nevAlak& nev) {
+void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, const nevAlak& nev,
+                         const ellenpelda& e) {
   ki += "{\"igen\":";
   ki += !v.eldontve ? "null" : v.igen ? "true" : "false";
   ki += ",\"komponens\":" + (v.igen ? std::to_string(v.komponensHely + 1) : std::string("null"));
@@ -84,6 +88,7 @@ void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, cons
     }
     ki += "]}";
   }
+  ellenpeldaJson(ki, e, v.oszlopok, nev);
   ki += "}";
 }
 
@@ -105,7 +110,7 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
   ki += "],\"fuggosegek\":";
   fuggosegekJson(ki, m, nev);
   ki += ",\"vesztesegmentes\":";
-  vesztesegmentesJson(ki, m.vesztesegmentes, nev);
+  vesztesegmentesJson(ki, m.vesztesegmentes, nev, m.vesztesegEllenpelda);
   ki += ",\"javaslat\":[";
   for (std::size_t i = 0; i < m.javitas.javaslatok.size(); ++i) {
     const javaslat& j = m.javitas.javaslatok[i];
@@ -117,6 +122,7 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
     ki += "}";
   }
   ki += std::string("],\"javaslatTeljes\":") + (m.javitas.teljes ? "true" : "false");
+  fedesJson(ki, m, nev);
   ki += ",\"figyelmeztetesek\":[";
   for (std::size_t i = 0; i < m.figyelmeztetesek.size(); ++i) {
     const auto& f = m.figyelmeztetesek[i];

@@ -4,6 +4,7 @@
 #define RELSEMA_JSONIRO_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "magyarazat.h"
@@ -11,5 +12,8 @@
 // Returns one JSON document: an array with an object per file. The warnings'
 // texts are in the language; relsema-magyaraz always writes them in Hungarian.
 std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind, nyelv ny = nyelv::magyar);
+
+// Appends s as a JSON string.
+void jsonSzoveg(std::string& ki, std::string_view s);
 
 #endif  // RELSEMA_JSONIRO_H_

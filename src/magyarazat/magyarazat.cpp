@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "fedesiro.h"
 #include "kodolas.h"
 
 std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetesek melyek) {
@@ -120,6 +121,7 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
   }
   normalformakElemzese(m, hangolas);
+  if (melyek == levezetesek::mind) fedesMagyarazata(m);
   return m;
 }
 

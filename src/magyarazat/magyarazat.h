@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fedes.h"
 #include "figyelmeztetes.h"
 #include "javitas.h"
 #include "kulcsok.h"
@@ -22,6 +23,13 @@ enum class nyelv { magyar, angol };
 // The text shows at most this many names of one list, and this many steps of
 // one derivation, so that it grows with the input and not with its square.
 inline constexpr std::size_t kLatszoNevek = 40, kLatszoLepesek = 40;
+
+// A relation given as its rows, one value a column; the columns are the
+// explanation's attributumok, or for the tableau its columns.
+struct ellenpelda {
+  bool van = false;
+  std::vector<std::vector<std::string>> sorok;
+};
 
 // What the preservation test found for one dependency X -> Y. The names
 // point into the description's lists.
@@ -40,6 +48,10 @@ struct fuggosegMagyarazat {
   // is kept (levezetesek::elveszettek), the lists hold the first kLatszoNevek
   // names and kLatszoLepesek steps, each step its first kLatszoNevek names.
   std::size_t elertSzam = 0, lepesSzam = 0;
+  // For a lost one with its whole Z kept: two rows that agree exactly on Z.
+  // Each component's projection of them satisfies every dependency that
+  // follows, and X -> Y fails.
+  ellenpelda ellenpeldaja;
 };
 
 // Which derivations an explanation holds: every one in full, or only what
@@ -79,6 +91,25 @@ struct fajlMagyarazat {
   kulcsEredmeny kulcsok;
   attributumLista elsodlegesek;
   std::vector<komponensElemzes> komponensElemzesek;
+
+  // Set with levezetesek::mind. The integer form (every attribute named
+  // anywhere, in order of first mention), the minimal cover with its steps,
+  // and per dependency of the cover its proof from the dependencies as
+  // written.
+  bool vanFedes = false;
+  egeszFuggosegek egesz;
+  minimalisFedes fedes;
+  std::vector<bizonyitas> bizonyitasok;
+  // For a lossy join whose tableau is kept: the chased tableau as a
+  // relation, "a" and the column's number for the distinguished symbol,
+  // "b" and its number for the others.
+  ellenpelda vesztesegEllenpelda;
+  // What --bizonyit asked: X -> Y in names, and its proof over celNevek
+  // (egesz's names, then those of X -> Y named nowhere else).
+  bool vanCel = false;
+  fuggoseg cel;
+  bizonyitas celBizonyitasa;
+  std::vector<std::string> celNevek;
 
   std::size_t elveszettSzam() const;
   // True when a warning says the file reads otherwise than meant.

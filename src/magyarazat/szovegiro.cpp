@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "elemzesiro.h"
+#include "fedesiro.h"
 #include "kodolas.h"
 
 namespace {
@@ -225,6 +226,8 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   }
   s += vesztesegmentesSora(m.vesztesegmentes, nev, hu);
   s += javitasSorai(m, nev, hu);
+  if (minden) s += fedesSzovege(m, nev, hu);
+  s += celSzovege(m, nev, hu);
   if (!m.figyelmeztetesek.empty()) {
     s += (hu ? "Figyelmeztetések: " : "Warnings: ") + std::to_string(m.figyelmeztetesek.size()) +
          "\n";

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "fedesiro.h"
 #include "futtatas.h"
 #include "jsoniro.h"
 #include "kodolas.h"
@@ -49,6 +50,8 @@ struct beallitasok {
   nyelv ny = nyelv::angol;
   std::vector<const char*> fajlok;
   std::string hibas;  // an option not understood
+  bool bizonyit = false;
+  std::string cel;  // the dependency that --bizonyit proves
 };
 
 nyelv kornyezetNyelve() { return magyarKornyezet_e() ? nyelv::magyar : nyelv::angol; }
@@ -71,6 +74,10 @@ beallitasok ertelmez(int argc, char* argv[]) {
       b.mod = kimenetMod::csv;
     } else if (a == "--minden" || a == "--all") {
       b.minden = true;
+    } else if ((a == "--bizonyit" || a == "--prove") && i + 1 < argc &&
+               std::string(argv[i + 1]).find("->") != std::string::npos) {
+      b.bizonyit = true;
+      b.cel = argv[++i];
     } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
       b.ny = nyelv::magyar;
     } else if (a == "--angol" || a == "--nyelv=en" || a == "--lang=en") {
@@ -92,7 +99,10 @@ const char* sugo(nyelv ny) {
            "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n"
            "A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint) vagy -\n"
            "(a szabványos bemenet).\n\n"
-           "  --minden, --all    a megőrzött függőségeket is lépésenként mutatja\n"
+           "  --minden, --all    a megőrzött függőségeket is lépésenként mutatja, és a\n"
+           "                     minimális fedést, az ellenpéldákat, a bizonyításokat\n"
+           "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
+           "                     bebizonyítja X->Y-t az Armstrong-axiómákkal, ha következik\n"
            "  --json             egyetlen JSON dokumentumot ír\n"
            "  --tabla, --table   csak az összesítő táblázatot írja\n"
            "  --csv              az összesítő táblázatot CSV-ként írja\n"
@@ -106,7 +116,10 @@ const char* sugo(nyelv ny) {
          "Explains why a decomposition preserves its dependencies, or does not.\n"
          "A DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
          "(standard input).\n\n"
-         "  --minden, --all    show the preserved dependencies step by step too\n"
+         "  --minden, --all    show the preserved dependencies step by step too, and the\n"
+         "                     minimal cover, the counterexamples and the proofs\n"
+         "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
+         "                     prove X->Y by Armstrong's axioms when it follows\n"
          "  --json             write one JSON document\n"
          "  --tabla, --table   write only the table of the files\n"
          "  --csv              write the table of the files as CSV\n"
@@ -211,6 +224,7 @@ int vegrehajt(const beallitasok& b) {
     } catch (const std::bad_alloc&) {
       mind.push_back(elutasitottMagyarazat(fajl, hu ? "elfogyott a memória" : "out of memory"));
     }
+    if (b.bizonyit && mind.back().allapot == 0) celtBizonyit(mind.back(), b.cel);
     const fajlMagyarazat& m = mind.back();
     if (m.allapot != 0) {
       kiir(m.fajl + ": " + m.hiba + "\n", stderr);

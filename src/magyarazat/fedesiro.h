@@ -1,0 +1,54 @@
+// The minimal cover, the proofs and the counterexamples of an explanation:
+// working them out, and writing them as text and as JSON.
+
+#ifndef RELSEMA_FEDESIRO_H_
+#define RELSEMA_FEDESIRO_H_
+
+#include <string>
+
+#include "jsoniro.h"
+#include "magyarazat.h"
+#include "nevalak.h"
+
+// The two-row relations of the lost dependencies stop when their cells
+// would pass this many in all, so the output is not the square of the input.
+inline constexpr std::size_t kEllenpeldaCellak = 1 << 20;
+
+// Sets m's cover, its proofs and the counterexamples.
+void fedesMagyarazata(fajlMagyarazat& m);
+
+// Sets m's cel and its proof from the text "X->Y" (names separated by
+// commas). Returns false when the text is no dependency.
+bool celtBizonyit(fajlMagyarazat& m, const std::string& szoveg);
+
+// The text that --minden adds: the cover with its steps, the
+// counterexamples and the proofs; and the proof that --bizonyit asked.
+std::string fedesSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu);
+std::string celSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu);
+
+// Append ,"fedes", ,"fedesLepesek", ,"bizonyitasok" and ,"bizonyit" as m has
+// them, and ,"ellenpelda" of a relation over the columns.
+void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev);
+
+template <class Nevek>
+void ellenpeldaJson(std::string& ki, const ellenpelda& e, const Nevek& oszlopok,
+                    const nevAlak& nev) {
+  if (!e.van) return;
+  ki += ",\"ellenpelda\":{\"oszlopok\":[";
+  for (std::size_t i = 0; i < oszlopok.size(); ++i) {
+    if (i) ki += ',';
+    jsonSzoveg(ki, nev(oszlopok[i]));
+  }
+  ki += "],\"sorok\":[";
+  for (std::size_t r = 0; r < e.sorok.size(); ++r) {
+    ki += r ? ",[" : "[";
+    for (std::size_t c = 0; c < e.sorok[r].size(); ++c) {
+      if (c) ki += ',';
+      jsonSzoveg(ki, e.sorok[r][c]);
+    }
+    ki += ']';
+  }
+  ki += "]}";
+}
+
+#endif  // RELSEMA_FEDESIRO_H_
