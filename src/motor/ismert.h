@@ -32,8 +32,6 @@ class ismertFuggosegek {
  public:
   ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h);
 
-  std::uint32_t szam() const { return static_cast<std::uint32_t>(komponens_.size()); }
-
   // Returns true when a left side of s attributes may be learned.
   bool tanulhato_e(std::size_t s) const { return s > 0 && s <= tanultBalHossz_; }
 

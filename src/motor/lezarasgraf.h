@@ -35,11 +35,6 @@ class lezarasGraf {
   std::uint32_t balSzam(std::uint32_t t) const { return balSzam_[t]; }
   sorTabla::tartomany jobbCsucsok(std::uint32_t t) const { return jobbCsucsok_.sor(t); }
 
-  std::size_t meret() const {
-    return csucs_.size() + attributumai_.elemSzam() + elek_.elemSzam() + szamlaltak_.elemSzam() +
-           balSzam_.size() + jobbCsucsok_.elemSzam();
-  }
-
  private:
   std::vector<std::uint32_t> csucs_;
   sorTabla attributumai_, elek_, szamlaltak_, jobbCsucsok_;
