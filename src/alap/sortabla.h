@@ -44,6 +44,21 @@ class sorTabla {
     return t;
   }
 
+  // Returns, for each value below ertekek, the rows that hold it, by
+  // increasing row. Requires: every value is below ertekek.
+  sorTabla megfordit(std::size_t ertekek) const {
+    sorTabla t;
+    t.kezdet_.assign(ertekek + 1, 0);
+    for (std::uint32_t x : elem_) ++t.kezdet_[x + 1];
+    for (std::size_t v = 0; v < ertekek; ++v) t.kezdet_[v + 1] += t.kezdet_[v];
+    t.elem_.resize(elem_.size());
+    std::vector<std::uint32_t> hely(t.kezdet_.begin(), t.kezdet_.end() - 1);
+    for (std::uint32_t r = 0; r < sorokSzama(); ++r) {
+      for (std::uint32_t x : sor(r)) t.elem_[hely[x]++] = r;
+    }
+    return t;
+  }
+
   // Appends a row holding [eleje, vege).
   template <class It>
   void hozzaad(It eleje, It vege) {

@@ -7,6 +7,10 @@
 // cycle are reached together by every closure, so each strongly connected
 // component of those dependencies (Tarjan, 1972) is one node. A dependency
 // with one left node is an edge; one with more is counted.
+//
+// The walk is not szamlalolezaras.h's closure over attributes: it goes over
+// nodes and edges, stops as soon as its caller has what it looks for, and
+// when a step budget cuts it short it resumes inside the node it was at.
 
 #ifndef RELSEMA_LEZARASGRAF_H_
 #define RELSEMA_LEZARASGRAF_H_
