@@ -136,6 +136,38 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
 
   ASSERT_EQ(sorai(e.komp.megfordit(e.n)), tartalmazok(l.komp, e.n));
 
+  // The components that hold a dependency's left side, or the whole of it;
+  // all of them, or the first; with no budget to speak of, those before
+  // the first that is looked at in vain.
+  const sorTabla tartalmazzak = e.komp.megfordit(e.n);
+  for (std::uint32_t f = 0; f < l.bal.size(); ++f) {
+    for (bool egesz : {false, true}) {
+      std::vector<std::uint32_t> vart;
+      for (std::uint32_t R = 0; R < l.komp.size(); ++R) {
+        const auto& K = l.komp[R];
+        const bool bal = std::includes(K.begin(), K.end(), l.bal[f].begin(), l.bal[f].end());
+        if (bal &&
+            (!egesz || std::includes(K.begin(), K.end(), l.jobb[f].begin(), l.jobb[f].end()))) {
+          vart.push_back(R);
+        }
+      }
+      const auto B = egesz ? e.jobb.sor(f) : sorTabla::tartomany();
+      auto keres = [&](std::uint64_t keret, bool elsot) {
+        std::vector<std::uint32_t> kapott;
+        tartalmazoKomponensek(e.komp, tartalmazzak, e.bal.sor(f), B, keret, [&](std::uint32_t R) {
+          kapott.push_back(R);
+          return elsot;
+        });
+        return kapott;
+      };
+      ASSERT_EQ(keres(UINT64_MAX, false), vart) << f;
+      const std::size_t elsok = std::min<std::size_t>(1, vart.size());
+      ASSERT_EQ(keres(UINT64_MAX, true), sorok::value_type(vart.begin(), vart.begin() + elsok));
+      const auto szuken = keres(0, false);
+      ASSERT_LE(szuken.size(), vart.size());
+      ASSERT_TRUE(std::equal(szuken.begin(), szuken.end(), vart.begin())) << f;
+    }
+  }
   if (sz != egeszForma::szamozas::fuggosegekben) return;
 
   // The engine's view: the components of two attributes or more, each the

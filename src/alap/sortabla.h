@@ -17,6 +17,7 @@ class sorTabla {
   // The integers of one row, to loop over.
   class tartomany {
    public:
+    tartomany() = default;
     tartomany(const std::uint32_t* eleje, const std::uint32_t* vege) : eleje_(eleje), vege_(vege) {}
     const std::uint32_t* begin() const { return eleje_; }
     const std::uint32_t* end() const { return vege_; }
@@ -25,8 +26,8 @@ class sorTabla {
     std::uint32_t operator[](std::size_t i) const { return eleje_[i]; }
 
    private:
-    const std::uint32_t* eleje_;
-    const std::uint32_t* vege_;
+    const std::uint32_t* eleje_ = nullptr;
+    const std::uint32_t* vege_ = nullptr;
   };
 
   sorTabla() = default;

@@ -35,18 +35,17 @@ fuggosegLista beagyazottak(const egeszForma& e, std::uint64_t& munka) {
     const auto X = e.bal.sor(f), Y = e.jobb.sor(f);
     if (Y.empty()) continue;
     B.clear();
-    std::uint32_t ritka = X[0];
-    for (std::uint32_t a : X) {
-      if (komponensei.hossz(a) < komponensei.hossz(ritka)) ritka = a;
-    }
-    for (std::uint32_t r : komponensei.sor(ritka)) {
+    auto gyujt = [&](std::uint32_t r) {
       const auto R = e.komp.sor(r);
-      munka += X.size() + Y.size();
-      if (!std::includes(R.begin(), R.end(), X.begin(), X.end())) continue;
+      munka += Y.size();
       for (std::uint32_t b : Y) {
         if (std::binary_search(R.begin(), R.end(), b)) B.push_back(b);
       }
-    }
+      return false;
+    };
+    const std::uint64_t lepes =
+        tartalmazoKomponensek(e.komp, komponensei, X, {}, UINT64_MAX, gyujt);
+    munka += lepes;
     if (B.empty()) continue;
     std::sort(B.begin(), B.end());
     B.erase(std::unique(B.begin(), B.end()), B.end());

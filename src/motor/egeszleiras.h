@@ -6,6 +6,7 @@
 #ifndef RELSEMA_EGESZLEIRAS_H_
 #define RELSEMA_EGESZLEIRAS_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -42,6 +43,38 @@ struct egeszForma {
 // (the names point into them).
 egeszForma egeszFormaba(const std::vector<attributumHalmaz>& semak,
                         const std::vector<fuggoseg>& fuggosegek, egeszForma::szamozas sz);
+
+// Calls talalt(R) for each component R that holds all of A and all of B, by
+// increasing number, until talalt returns true. The candidates are the
+// components of the attribute of A and B that fewest components hold; in
+// each, the attributes are looked up one by one, A's first, up to the first
+// it lacks. Stops too when, after a candidate that lacks one, more than
+// keret lookups are done. Returns the lookups, which are the work: finding
+// the rarest attribute is a pass over the input, as building the integer
+// form is. Requires: A not empty; komp's rows sorted; attrKomp is
+// komp.megfordit().
+template <class F>
+std::uint64_t tartalmazoKomponensek(const sorTabla& komp, const sorTabla& attrKomp,
+                                    sorTabla::tartomany A, sorTabla::tartomany B,
+                                    std::uint64_t keret, F&& talalt) {
+  std::uint32_t ritka = A[0];
+  for (std::uint32_t a : A) ritka = attrKomp.hossz(a) < attrKomp.hossz(ritka) ? a : ritka;
+  for (std::uint32_t b : B) ritka = attrKomp.hossz(b) < attrKomp.hossz(ritka) ? b : ritka;
+  std::uint64_t lepes = 0;
+  for (std::uint32_t R : attrKomp.sor(ritka)) {
+    const auto sor = komp.sor(R);
+    auto bennevan = [&](std::uint32_t a) {
+      ++lepes;
+      return std::binary_search(sor.begin(), sor.end(), a);
+    };
+    if (std::all_of(A.begin(), A.end(), bennevan) && std::all_of(B.begin(), B.end(), bennevan)) {
+      if (talalt(R)) break;
+    } else if (lepes > keret) {
+      break;
+    }
+  }
+  return lepes;
+}
 
 // The preservation test's view of the integer form.
 struct egeszLeiras {
