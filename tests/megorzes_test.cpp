@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "alakzatok.h"
+#include "egeszleiras.h"
 #include "nevtar.h"
 #include "olvaso.h"
 #include "relsema.h"
@@ -63,6 +65,207 @@ TEST(NevTar, SokNev) {
   for (std::uint32_t i = 0; i < nevek.size(); ++i) ASSERT_EQ(t.azonosit(nevek[i]), i);
   for (std::uint32_t i = 0; i < nevek.size(); ++i) ASSERT_EQ(t.keres(nevek[i]), i);
   EXPECT_EQ(t.keres("N100000"), nevTar::kNincs);
+}
+
+using sorok = std::vector<std::vector<std::uint32_t>>;
+
+sorok sorai(const sorTabla& t) {
+  sorok s;
+  for (std::uint32_t r = 0; r < t.sorokSzama(); ++r)
+    s.emplace_back(t.sor(r).begin(), t.sor(r).end());
+  return s;
+}
+
+// The integer form written out: the names numbered in the order they are
+// first met, each row the set of the numbers of its names.
+struct literalisForma {
+  std::vector<std::string> nevek;
+  sorok komp, bal, jobb;
+};
+
+literalisForma szoSzerintForma(const leiras& r, egeszForma::szamozas sz) {
+  literalisForma l;
+  auto szama = [&](const std::string& a) {
+    const auto i = std::find(l.nevek.begin(), l.nevek.end(), a) - l.nevek.begin();
+    return i < static_cast<std::ptrdiff_t>(l.nevek.size()) ? static_cast<std::uint32_t>(i)
+                                                           : nevTar::kNincs;
+  };
+  auto felvesz = [&](const attributumHalmaz& h) {
+    for (const auto& a : h) {
+      if (szama(a) == nevTar::kNincs) l.nevek.push_back(a);
+    }
+  };
+  if (sz == egeszForma::szamozas::mind) {
+    for (const auto& R : r.semak) felvesz(R);
+  }
+  for (const auto& f : r.fuggosegek) felvesz(f.first), felvesz(f.second);
+  auto sor = [&](const attributumHalmaz& h, const attributumHalmaz& kiveve) {
+    std::set<std::uint32_t> s;
+    for (const auto& a : h) {
+      if (szama(a) != nevTar::kNincs && !eleme_e(kiveve, a)) s.insert(szama(a));
+    }
+    return std::vector<std::uint32_t>(s.begin(), s.end());
+  };
+  for (const auto& R : r.semak) l.komp.push_back(sor(R, {}));
+  for (const auto& f : r.fuggosegek) {
+    l.bal.push_back(sor(f.first, {}));
+    l.jobb.push_back(sor(f.second, f.first));
+  }
+  return l;
+}
+
+// Per value below n, the rows that hold it.
+sorok tartalmazok(const sorok& t, std::uint32_t n) {
+  sorok s(n);
+  for (std::uint32_t a = 0; a < n; ++a) {
+    for (std::uint32_t r = 0; r < t.size(); ++r) {
+      if (std::count(t[r].begin(), t[r].end(), a)) s[a].push_back(r);
+    }
+  }
+  return s;
+}
+
+void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
+  const literalisForma l = szoSzerintForma(r, sz);
+  const egeszForma e = egeszFormaba(r.semak, r.fuggosegek, sz);
+  ASSERT_EQ(e.n, l.nevek.size());
+  ASSERT_EQ(std::vector<std::string>(e.tar.nevek().begin(), e.tar.nevek().end()), l.nevek);
+  ASSERT_EQ(sorai(e.komp), l.komp);
+  ASSERT_EQ(sorai(e.bal), l.bal);
+  ASSERT_EQ(sorai(e.jobb), l.jobb);
+
+  ASSERT_EQ(sorai(e.komp.megfordit(e.n)), tartalmazok(l.komp, e.n));
+
+  // The components that hold a dependency's left side, or the whole of it;
+  // all of them, or the first; with no budget to speak of, those before
+  // the first that is looked at in vain.
+  const sorTabla tartalmazzak = e.komp.megfordit(e.n);
+  for (std::uint32_t f = 0; f < l.bal.size(); ++f) {
+    for (bool egesz : {false, true}) {
+      std::vector<std::uint32_t> vart;
+      for (std::uint32_t R = 0; R < l.komp.size(); ++R) {
+        const auto& K = l.komp[R];
+        const bool bal = std::includes(K.begin(), K.end(), l.bal[f].begin(), l.bal[f].end());
+        if (bal &&
+            (!egesz || std::includes(K.begin(), K.end(), l.jobb[f].begin(), l.jobb[f].end()))) {
+          vart.push_back(R);
+        }
+      }
+      const auto B = egesz ? e.jobb.sor(f) : sorTabla::tartomany();
+      auto keres = [&](std::uint64_t keret, bool elsot) {
+        std::vector<std::uint32_t> kapott;
+        tartalmazoKomponensek(e.komp, tartalmazzak, e.bal.sor(f), B, keret, [&](std::uint32_t R) {
+          kapott.push_back(R);
+          return elsot;
+        });
+        return kapott;
+      };
+      ASSERT_EQ(keres(UINT64_MAX, false), vart) << f;
+      const std::size_t elsok = std::min<std::size_t>(1, vart.size());
+      ASSERT_EQ(keres(UINT64_MAX, true), sorok::value_type(vart.begin(), vart.begin() + elsok));
+      const auto szuken = keres(0, false);
+      ASSERT_LE(szuken.size(), vart.size());
+      ASSERT_TRUE(std::equal(szuken.begin(), szuken.end(), vart.begin())) << f;
+    }
+  }
+  if (sz != egeszForma::szamozas::fuggosegekben) return;
+
+  // The engine's view: the components of two attributes or more, each the
+  // first of its equals; the dependencies by the first with the same sides;
+  // twins by the attributes that right sides hold.
+  const egeszLeiras v = motorNezete(egeszFormaba(r.semak, r.fuggosegek, sz));
+  ASSERT_EQ(v.n, e.n);
+  ASSERT_EQ(std::vector<std::string>(v.nevek.begin(), v.nevek.end()), l.nevek);
+  ASSERT_EQ(sorai(v.bal), l.bal);
+  ASSERT_EQ(sorai(v.jobb), l.jobb);
+  for (std::uint32_t f = 0; f < l.bal.size(); ++f) {
+    std::uint32_t elso = 0;
+    while (l.bal[elso] != l.bal[f] || l.jobb[elso] != l.jobb[f]) ++elso;
+    ASSERT_EQ(v.kepviselo[f], elso);
+  }
+  sorok komp;
+  std::vector<std::uint32_t> hely;
+  for (std::uint32_t R = 0; R < l.komp.size(); ++R) {
+    if (l.komp[R].size() < 2 || std::count(komp.begin(), komp.end(), l.komp[R])) continue;
+    komp.push_back(l.komp[R]);
+    hely.push_back(R);
+  }
+  ASSERT_EQ(sorai(v.komp), komp);
+  ASSERT_EQ(v.komponensSora, hely);
+  ASSERT_EQ(sorai(v.attrKomp), tartalmazok(komp, v.n));
+  std::vector<bool> jobbon(v.n, false);
+  for (const auto& Y : l.jobb) {
+    for (std::uint32_t b : Y) jobbon[b] = true;
+  }
+  ASSERT_EQ(v.jobbOldalon, jobbon);
+  auto mag = [&](const std::vector<std::uint32_t>& K) {
+    std::vector<std::uint32_t> m;
+    for (std::uint32_t a : K) {
+      if (jobbon[a]) m.push_back(a);
+    }
+    return m;
+  };
+  for (std::uint32_t R = 0; R < komp.size(); ++R) {
+    std::uint32_t elso = 0;
+    while (mag(komp[elso]) != mag(komp[R])) ++elso;
+    ASSERT_EQ(v.ikerFeje[R], elso);
+  }
+  std::size_t elemek = 0;
+  for (const auto& sor : komp) elemek += sor.size();
+  ASSERT_EQ(v.meret(), v.bal.elemSzam() + v.jobb.elemSzam() + 2 * elemek + l.bal.size() + v.n);
+}
+
+// Both numberings, by hand and against the form written out.
+TEST(EgeszForma, Szamozas) {
+  using sz = egeszForma::szamozas;
+  static const struct {
+    const char* szoveg;
+    sz szamozas;
+    std::vector<std::string> nevek;
+    sorok komp, bal, jobb;
+  } cases[] = {
+      {"B,A,B\nC\n\nD,A->A,E,D\n",
+       sz::mind,
+       {"B", "A", "C", "D", "E"},
+       {{0, 1}, {2}},
+       {{1, 3}},
+       {{4}}},
+      {"B,A,B\nC\n\nD,A->A,E,D\n", sz::fuggosegekben, {"D", "A", "E"}, {{1}, {}}, {{0, 1}}, {{2}}},
+      {"A,B\nB\n\nC->B\nB->A,A\n",
+       sz::mind,
+       {"A", "B", "C"},
+       {{0, 1}, {1}},
+       {{2}, {1}},
+       {{1}, {0}}},
+      {"A,B\nB\n\nC->B\nB->A,A\n",
+       sz::fuggosegekben,
+       {"C", "B", "A"},
+       {{1, 2}, {1}},
+       {{0}, {1}},
+       {{1}, {2}}},
+  };
+  for (const auto& c : cases) {
+    const olvasas o = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(o.hibasSor, 0u) << c.szoveg;
+    const egeszForma e = egeszFormaba(o.l.semak, o.l.fuggosegek, c.szamozas);
+    EXPECT_EQ(std::vector<std::string>(e.tar.nevek().begin(), e.tar.nevek().end()), c.nevek)
+        << c.szoveg;
+    EXPECT_EQ(sorai(e.komp), c.komp) << c.szoveg;
+    EXPECT_EQ(sorai(e.bal), c.bal) << c.szoveg;
+    EXPECT_EQ(sorai(e.jobb), c.jobb) << c.szoveg;
+  }
+  std::mt19937 gen(12);
+  for (int i = 0; i < 3000; ++i) {
+    leiras r;
+    veletlenSema(gen, r);
+    for (sz s : {sz::mind, sz::fuggosegekben}) {
+      formaOsszevet(r, s);
+      if (HasFatalFailure()) {
+        ADD_FAILURE() << leirasSzovege(r);
+        return;
+      }
+    }
+  }
 }
 
 // Each path of the engine, with the verdict of every dependency in order.

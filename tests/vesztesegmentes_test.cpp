@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "alakzatok.h"
+#include "egeszleiras.h"
 #include "olvaso.h"
 #include "relsema.h"
+#include "szamlalolezaras.h"
 #include "veletlen.h"
 
 namespace {
@@ -177,6 +179,38 @@ TEST(Vesztesegmentes, Veletlen) {
   }
   EXPECT_GT(igen, 200);
   EXPECT_GT(nem, 200);
+}
+
+// The closure by counting, grown by two sets and then started afresh,
+// against the textbook's closure of the names.
+TEST(SzamlaloLezaras, Veletlen) {
+  std::mt19937 gen(3);
+  for (int i = 0; i < 3000; ++i) {
+    leiras r;
+    veletlenSema(gen, r);
+    const egeszForma e = egeszFormaba(r.semak, r.fuggosegek, egeszForma::szamozas::mind);
+    const sorTabla balon = e.bal.megfordit(e.n);
+    szamlaloLezaras L(e.bal, e.jobb, balon);
+    attributumHalmaz S;
+    for (int kor = 0; kor < 3; ++kor) {
+      if (kor == 2) L.urit(), S.clear();
+      std::vector<std::uint32_t> T;
+      for (std::uint32_t a = 0; a < e.n; ++a) {
+        if (gen() % 3 == 0) T.push_back(a), S.emplace_back(e.tar.nevek()[a]);
+      }
+      std::uint64_t munka = 0;
+      ASSERT_TRUE(L.bovit(T, munka)) << leirasSzovege(r);
+      const attributumHalmaz Z = lezaras(r.fuggosegek, S);
+      const std::set<std::string> vart(Z.begin(), Z.end());
+      ASSERT_EQ(L.db(), vart.size()) << leirasSzovege(r);
+      for (std::uint32_t a = 0; a < e.n; ++a) {
+        ASSERT_EQ(L.benne_e(a), vart.count(std::string(e.tar.nevek()[a])) > 0) << leirasSzovege(r);
+      }
+      szamlaloLezaras keretes(e.bal, e.jobb, balon);
+      munka = 5;
+      ASSERT_EQ(keretes.bovit(T, munka, 5), T.empty());
+    }
+  }
 }
 
 // The shapes at a size past the tableau's: the chain through its quick path.

@@ -18,10 +18,8 @@ class belyegHalmaz {
   explicit belyegHalmaz(std::size_t m = 0, std::uint32_t hatar = UINT32_MAX)
       : jel_(m, 0), hatar_(std::max<std::uint32_t>(hatar, 2)) {}
 
-  void meretez(std::size_t m) { jel_.assign(m, 0), belyeg_ = 1; }
   // Makes room for m members; the new ones are not in the set.
   void bovit(std::size_t m) { jel_.resize(m, 0); }
-  std::size_t meret() const { return jel_.size(); }
 
   // Empties the set.
   void urit() {
@@ -58,7 +56,6 @@ class belyegSzamlalo {
   explicit belyegSzamlalo(std::size_t m = 0, std::uint32_t hatar = UINT32_MAX)
       : erintett_(m, hatar), ertek_(m) {}
 
-  void meretez(std::size_t m) { erintett_.meretez(m), ertek_.assign(m, 0); }
   void bovit(std::size_t m) { erintett_.bovit(m), ertek_.resize(m); }
   void urit() { erintett_.urit(); }
 

@@ -27,8 +27,6 @@ class korSor {
     ++db_;
   }
 
-  bool ures_e() const { return db_ == 0; }
-
   // Removes and returns the first waiting component after the one taken
   // last, going round to the start; kNincs when none waits.
   std::uint32_t kivesz() {

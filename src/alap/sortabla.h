@@ -17,6 +17,7 @@ class sorTabla {
   // The integers of one row, to loop over.
   class tartomany {
    public:
+    tartomany() = default;
     tartomany(const std::uint32_t* eleje, const std::uint32_t* vege) : eleje_(eleje), vege_(vege) {}
     const std::uint32_t* begin() const { return eleje_; }
     const std::uint32_t* end() const { return vege_; }
@@ -25,8 +26,8 @@ class sorTabla {
     std::uint32_t operator[](std::size_t i) const { return eleje_[i]; }
 
    private:
-    const std::uint32_t* eleje_;
-    const std::uint32_t* vege_;
+    const std::uint32_t* eleje_ = nullptr;
+    const std::uint32_t* vege_ = nullptr;
   };
 
   sorTabla() = default;
@@ -41,6 +42,21 @@ class sorTabla {
     t.elem_.resize(p.size());
     std::vector<std::uint32_t> hely(t.kezdet_.begin(), t.kezdet_.end() - 1);
     for (const auto& x : p) t.elem_[hely[x.first]++] = x.second;
+    return t;
+  }
+
+  // Returns, for each value below ertekek, the rows that hold it, by
+  // increasing row. Requires: every value is below ertekek.
+  sorTabla megfordit(std::size_t ertekek) const {
+    sorTabla t;
+    t.kezdet_.assign(ertekek + 1, 0);
+    for (std::uint32_t x : elem_) ++t.kezdet_[x + 1];
+    for (std::size_t v = 0; v < ertekek; ++v) t.kezdet_[v + 1] += t.kezdet_[v];
+    t.elem_.resize(elem_.size());
+    std::vector<std::uint32_t> hely(t.kezdet_.begin(), t.kezdet_.end() - 1);
+    for (std::uint32_t r = 0; r < sorokSzama(); ++r) {
+      for (std::uint32_t x : sor(r)) t.elem_[hely[x]++] = r;
+    }
     return t;
   }
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include "egeszleiras.h"
 #include "megorzes.h"
-#include "nevtar.h"
 #include "szamlalolezaras.h"
 #include "vesztesegmentes.h"
 
@@ -13,51 +13,26 @@ namespace {
 
 using lista = std::vector<std::uint32_t>;
 
-// The dependencies over numbered names.
-struct szamozottFuggosegek {
-  nevTar tar;
-  std::vector<lista> bal, jobb, balon;
-  std::vector<bool> jobbon;  // true when some right side holds the attribute
-};
-
-szamozottFuggosegek szamoz(const std::vector<attributumHalmaz>& semak,
-                           const std::vector<fuggoseg>& fuggosegek) {
-  szamozottFuggosegek f;
-  for (const auto& R : semak) {
-    for (const auto& a : R) f.tar.azonosit(a);
-  }
-  for (const auto& d : fuggosegek) {
-    lista bal;
-    for (const auto& a : d.first) bal.push_back(f.tar.azonosit(a));
-    std::sort(bal.begin(), bal.end());
-    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
-    lista jobb;
-    for (const auto& a : d.second) jobb.push_back(f.tar.azonosit(a));
-    f.bal.push_back(std::move(bal));
-    f.jobb.push_back(std::move(jobb));
-  }
-  f.balon.resize(f.tar.meret());
-  f.jobbon.assign(f.tar.meret(), false);
-  for (const lista& j : f.jobb) {
-    for (std::uint32_t b : j) f.jobbon[b] = true;
-  }
-  for (std::uint32_t t = 0; t < f.bal.size(); ++t) {
-    for (std::uint32_t a : f.bal[t]) f.balon[a].push_back(t);
-  }
-  return f;
-}
-
 // Closures under all the dependencies, over numbered names.
 class lezaro {
  public:
   lezaro(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek)
-      : f_(szamoz(semak, fuggosegek)), lezaras_(f_.bal, f_.jobb, f_.balon) {}
+      : e_(egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind)),
+        balon_(e_.bal.megfordit(e_.n)),
+        lezaras_(e_.bal, e_.jobb, balon_),
+        jobbon_(e_.n, false) {
+    // As the lines have them: "A->A,B" names A on its right side, though the
+    // form's right side leaves A out.
+    for (const auto& d : fuggosegek) {
+      for (const auto& b : d.second) jobbon_[e_.tar.keres(b)] = true;
+    }
+  }
   lezaro(const lezaro&) = delete;
   lezaro& operator=(const lezaro&) = delete;
 
-  std::uint32_t n() const { return f_.tar.meret(); }
-  std::uint32_t szam(std::string_view nev) const { return f_.tar.keres(nev); }
-  std::string_view nev(std::uint32_t a) const { return f_.tar.nevek()[a]; }
+  std::uint32_t n() const { return e_.n; }
+  std::uint32_t szam(std::string_view nev) const { return e_.tar.keres(nev); }
+  std::string_view nev(std::uint32_t a) const { return e_.tar.nevek()[a]; }
 
   // Closes S; then elert_e tells its members. Returns their number.
   std::size_t lezar(const lista& S, std::uint64_t& munka) {
@@ -67,8 +42,8 @@ class lezaro {
   }
   bool elert_e(std::uint32_t a) const { return lezaras_.benne_e(a); }
 
-  // True when some right side holds a.
-  bool jobbOldalon_e(std::uint32_t a) const { return f_.jobbon[a]; }
+  // True when some right side names a.
+  bool jobbOldalon_e(std::uint32_t a) const { return jobbon_[a]; }
 
   // Drops from S, in order, each attribute from the first elhagyhato on
   // without which the closure still holds all of cel.
@@ -87,8 +62,10 @@ class lezaro {
   }
 
  private:
-  szamozottFuggosegek f_;
+  egeszForma e_;
+  sorTabla balon_;
   szamlaloLezaras lezaras_;
+  std::vector<bool> jobbon_;
 };
 
 // Returns true when the components preserve every dependency; adds the

@@ -5,6 +5,10 @@
 // missing and fires when that reaches zero. The closure grows as sets are
 // added to it, so every attribute and dependency is handled once however
 // many sets are added; urit starts afresh in constant time.
+//
+// The preservation test has two closures of its own, for reasons their
+// headers give: the walk over cycle nodes (lezarasgraf.h) and the closing of
+// Z under the known dependencies (ismert.h).
 
 #ifndef RELSEMA_SZAMLALOLEZARAS_H_
 #define RELSEMA_SZAMLALOLEZARAS_H_
@@ -15,23 +19,27 @@
 #include <vector>
 
 #include "belyeg.h"
+#include "sortabla.h"
 
 class szamlaloLezaras {
  public:
-  using lista = std::vector<std::uint32_t>;
-
-  // bal and jobb give each dependency's sides (bal without repetitions),
-  // balon the dependencies whose left side holds each attribute; all must
-  // stay while the closure is used.
-  szamlaloLezaras(const std::vector<lista>& bal, const std::vector<lista>& jobb,
-                  const std::vector<lista>& balon)
-      : bal_(&bal), jobb_(&jobb), balon_(&balon), elert_(balon.size()), szamlalo_(bal.size()) {}
+  // bal and jobb give each dependency's sides as rows (bal's without
+  // repetitions), balon the dependencies whose left side holds each
+  // attribute (bal.megfordit()); all must stay while the closure is used.
+  szamlaloLezaras(const sorTabla& bal, const sorTabla& jobb, const sorTabla& balon)
+      : bal_(&bal),
+        jobb_(&jobb),
+        balon_(&balon),
+        elert_(balon.sorokSzama()),
+        szamlalo_(bal.sorokSzama()) {}
 
   void urit() { elert_.urit(), szamlalo_.urit(), db_ = 0; }
 
-  // Adds S and closes. Returns false, leaving the closure unfinished, when
-  // munka (one for each dependency looked at) reaches keret first.
-  bool bovit(const lista& S, std::uint64_t& munka, std::uint64_t keret = UINT64_MAX) {
+  // Adds the attributes of S and closes. Returns false, leaving the closure
+  // unfinished, when munka (one for each dependency looked at) reaches keret
+  // first.
+  template <class L>
+  bool bovit(const L& S, std::uint64_t& munka, std::uint64_t keret = UINT64_MAX) {
     verem_.clear();
     for (std::uint32_t a : S) {
       if (elert_.betesz(a)) verem_.push_back(a), ++db_;
@@ -40,10 +48,10 @@ class szamlaloLezaras {
       if (munka >= keret) return false;
       const std::uint32_t a = verem_.back();
       verem_.pop_back();
-      for (std::uint32_t t : (*balon_)[a]) {
+      for (std::uint32_t t : balon_->sor(a)) {
         ++munka;
-        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>((*bal_)[t].size())) != 0) continue;
-        for (std::uint32_t b : (*jobb_)[t]) {
+        if (--szamlalo_.ertek(t, bal_->hossz(t)) != 0) continue;
+        for (std::uint32_t b : jobb_->sor(t)) {
           if (elert_.betesz(b)) verem_.push_back(b), ++db_;
         }
       }
@@ -58,12 +66,12 @@ class szamlaloLezaras {
   void csere(szamlaloLezaras& masik) { std::swap(*this, masik); }
 
  private:
-  const std::vector<lista>* bal_;
-  const std::vector<lista>* jobb_;
-  const std::vector<lista>* balon_;
+  const sorTabla* bal_;
+  const sorTabla* jobb_;
+  const sorTabla* balon_;
   belyegHalmaz elert_;
   belyegSzamlalo<> szamlalo_;
-  lista verem_;
+  std::vector<std::uint32_t> verem_;
   std::size_t db_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "nevtar.h"
+#include "egeszleiras.h"
 #include "sortabla.h"
 #include "szamlalolezaras.h"
 
@@ -11,14 +11,6 @@ namespace {
 
 using lista = std::vector<std::uint32_t>;
 constexpr std::uint32_t kNincs = UINT32_MAX;
-
-// The description over integers: every attribute named anywhere.
-struct egeszek {
-  std::uint32_t n = 0;
-  attributumHalmaz nevek;
-  std::vector<lista> sorok;      // per component: its attributes, sorted
-  std::vector<lista> bal, jobb;  // per dependency; jobb without bal's attributes
-};
 
 struct listaHasito {
   std::size_t operator()(const lista& l) const {
@@ -28,66 +20,37 @@ struct listaHasito {
   }
 };
 
-lista rendezett(lista l) {
-  std::sort(l.begin(), l.end());
-  l.erase(std::unique(l.begin(), l.end()), l.end());
-  return l;
-}
-
-egeszek egeszekbe(const std::vector<attributumHalmaz>& semak,
-                  const std::vector<fuggoseg>& fuggosegek) {
-  egeszek e;
-  nevTar tar;
-  auto szamok = [&](const attributumHalmaz& h) {
-    lista l;
-    for (const std::string& a : h) l.push_back(tar.azonosit(a));
-    return rendezett(std::move(l));
-  };
-  for (const auto& R : semak) e.sorok.push_back(szamok(R));
-  for (const auto& f : fuggosegek) {
-    e.bal.push_back(szamok(f.first));
-    lista j;
-    for (std::uint32_t b : szamok(f.second)) {
-      if (!std::binary_search(e.bal.back().begin(), e.bal.back().end(), b)) j.push_back(b);
-    }
-    e.jobb.push_back(std::move(j));
-  }
-  e.n = tar.meret();
-  for (std::string_view nev : tar.nevek()) e.nevek.emplace_back(nev);
-  return e;
-}
-
 // The dependencies' parts that lie inside one component: X -> b with X and b
 // in some component. A row that holds X then agrees with that component's row
 // on X, which holds b.
 struct fuggosegLista {
-  std::vector<lista> bal, jobb;
+  sorTabla bal, jobb;
 };
 
-fuggosegLista beagyazottak(const egeszek& e, std::uint64_t& munka) {
-  std::vector<lista> komponensei(e.n);
-  for (std::uint32_t r = 0; r < e.sorok.size(); ++r) {
-    for (std::uint32_t a : e.sorok[r]) komponensei[a].push_back(r);
-  }
+fuggosegLista beagyazottak(const egeszForma& e, std::uint64_t& munka) {
+  const sorTabla komponensei = e.komp.megfordit(e.n);
   fuggosegLista ki;
-  for (std::size_t f = 0; f < e.bal.size(); ++f) {
-    if (e.jobb[f].empty()) continue;
-    std::uint32_t ritka = e.bal[f][0];
-    for (std::uint32_t a : e.bal[f]) {
-      if (komponensei[a].size() < komponensei[ritka].size()) ritka = a;
-    }
-    lista B;
-    for (std::uint32_t r : komponensei[ritka]) {
-      const lista& R = e.sorok[r];
-      munka += e.bal[f].size() + e.jobb[f].size();
-      if (!std::includes(R.begin(), R.end(), e.bal[f].begin(), e.bal[f].end())) continue;
-      for (std::uint32_t b : e.jobb[f]) {
+  lista B;
+  for (std::uint32_t f = 0; f < e.bal.sorokSzama(); ++f) {
+    const auto X = e.bal.sor(f), Y = e.jobb.sor(f);
+    if (Y.empty()) continue;
+    B.clear();
+    auto gyujt = [&](std::uint32_t r) {
+      const auto R = e.komp.sor(r);
+      munka += Y.size();
+      for (std::uint32_t b : Y) {
         if (std::binary_search(R.begin(), R.end(), b)) B.push_back(b);
       }
-    }
+      return false;
+    };
+    const std::uint64_t lepes =
+        tartalmazoKomponensek(e.komp, komponensei, X, {}, UINT64_MAX, gyujt);
+    munka += lepes;
     if (B.empty()) continue;
-    ki.bal.push_back(e.bal[f]);
-    ki.jobb.push_back(rendezett(std::move(B)));
+    std::sort(B.begin(), B.end());
+    B.erase(std::unique(B.begin(), B.end()), B.end());
+    ki.bal.hozzaad(X.begin(), X.end());
+    ki.jobb.hozzaad(B.begin(), B.end());
   }
   return ki;
 }
@@ -95,10 +58,10 @@ fuggosegLista beagyazottak(const egeszek& e, std::uint64_t& munka) {
 // Returns true when some row holds every attribute that no right side
 // names. The chase never changes such a column, so only the rows that hold
 // all of them can become distinguished everywhere.
-bool lehetTeljesSor(const egeszek& e, std::uint64_t& munka) {
+bool lehetTeljesSor(const egeszForma& e, std::uint64_t& munka) {
   std::vector<bool> jobbon(e.n, false);
-  for (const lista& Y : e.jobb) {
-    for (std::uint32_t b : Y) jobbon[b] = true;
+  for (std::uint32_t f = 0; f < e.jobb.sorokSzama(); ++f) {
+    for (std::uint32_t b : e.jobb.sor(f)) jobbon[b] = true;
   }
   std::vector<bool> forras(e.n, false);
   std::size_t forrasok = 0;
@@ -106,7 +69,8 @@ bool lehetTeljesSor(const egeszek& e, std::uint64_t& munka) {
     if (!jobbon[a]) forras[a] = true, ++forrasok;
   }
   munka += e.n;
-  for (const lista& R : e.sorok) {
+  for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+    const auto R = e.komp.sor(r);
     munka += R.size();
     std::size_t db = 0;
     for (std::uint32_t a : R) db += forras[a] ? 1 : 0;
@@ -121,20 +85,18 @@ bool lehetTeljesSor(const egeszek& e, std::uint64_t& munka) {
 // every attribute, so is the row, at no cost beyond the growth. Only a row
 // that completes it is closed alone, and when that row falls short, its
 // closure becomes the common one.
-std::uint32_t gyorsSor(const egeszek& e, std::uint64_t keret, std::uint64_t& munka) {
+std::uint32_t gyorsSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& munka) {
   const fuggosegLista F = beagyazottak(e, munka);
-  std::vector<lista> balon(e.n);
-  for (std::uint32_t t = 0; t < F.bal.size(); ++t) {
-    for (std::uint32_t a : F.bal[t]) balon[a].push_back(t);
-  }
+  const sorTabla balon = F.bal.megfordit(e.n);
   szamlaloLezaras kozos(F.bal, F.jobb, balon);
   szamlaloLezaras sajat(F.bal, F.jobb, balon);
-  for (std::uint32_t r = 0; r < e.sorok.size(); ++r) {
-    munka += e.sorok[r].size();
-    if (!kozos.bovit(e.sorok[r], munka, keret)) return kNincs;
+  for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+    const auto R = e.komp.sor(r);
+    munka += R.size();
+    if (!kozos.bovit(R, munka, keret)) return kNincs;
     if (kozos.db() < e.n) continue;
     sajat.urit();
-    if (!sajat.bovit(e.sorok[r], munka, keret)) return kNincs;
+    if (!sajat.bovit(R, munka, keret)) return kNincs;
     if (sajat.db() == e.n) return r;
     kozos.csere(sajat);
   }
@@ -197,10 +159,11 @@ class cellaTar {
 // root says whether that symbol is the distinguished one.
 class tablo {
  public:
-  tablo(const egeszek& e) : e_(e), oszlopCellai_(e.n), megkulonboztetett_(e.sorok.size(), 0) {
+  tablo(const egeszForma& e)
+      : e_(e), oszlopCellai_(e.n), megkulonboztetett_(e.komp.sorokSzama(), 0) {
     std::vector<std::uint32_t> kepviselo(e.n, kNincs);
-    for (std::uint32_t r = 0; r < e.sorok.size(); ++r) {
-      for (std::uint32_t c : e.sorok[r]) {
+    for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+      for (std::uint32_t c : e.komp.sor(r)) {
         const std::uint32_t x = cella(r, c);
         if (kepviselo[c] == kNincs) {
           kepviselo[c] = x;
@@ -267,7 +230,7 @@ class tablo {
   std::uint32_t kesz() const { return kesz_; }
 
  private:
-  const egeszek& e_;
+  const egeszForma& e_;
   cellaTar cellak_;
   lista szulo_, meret_, kovetkezo_, sor_;
   std::vector<bool> jelolt_;
@@ -278,15 +241,15 @@ class tablo {
 
 // Chases until nothing changes or a row is all distinguished; returns false
 // when the budget of steps or of cells ran out first.
-bool uldoz(const egeszek& e, tablo& t, std::uint64_t keret, std::uint64_t cellaKeret,
+bool uldoz(const egeszForma& e, tablo& t, std::uint64_t keret, std::uint64_t cellaKeret,
            std::uint64_t& munka) {
   std::unordered_map<std::uint64_t, std::uint32_t> csoport;  // signature -> first row
   std::vector<std::uint32_t> alairas;
   for (bool valtozott = true; valtozott && t.kesz() == kNincs;) {
     valtozott = false;
-    for (std::size_t f = 0; f < e.bal.size() && t.kesz() == kNincs; ++f) {
-      const lista& X = e.bal[f];
-      if (e.jobb[f].empty()) continue;
+    for (std::uint32_t f = 0; f < e.bal.sorokSzama() && t.kesz() == kNincs; ++f) {
+      const auto X = e.bal.sor(f);
+      if (e.jobb.hossz(f) == 0) continue;
       std::uint32_t elso = X[0];
       for (std::uint32_t x : X) {
         if (t.oszlopCellai(x).size() < t.oszlopCellai(elso).size()) elso = x;
@@ -316,7 +279,7 @@ bool uldoz(const egeszek& e, tablo& t, std::uint64_t keret, std::uint64_t cellaK
           vezeto = csoportok.emplace(alairas, r).first->second;
         }
         if (vezeto == r) continue;
-        for (std::uint32_t y : e.jobb[f]) {
+        for (std::uint32_t y : e.jobb.sor(f)) {
           ++munka;
           if (t.egyesit(t.cella(vezeto, y), t.cella(r, y))) valtozott = true;
         }
@@ -332,23 +295,21 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
                                                const std::vector<fuggoseg>& fuggosegek,
                                                std::uint64_t munkaKeret, std::size_t tablaHatar) {
   vesztesegmentesEredmeny v;
-  const egeszek e = egeszekbe(semak, fuggosegek);
-  std::uint64_t bemenet = 0;
-  for (const lista& R : e.sorok) bemenet += R.size();
-  for (std::size_t f = 0; f < e.bal.size(); ++f) bemenet += e.bal[f].size() + e.jobb[f].size();
+  const egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
+  const std::uint64_t bemenet = e.komp.elemSzam() + e.bal.elemSzam() + e.jobb.elemSzam();
   if (munkaKeret == 0) munkaKeret = 256 * bemenet + (1 << 22);
   const std::uint64_t cellaKeret = 16 * bemenet + (1 << 20);
   std::vector<bool> fedett(e.n, false);
-  for (const lista& R : e.sorok) {
-    for (std::uint32_t a : R) fedett[a] = true;
+  for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+    for (std::uint32_t a : e.komp.sor(r)) fedett[a] = true;
   }
   for (std::uint32_t a = 0; a < e.n; ++a) {
-    if (!fedett[a]) v.kimarad.push_back(e.nevek[a]);
+    if (!fedett[a]) v.kimarad.emplace_back(e.tar.nevek()[a]);
   }
   if (!v.kimarad.empty()) return v;
   // With no attributes there is no row to become distinguished.
   if (e.n == 0) return v;
-  const bool kicsi = e.sorok.size() <= tablaHatar && e.n <= tablaHatar;
+  const bool kicsi = e.komp.sorokSzama() <= tablaHatar && e.n <= tablaHatar;
   std::uint64_t munka = 0;
   if (!kicsi) {
     if (!lehetTeljesSor(e, munka)) return v;
@@ -368,12 +329,12 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   if (v.igen) v.komponensHely = t.kesz();
   if (!kicsi) return v;
   v.vanTablazat = true;
-  v.oszlopok = e.nevek;
-  v.szimbolumok.assign(e.sorok.size(), std::vector<std::size_t>(e.n, 0));
+  v.oszlopok.assign(e.tar.nevek().begin(), e.tar.nevek().end());
+  v.szimbolumok.assign(e.komp.sorokSzama(), std::vector<std::size_t>(e.n, 0));
   for (std::uint32_t c = 0; c < e.n; ++c) {
     std::unordered_map<std::uint32_t, std::size_t> szam;  // class -> its symbol
     std::size_t kovetkezo = 1;
-    for (std::uint32_t r = 0; r < e.sorok.size(); ++r) {
+    for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
       const std::uint32_t x = t.vanCella(r, c);
       if (x != kNincs && t.jelolt_e(x)) continue;
       v.szimbolumok[r][c] =

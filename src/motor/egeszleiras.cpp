@@ -4,8 +4,6 @@
 #include <numeric>
 #include <string>
 
-#include "nevtar.h"
-
 namespace {
 
 using parok = sorTabla::parok;
@@ -44,36 +42,42 @@ std::vector<std::uint32_t> rendezve(std::size_t m, F kisebb) {
 
 }  // namespace
 
-egeszLeiras egeszFormaba(const std::vector<attributumHalmaz>& semak,
-                         const std::vector<fuggoseg>& fuggosegek) {
-  egeszLeiras l;
-  nevTar tar;
+egeszForma egeszFormaba(const std::vector<attributumHalmaz>& semak,
+                        const std::vector<fuggoseg>& fuggosegek, egeszForma::szamozas sz) {
+  egeszForma e;
   parok balParok, jobbParok, kompParok;
-  const std::size_t m = fuggosegek.size();
-  for (std::uint32_t f = 0; f < m; ++f) {
-    for (const std::string& a : fuggosegek[f].first) balParok.emplace_back(f, tar.azonosit(a));
-    for (const std::string& a : fuggosegek[f].second) jobbParok.emplace_back(f, tar.azonosit(a));
-  }
-  for (std::uint32_t R = 0; R < semak.size(); ++R) {
-    for (const std::string& a : semak[R]) {
-      const std::uint32_t id = tar.keres(a);
-      if (id != nevTar::kNincs) kompParok.emplace_back(R, id);
+  const std::size_t m = fuggosegek.size(), k = semak.size();
+  const bool mind = sz == egeszForma::szamozas::mind;
+  if (mind) {
+    for (std::uint32_t R = 0; R < k; ++R) {
+      for (const std::string& a : semak[R]) kompParok.emplace_back(R, e.tar.azonosit(a));
     }
   }
-  l.n = tar.meret();
-  l.nevek = tar.nevek();
-  std::vector<std::uint32_t> jel(l.n, kNincs);
+  for (std::uint32_t f = 0; f < m; ++f) {
+    for (const std::string& a : fuggosegek[f].first) balParok.emplace_back(f, e.tar.azonosit(a));
+    for (const std::string& a : fuggosegek[f].second) jobbParok.emplace_back(f, e.tar.azonosit(a));
+  }
+  if (!mind) {
+    for (std::uint32_t R = 0; R < k; ++R) {
+      for (const std::string& a : semak[R]) {
+        const std::uint32_t id = e.tar.keres(a);
+        if (id != nevTar::kNincs) kompParok.emplace_back(R, id);
+      }
+    }
+  }
+  e.n = e.tar.meret();
+  std::vector<std::uint32_t> jel(e.n, kNincs);
   egyszer(balParok, jel);
   egyszer(kompParok, jel);
-  l.bal = sorTabla::parokbol(m, balParok);
-  l.bal.sorokatRendez();
+  e.bal = sorTabla::parokbol(m, balParok);
+  e.bal.sorokatRendez();
   balParok = {};
   // The right side loses the attributes of the left side.
   std::size_t ide = 0;
   std::uint32_t jelolt = kNincs;
   for (const auto& x : jobbParok) {
     if (x.first != jelolt) {
-      for (std::uint32_t a : l.bal.sor(x.first)) jel[a] = x.first;
+      for (std::uint32_t a : e.bal.sor(x.first)) jel[a] = x.first;
       jelolt = x.first;
     }
     if (jel[x.second] == x.first) continue;
@@ -81,11 +85,23 @@ egeszLeiras egeszFormaba(const std::vector<attributumHalmaz>& semak,
     jobbParok[ide++] = x;
   }
   jobbParok.resize(ide);
-  std::fill(jel.begin(), jel.end(), kNincs);
-  l.jobb = sorTabla::parokbol(m, jobbParok);
-  l.jobb.sorokatRendez();
+  jel = {};
+  e.jobb = sorTabla::parokbol(m, jobbParok);
+  e.jobb.sorokatRendez();
   jobbParok = {};
+  e.komp = sorTabla::parokbol(k, kompParok);
+  kompParok = {};
+  e.komp.sorokatRendez();
+  return e;
+}
 
+egeszLeiras motorNezete(egeszForma f) {
+  egeszLeiras l;
+  l.n = f.n;
+  l.nevek = f.tar.nevek();
+  l.bal = std::move(f.bal);
+  l.jobb = std::move(f.jobb);
+  const std::uint32_t m = l.bal.sorokSzama();
   l.kepviselo.resize(m);
   const auto fSorrend = rendezve(m, [&](std::uint32_t a, std::uint32_t b) {
     if (sorKisebb_e(l.bal, a, b)) return true;
@@ -93,15 +109,13 @@ egeszLeiras egeszFormaba(const std::vector<attributumHalmaz>& semak,
     return sorKisebb_e(l.jobb, a, b);
   });
   for (std::size_t i = 0; i < m; ++i) {
-    const std::uint32_t f = fSorrend[i], elozo = i > 0 ? fSorrend[i - 1] : f;
-    const bool ugyanaz = i > 0 && sorEgyenlo_e(l.bal, elozo, f) && sorEgyenlo_e(l.jobb, elozo, f);
-    l.kepviselo[f] = ugyanaz ? l.kepviselo[elozo] : f;
+    const std::uint32_t g = fSorrend[i], elozo = i > 0 ? fSorrend[i - 1] : g;
+    const bool ugyanaz = i > 0 && sorEgyenlo_e(l.bal, elozo, g) && sorEgyenlo_e(l.jobb, elozo, g);
+    l.kepviselo[g] = ugyanaz ? l.kepviselo[elozo] : g;
   }
 
-  const std::size_t k = semak.size();
-  sorTabla mind = sorTabla::parokbol(k, kompParok);
-  kompParok = {};
-  mind.sorokatRendez();
+  const sorTabla& mind = f.komp;
+  const std::uint32_t k = mind.sorokSzama();
   std::vector<bool> marad(k, false);
   const auto kSorrend =
       rendezve(k, [&](std::uint32_t a, std::uint32_t b) { return sorKisebb_e(mind, a, b); });
@@ -109,20 +123,17 @@ egeszLeiras egeszFormaba(const std::vector<attributumHalmaz>& semak,
     const std::uint32_t R = kSorrend[i];
     marad[R] = mind.hossz(R) >= 2 && !(i > 0 && sorEgyenlo_e(mind, kSorrend[i - 1], R));
   }
-  parok tagok;
   for (std::uint32_t R = 0; R < k; ++R) {
     if (!marad[R]) continue;
-    const auto szam = static_cast<std::uint32_t>(l.komponensSora.size());
     auto sor = mind.sor(R);
     l.komp.hozzaad(sor.begin(), sor.end());
-    for (std::uint32_t a : sor) tagok.emplace_back(a, szam);
     l.komponensSora.push_back(R);
   }
-  l.attrKomp = sorTabla::parokbol(l.n, tagok);
+  l.attrKomp = l.komp.megfordit(l.n);
 
   l.jobbOldalon.assign(l.n, false);
-  for (std::uint32_t f = 0; f < m; ++f) {
-    for (std::uint32_t b : l.jobb.sor(f)) l.jobbOldalon[b] = true;
+  for (std::uint32_t g = 0; g < m; ++g) {
+    for (std::uint32_t b : l.jobb.sor(g)) l.jobbOldalon[b] = true;
   }
   sorTabla magok;
   const std::uint32_t kept = l.komp.sorokSzama();

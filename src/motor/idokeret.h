@@ -21,7 +21,6 @@ class idoKeret {
     return hatar > k ? static_cast<std::uint64_t>(hatar - k) : 0;
   }
   void kolt(std::uint64_t lepes) { koltott_ += lepes; }
-  std::uint64_t koltott() const { return koltott_; }
   void nullaz() { koltott_ = 0; }
 
  private:

@@ -1,7 +1,5 @@
 #include "ismert.h"
 
-#include <algorithm>
-
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
     : fej_(l.n, kNincs),
       tanultBalHossz_(h.tanultBalHossz),
@@ -10,8 +8,6 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
       keret_(h.ismertAlap, h.ismertSzorzo) {
   idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
   const std::uint64_t bemenet = l.meret();
-  // The candidates are the components of the attribute that has fewest.
-  const auto reszvetel = [&](std::uint32_t a) { return l.attrKomp.hossz(a); };
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
     if (l.kepviselo[f] != f || l.jobb.hossz(f) == 0) continue;
     if (kereses.maradek(bemenet) == 0) {
@@ -19,25 +15,11 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
       break;
     }
     const auto bal = l.bal.sor(f), jobb = l.jobb.sor(f);
-    std::uint32_t ritka = bal[0];
-    for (std::uint32_t a : bal) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
-    for (std::uint32_t a : jobb) ritka = reszvetel(a) < reszvetel(ritka) ? a : ritka;
-    // Finding the rarest attribute is a pass over the input, as building the
-    // integer form is; the candidates looked at are the work.
-    std::uint64_t lepes = 0;
-    for (std::uint32_t R : l.attrKomp.sor(ritka)) {
-      const auto komp = l.komp.sor(R);
-      auto bennevan = [&](std::uint32_t a) {
-        ++lepes;
-        return std::binary_search(komp.begin(), komp.end(), a);
-      };
-      if (std::all_of(bal.begin(), bal.end(), bennevan) &&
-          std::all_of(jobb.begin(), jobb.end(), bennevan)) {
-        felvesz(bal, jobb, R);
-        break;
-      }
-      if (lepes > kereses.maradek(bemenet)) break;
-    }
+    const std::uint64_t lepes = tartalmazoKomponensek(
+        l.komp, l.attrKomp, bal, jobb, kereses.maradek(bemenet), [&](std::uint32_t R) {
+          felvesz(bal, jobb, R);
+          return true;
+        });
     kereses.kolt(lepes);
     munka_.ismertKereses += lepes;
   }

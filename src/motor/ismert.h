@@ -13,6 +13,12 @@
 // costs at most ismertAlap + ismertSzorzo times the core's work so far and
 // what they saved it: when they answer a test before the core has queued a
 // component, the queueing of X's components at least.
+//
+// Closing Z under them counts left sides as szamlalolezaras.h does, but on
+// its own: learned dependencies join while the test runs, so they hang in
+// chains rather than in fixed rows; the attributes to go over come from Z,
+// which the core fills too; and it stops within its budget, counting the
+// steps that the work counters report.
 
 #ifndef RELSEMA_ISMERT_H_
 #define RELSEMA_ISMERT_H_
@@ -31,8 +37,6 @@
 class ismertFuggosegek {
  public:
   ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h);
-
-  std::uint32_t szam() const { return static_cast<std::uint32_t>(komponens_.size()); }
 
   // Returns true when a left side of s attributes may be learned.
   bool tanulhato_e(std::size_t s) const { return s > 0 && s <= tanultBalHossz_; }

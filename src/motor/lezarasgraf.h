@@ -7,6 +7,10 @@
 // cycle are reached together by every closure, so each strongly connected
 // component of those dependencies (Tarjan, 1972) is one node. A dependency
 // with one left node is an edge; one with more is counted.
+//
+// The walk is not szamlalolezaras.h's closure over attributes: it goes over
+// nodes and edges, stops as soon as its caller has what it looks for, and
+// when a step budget cuts it short it resumes inside the node it was at.
 
 #ifndef RELSEMA_LEZARASGRAF_H_
 #define RELSEMA_LEZARASGRAF_H_
@@ -34,11 +38,6 @@ class lezarasGraf {
   sorTabla::tartomany szamlaltak(std::uint32_t u) const { return szamlaltak_.sor(u); }
   std::uint32_t balSzam(std::uint32_t t) const { return balSzam_[t]; }
   sorTabla::tartomany jobbCsucsok(std::uint32_t t) const { return jobbCsucsok_.sor(t); }
-
-  std::size_t meret() const {
-    return csucs_.size() + attributumai_.elemSzam() + elek_.elemSzam() + szamlaltak_.elemSzam() +
-           balSzam_.size() + jobbCsucsok_.elemSzam();
-  }
 
  private:
   std::vector<std::uint32_t> csucs_;

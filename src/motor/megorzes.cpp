@@ -5,7 +5,7 @@
 megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
                                    const std::vector<fuggoseg>& fuggosegek,
                                    const megorzesHangolas& h)
-    : leiras_(egeszFormaba(semak, fuggosegek)),
+    : leiras_(motorNezete(egeszFormaba(semak, fuggosegek, egeszForma::szamozas::fuggosegekben))),
       graf_(leiras_),
       z_(leiras_.n, h.belyegHatar),
       komp_{korSor(leiras_.komp.sorokSzama()),

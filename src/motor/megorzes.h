@@ -98,7 +98,7 @@ class megorzesVizsgalo {
   std::uint64_t ujraLezar(std::uint32_t R);
   // Closes R by extending its kept closure t; returns its steps.
   std::uint64_t tovabbLezar(std::uint32_t R, tartosLezaras& t);
-  // Keeps what the closure of R just showed: reszZ_ -> uj_.
+  // Keeps what the closure of R just showed: reszZ -> uj.
   void tanul(std::uint32_t R);
   // Adds to Z the attributes of R whose nodes the walk b reached.
   void elertetHozzaad(std::uint32_t R, const bejaras& b);
