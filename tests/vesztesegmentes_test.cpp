@@ -229,6 +229,19 @@ TEST(Vesztesegmentes, Nagyok) {
   EXPECT_EQ(v.komponensHely, 0u);
   EXPECT_FALSE(v.vanTablazat);
 
+  // The hub: components A,Bi and dependencies A->Bi; the first row reaches
+  // every B through the dependencies inside the components.
+  std::string kullok, kulloFuggosegek;
+  for (int i = 1; i <= 3000; ++i) {
+    kullok += "A,B" + std::to_string(i) + "\n";
+    kulloFuggosegek += "A->B" + std::to_string(i) + "\n";
+  }
+  const olvasas hub = szovegbolOlvas(kullok + "\n" + kulloFuggosegek);
+  const auto h = vesztesegmentesVizsgal(hub.l.semak, hub.l.fuggosegek);
+  EXPECT_TRUE(h.eldontve);
+  EXPECT_TRUE(h.igen);
+  EXPECT_EQ(h.komponensHely, 0u);
+
   // The same chain with its components from the end and a last one (A1, B)
   // that only the last row completes; then with rows (Xi, A1) that each
   // lack the others' X: no row can hold every attribute no right side names.

@@ -30,22 +30,40 @@ struct fuggosegLista {
 fuggosegLista beagyazottak(const egeszForma& e, std::uint64_t& munka) {
   const sorTabla komponensei = e.komp.megfordit(e.n);
   fuggosegLista ki;
-  lista B;
+  lista B, tobbi;
   for (std::uint32_t f = 0; f < e.bal.sorokSzama(); ++f) {
     const auto X = e.bal.sor(f), Y = e.jobb.sor(f);
     if (Y.empty()) continue;
     B.clear();
-    auto gyujt = [&](std::uint32_t r) {
-      const auto R = e.komp.sor(r);
-      munka += Y.size();
-      for (std::uint32_t b : Y) {
-        if (std::binary_search(R.begin(), R.end(), b)) B.push_back(b);
+    tobbi.clear();
+    // An attribute of Y in fewer components than any of X is looked for in
+    // its own, and found once: the hub A -> Bi with a component A,Bi each
+    // would otherwise look at every component of A for every dependency.
+    std::uint32_t ritka = X[0];
+    for (std::uint32_t a : X) ritka = komponensei.hossz(a) < komponensei.hossz(ritka) ? a : ritka;
+    for (const std::uint32_t& b : Y) {
+      if (komponensei.hossz(b) >= komponensei.hossz(ritka)) {
+        tobbi.push_back(b);
+        continue;
       }
-      return false;
-    };
-    const std::uint64_t lepes =
-        tartalmazoKomponensek(e.komp, komponensei, X, {}, UINT64_MAX, gyujt);
-    munka += lepes;
+      auto megvan = [&](std::uint32_t) {
+        B.push_back(b);
+        return true;
+      };
+      munka += tartalmazoKomponensek(e.komp, komponensei, X, sorTabla::tartomany(&b, &b + 1),
+                                     UINT64_MAX, megvan);
+    }
+    if (!tobbi.empty()) {
+      auto gyujt = [&](std::uint32_t r) {
+        const auto R = e.komp.sor(r);
+        munka += tobbi.size();
+        for (std::uint32_t b : tobbi) {
+          if (std::binary_search(R.begin(), R.end(), b)) B.push_back(b);
+        }
+        return false;
+      };
+      munka += tartalmazoKomponensek(e.komp, komponensei, X, {}, UINT64_MAX, gyujt);
+    }
     if (B.empty()) continue;
     std::sort(B.begin(), B.end());
     B.erase(std::unique(B.begin(), B.end()), B.end());
