@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "egeszleiras.h"
 #include "fedesiro.h"
 #include "kodolas.h"
 
@@ -71,37 +72,11 @@ namespace {
 // Numbers the attributes in the order of first mention and analyses keys and
 // normal forms over the numbers.
 void normalformakElemzese(fajlMagyarazat& m, const elemzesHangolas& hangolas) {
-  std::unordered_map<std::string_view, std::uint32_t> szam;
-  auto lista = [&](const attributumHalmaz& h) {
-    attributumLista l;
-    for (const std::string& a : h) {
-      auto it = szam.emplace(a, static_cast<std::uint32_t>(m.nevek.size())).first;
-      if (it->second == m.nevek.size()) m.nevek.push_back(a);
-      l.push_back(it->second);
-    }
-    std::sort(l.begin(), l.end());
-    l.erase(std::unique(l.begin(), l.end()), l.end());
-    return l;
-  };
-  sorTabla komp, bal, jobb;
-  for (const auto& R : m.l.semak) {
-    const attributumLista r = lista(R);
-    komp.hozzaad(r.begin(), r.end());
-  }
-  attributumLista j;
-  for (const auto& f : m.l.fuggosegek) {
-    const attributumLista b = lista(f.first);
-    j.clear();
-    for (std::uint32_t a : lista(f.second)) {
-      if (!std::binary_search(b.begin(), b.end(), a)) j.push_back(a);
-    }
-    bal.hozzaad(b.begin(), b.end());
-    jobb.hozzaad(j.begin(), j.end());
-  }
-  const auto n = static_cast<std::uint32_t>(m.nevek.size());
-  m.kulcsok = kulcsai(n, bal, jobb, hangolas);
+  const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
+  m.nevek = e.tar.nevek();
+  m.kulcsok = kulcsai(e.n, e.bal, e.jobb, hangolas);
   m.elsodlegesek = elsodlegesei(m.kulcsok);
-  m.komponensElemzesek = komponensekElemzese(n, komp, bal, jobb, hangolas);
+  m.komponensElemzesek = komponensekElemzese(e.n, e.komp, e.bal, e.jobb, hangolas);
 }
 
 }  // namespace
