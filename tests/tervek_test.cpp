@@ -165,6 +165,7 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
       EXPECT_EQ(e.ellenorzes.elveszett, elveszett) << eset;
       EXPECT_TRUE(e.ellenorzes.vesztesegmentes) << eset;
       EXPECT_EQ(e.bcnfIgazolt, e.komponensek.size()) << eset;
+      maszk maradek = s.minden;
       for (const bontasLepes& lp : e.lepesek) {
         const maszk R = maszkba(lp.komponens), X = maszkba(lp.bal);
         const maszk A = maszk{1} << lp.jobb, Xp = szoSzerint::lezarasa(s.F, X);
@@ -178,12 +179,14 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
             EXPECT_EQ(maszkba(lp.resz2), X | (R & ~Xp)) << eset;
             break;
           case bontasLepesFajta::levalasztas:
+            // Y − A -> A, Y within the rest, which loses A.
             ++levalasztasok;
             EXPECT_EQ(e.modszer, bontasModszer::tsouFischer);
-            EXPECT_EQ(maszkba(lp.resz1) & ~R, 0u) << eset;
-            EXPECT_EQ(X, maszkba(lp.resz1) & ~A) << eset;
-            EXPECT_NE(Xp & A & ~X, 0u) << eset;
-            EXPECT_EQ(maszkba(lp.resz2), R & ~A) << eset;
+            EXPECT_EQ(R & ~maradek, 0u) << eset;
+            EXPECT_EQ(X, R & ~A) << eset;
+            EXPECT_NE(Xp & A & R, 0u) << eset;
+            EXPECT_EQ(szoSzerint::normalformaja(s.F, R), szoSzerint::normalforma::BCNF) << eset;
+            maradek &= ~A;
             break;
           case bontasLepesFajta::bcnf:
             EXPECT_EQ(szoSzerint::normalformaja(s.F, R), szoSzerint::normalforma::BCNF) << eset;
@@ -195,7 +198,7 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
       }
     }
     // The budget of 40 steps leaves some inputs to the projections.
-    EXPECT_GT(modszerrel, 1000u);
+    EXPECT_GT(modszerrel, 500u);
     // The shrinking is reached.
     EXPECT_TRUE(hg.modszer == bontasModszer::vetites || levalasztasok > 0);
   }

@@ -84,52 +84,74 @@ class bonto {
     return true;
   }
 
+  // Tsou and Fischer's scheme: the rest Z starts as U; while Z is not shown
+  // in BCNF, a part Y of it in BCNF with (Y − a) -> a is split off and a
+  // leaves Z. So at most n parts, each found with closures.
   void polinomialisan(bcnfEredmeny& e) {
-    std::vector<attributumLista> verem{U()};
-    attributumLista X, C;
-    while (!verem.empty()) {
-      attributumLista R = std::move(verem.back());
-      verem.pop_back();
-      if (R.size() <= 2) {
-        bcnfKesz(e, R);
-        continue;
+    attributumLista Z = U(), X, Y;
+    belyegHalmaz zben(n_);
+    for (std::uint32_t a : Z) zben.betesz(a);
+    // The dependencies are tried in order: one whose left side leaves Z, or
+    // whose closure adds nothing to it within Z, never will again. The
+    // closure of the one tried, L, is kept while it lasts: how many of it
+    // are in Z, and how far it has been looked through for an A.
+    std::uint32_t kov = 0, lKie = UINT32_MAX;
+    attributumLista L;
+    belyegHalmaz lben(n_);
+    std::size_t lZben = 0, lHol = 0;
+    std::uint32_t parTol = 0;
+    for (;;) {
+      if (Z.size() <= 2) return bcnfKesz(e, Z);
+      bool talalt = false;
+      std::uint32_t A = 0, B = 0;
+      while (kov < bal_.sorokSzama() && !talalt) {
+        const auto b = bal_.sor(kov);
+        if (!std::all_of(b.begin(), b.end(), [&](std::uint32_t a) { return zben.benne_e(a); })) {
+          ++kov;
+          continue;
+        }
+        if (lKie != kov) {
+          lKie = kov, L.clear(), lben.urit(), lZben = 0, lHol = 0;
+          lz_->lezar(b);
+          for (std::uint32_t r : lz_->elertek()) {
+            for (std::uint32_t a : lz_->tagjai(r)) {
+              L.push_back(a), lben.betesz(a), lZben += zben.benne_e(a);
+            }
+          }
+        }
+        if (lZben > b.size() && lZben < Z.size()) {
+          while (!zben.benne_e(L[lHol]) || std::binary_search(b.begin(), b.end(), L[lHol])) {
+            ++lHol;
+          }
+          A = L[lHol], talalt = true;
+          X.assign(b.begin(), b.end());
+        } else {
+          ++kov;
+        }
       }
-      if (fuggosegSerto(R, X, C)) {
-        feloszt(e, verem, R, X, C);
-        continue;
+      if (!talalt) {
+        lz_->lezar(Z);
+        // Nothing leaves Z: the dependencies inside it cover its projection,
+        // and none of them breaks BCNF.
+        if (lz_->db() == Z.size() || !par(Z, A, B, parTol)) return bcnfKesz(e, Z);
+        parTol = A;
+        X = nelkul(Z, A, B);
       }
-      lz_->lezar(R);
-      // Nothing leaves R: the dependencies inside it cover its projection,
-      // and none of them breaks BCNF.
-      if (lz_->db() == R.size()) {
-        bcnfKesz(e, R);
-        continue;
-      }
-      std::uint32_t A, B;
-      if (!par(R, A, B)) {
-        bcnfKesz(e, R);
-        continue;
-      }
-      X = nelkul(R, A, B);
-      lz_->lezar(X);
-      if (!lz_->benne_e(B)) {
-        C = nelkul(R, B);
-        feloszt(e, verem, R, X, C);
-        continue;
-      }
-      attributumLista Y = nelkul(R, B);
+      X = legkisebbResz(X, A);
+      Y = X;
+      Y.insert(std::upper_bound(Y.begin(), Y.end(), A), A);
       std::uint32_t a = A;
       while (Y.size() > 2 && par(Y, A, B)) Y = nelkul(Y, B), a = A;
       bontasLepes l;
       l.fajta = bontasLepesFajta::levalasztas;
-      l.komponens = R;
+      l.komponens = Y;
       l.bal = nelkul(Y, a);
       l.jobb = a;
-      l.resz1 = Y;
-      l.resz2 = nelkul(R, a);
-      e.lepesek.push_back(l);
-      bcnfKesz(e, Y);
-      verem.push_back(l.resz2);
+      e.lepesek.push_back(std::move(l));
+      e.komponensek.push_back(Y);
+      Z = nelkul(Z, a);
+      zben.kivesz(a);
+      if (lben.benne_e(a)) --lZben;
     }
   }
 
@@ -200,13 +222,28 @@ class bonto {
     return false;
   }
 
+  // Returns a part of S that reaches a and no attribute of which can be
+  // left out: the part of S that the closure used for a, then each dropped
+  // that the rest does not need. Requires: S reaches a.
+  attributumLista legkisebbResz(const attributumLista& S, std::uint32_t a) {
+    attributumLista T = lz_->resze(S, a), proba;
+    for (std::size_t i = T.size(); i-- > 0;) {
+      proba = nelkul(T, T[i]);
+      if (lz_->eleri_e(proba, a)) T.swap(proba);
+    }
+    return T;
+  }
+
   // Looks for A, B in R with A in (R − {A,B})+. For each A the attributes
   // of R − A are added one by one until A is reached: any not yet added is
   // a B. Reached only by the last, the other order is tried, and then each
   // of the rest alone.
-  bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B) {
+  // An A that has no B in R has none in a part of R either, so a search
+  // over parts of R may start at tol.
+  bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0) {
     attributumLista sor;
-    for (std::uint32_t a : R) {
+    for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
+      const std::uint32_t a = *it;
       sor = nelkul(R, a);
       const std::size_t utolso = sor.size() - 1;
       auto eler = [&](bool elore) {
@@ -214,7 +251,7 @@ class bonto {
         for (std::size_t i = 0; i <= utolso; ++i) {
           const std::size_t j = elore ? i : utolso - i;
           if (lz_->benne_e(a)) return i;
-          lz_->lezar(attributumLista{sor[j]}, true);
+          lz_->hozzaad(attributumLista{sor[j]});
         }
         return lz_->benne_e(a) ? utolso + 1 : utolso + 2;
       };
@@ -225,8 +262,7 @@ class bonto {
       if (elore <= utolso) return B = sor[utolso], true;
       if (eler(false) <= utolso) return B = sor[0], true;
       for (std::size_t i = 1; i < utolso; ++i) {
-        lz_->lezar(nelkul(sor, sor[i]));
-        if (lz_->benne_e(a)) return B = sor[i], true;
+        if (lz_->eleri_e(nelkul(sor, sor[i]), a)) return B = sor[i], true;
       }
     }
     return false;

@@ -7,21 +7,27 @@
 // jobb.
 //
 // The violation is looked for over the subsets of R (the projection), which
-// is exponential; past a budget, or for a component too large, the whole
-// decomposition is made by the polynomial method of Tsou and Fischer
-// (Decomposition of a relation scheme into Boyce-Codd normal form, SIAM J.
-// Comput. 11(3), 1982). It rests on this: when X -> A breaks BCNF in R and B
-// is an attribute of R outside X+, then A lies in (R − {A,B})+. So a
-// component with no such pair A, B is in BCNF (and one of at most two
-// attributes always is); the converse fails (R = ABC with C -> AB is in BCNF
-// though A lies in C+), so a pair is only a candidate. For a pair with B
-// outside (R − {A,B})+, R − {A,B} -> A breaks BCNF and R is split as above
-// (into R − B and R − A); otherwise R is shrunk, Y = R − B, and again while
-// Y has a pair, until a Y without one is left: Y is then in BCNF and holds
-// (Y − A) -> A for the last pair's A, so R splits losslessly into Y and
-// R − A. Before the pairs, the dependencies of F whose left side lies in R
-// are tried as X, and a component that no dependency leaves (R+ = R) has
-// those as a cover of its projection, so its answer is exact.
+// is exponential, and the splits may repeat work; past a budget, or for a
+// component too large, the whole decomposition is made by the polynomial
+// method of Tsou and Fischer (Decomposition of a relation scheme into
+// Boyce-Codd normal form, SIAM J. Comput. 11(3), 1982). It rests on this:
+// when X -> A breaks BCNF in R and B is an attribute of R outside X+, then A
+// lies in (R − {A,B})+. So a schema with no such pair A, B is in BCNF (and
+// one of at most two attributes always is); the converse fails (R = ABC
+// with C -> AB is in BCNF though A lies in C+), so a pair is only a
+// candidate. The method keeps a rest Z, at first U. While Z is not shown in
+// BCNF, it takes X -> A with A in Z − X: a dependency of F whose left side
+// X lies in Z and is no superkey of Z, or else a pair's Z − {A,B} -> A;
+// shrinks X to a least part that still reaches A; and shrinks Y = X ∪ {A}
+// by Y := Y − B while Y has a pair A, B. The Y left is in BCNF and holds
+// (Y − A) -> A for the last pair's A (or the first A), so Z splits
+// losslessly into Y and Z − A, and A leaves Z: at most n parts. Z is shown
+// in BCNF when it has at most two attributes, when it has no pair, or when
+// nothing leaves it (Z+ = Z) and no dependency of F inside it breaks BCNF,
+// for then those dependencies cover its projection. The work is polynomial:
+// closures, per part a few for each attribute of Y, and a pass over F in
+// all; only a Z that some dependency leaves is searched for a pair, with a
+// closure per attribute.
 
 #ifndef RELSEMA_BCNFBONTAS_H_
 #define RELSEMA_BCNFBONTAS_H_
@@ -48,8 +54,8 @@ enum class bontasModszer { vetites, tsouFischer };
 enum class bontasLepesFajta {
   bontas,       // komponens split on bal -> jobb into resz1 = X+ ∩ R, resz2 = X ∪ (R − X+)
   bcnf,         // komponens is in BCNF: kept
-  levalasztas,  // the polynomial method's split into resz1 = Y, in BCNF, and
-                // resz2 = R − A, on bal = Y − A -> jobb = A
+  levalasztas,  // the polynomial method: komponens = Y, in BCNF, split off the
+                // rest on bal = Y − A -> jobb = A, and A leaves the rest
   elhagyva,     // komponens lies in resz1: dropped
 };
 

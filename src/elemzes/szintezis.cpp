@@ -28,15 +28,15 @@ attributumLista kulcsot(std::uint32_t n, const sorTabla& gJobb, tervLezaras& lz)
   for (std::uint32_t a = 0; a < n && lz.db() < n; ++a) {
     if (lz.benne_e(a)) continue;
     T.push_back(a);
-    lz.lezar(attributumLista{a}, true);
+    lz.hozzaad(attributumLista{a});
   }
   attributumLista K = mag, proba;
   K.insert(K.end(), T.begin(), T.end());
   for (std::size_t i = K.size(); i-- > mag.size();) {
     proba.assign(K.begin(), K.begin() + static_cast<std::ptrdiff_t>(i));
     proba.insert(proba.end(), K.begin() + static_cast<std::ptrdiff_t>(i) + 1, K.end());
-    lz.lezar(proba);
-    if (lz.db() == n) K.swap(proba);
+    // K stays a superkey, so K − t is one when it reaches t.
+    if (lz.eleri_e(proba, K[i])) K.swap(proba);
   }
   return rendezett(K);
 }

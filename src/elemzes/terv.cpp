@@ -4,15 +4,69 @@
 #include <string>
 
 #include "adatszerk.h"
+#include "kepviselok.h"
 #include "megorzes.h"
 #include "vesztesegmentes.h"
 
 tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb)
-    : balon_(bal.megfordit(n)), lz_(bal, jobb, balon_) {
-  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
-    if (bal.hossz(d) == 0)
-      uresJobb_.insert(uresJobb_.end(), jobb.sor(d).begin(), jobb.sor(d).end());
+    : meret_(n, 0) {
+  rep_ = kepviselok(n, bal, jobb, bal_, jobb_);
+  sorTabla::parok p;
+  for (std::uint32_t a = 0; a < n; ++a) ++meret_[rep_[a]], p.emplace_back(rep_[a], a);
+  tagok_ = sorTabla::parokbol(n, p);
+  balon_ = bal_.megfordit(n);
+  elert_.bovit(n);
+  honnan_.assign(n, kNincs);
+  szamlalo_.bovit(bal_.sorokSzama());
+  for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) {
+    if (bal_.hossz(d) == 0) urese_.push_back(d);
   }
+}
+
+void tervLezaras::kezd() {
+  elert_.urit(), szamlalo_.urit(), verem_.clear(), elertek_.clear(), db_ = 0;
+  for (std::uint32_t d : urese_) {
+    for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
+  }
+}
+
+bool tervLezaras::zar(std::uint32_t cel) {
+  if (cel != kNincs && elert_.benne_e(cel)) return true;
+  while (!verem_.empty()) {
+    const std::uint32_t a = verem_.back();
+    verem_.pop_back();
+    for (std::uint32_t d : balon_.sor(a)) {
+      ++munka_;
+      if (--szamlalo_.ertek(d, bal_.hossz(d)) != 0) continue;
+      for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
+      if (cel != kNincs && elert_.benne_e(cel)) return true;
+    }
+  }
+  return false;
+}
+
+attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
+  // The empty left sides fire first, so S's own representatives are those
+  // reached with no dependency.
+  kezd();
+  for (std::uint32_t x : S) betesz(rep_[x]);
+  zar(rep_[a]);
+  belyegHalmaz kell(rep_.size());
+  attributumLista sor{rep_[a]};
+  kell.betesz(rep_[a]);
+  for (std::size_t i = 0; i < sor.size(); ++i) {
+    const std::uint32_t d = honnan_[sor[i]];
+    if (d == kNincs) continue;
+    for (std::uint32_t r : bal_.sor(d)) {
+      if (kell.betesz(r)) sor.push_back(r);
+    }
+  }
+  attributumLista T;
+  for (std::uint32_t x : S) {
+    const std::uint32_t r = rep_[x];
+    if (kell.benne_e(r) && honnan_[r] == kNincs) T.push_back(x), kell.kivesz(r);
+  }
+  return T;
 }
 
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
