@@ -8,6 +8,7 @@
 #include "kodolas.h"
 #include "nevalak.h"
 #include "szovegiro.h"
+#include "terviro.h"
 
 void jsonSzoveg(std::string& ki, std::string_view s) {
   ki += '"';
@@ -122,6 +123,7 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
     ki += "}";
   }
   ki += std::string("],\"javaslatTeljes\":") + (m.javitas.teljes ? "true" : "false");
+  tervekJson(ki, m, nev);
   fedesJson(ki, m, nev);
   ki += ",\"figyelmeztetesek\":[";
   for (std::size_t i = 0; i < m.figyelmeztetesek.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "elemzesiro.h"
 #include "fedesiro.h"
 #include "kodolas.h"
+#include "terviro.h"
 
 namespace {
 
@@ -226,6 +227,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   }
   s += vesztesegmentesSora(m.vesztesegmentes, nev, hu);
   s += javitasSorai(m, nev, hu);
+  s += tervekSorai(m, nev, hu, minden);
   if (minden) s += fedesSzovege(m, nev, hu);
   s += celSzovege(m, nev, hu);
   if (!m.figyelmeztetesek.empty()) {
