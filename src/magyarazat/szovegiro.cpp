@@ -227,7 +227,9 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   }
   s += vesztesegmentesSora(m.vesztesegmentes, nev, hu);
   s += javitasSorai(m, nev, hu);
-  s += tervekSorai(m, nev, hu, minden);
+  // Designs of what the file was not meant to say would mislead, as a repair
+  // would.
+  if (!m.elteroOlvasat_e()) s += tervekSorai(m, nev, hu, minden);
   if (minden) s += fedesSzovege(m, nev, hu);
   s += celSzovege(m, nev, hu);
   if (!m.figyelmeztetesek.empty()) {
