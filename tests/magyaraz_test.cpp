@@ -293,6 +293,52 @@ TEST_F(Magyaraz, ElfogyottMemoria) {
 
 // Every message follows the language, the JSON warnings' texts too; the
 // messages relsema gives stay its own.
+// Two textbook exercises end to end, their designs worked out by hand. In
+// R(A,B,C,D) with A->B, B->C no component of the synthesis holds a key, so
+// the key {A, D} is added; the BCNF decomposition splits on A->B, then on
+// B->C. In R(City,Street,Zip) with City,Street->Zip, Zip->City the
+// synthesis keeps R whole (it holds a key, and {City, Zip} lies in it) and
+// the decomposition on Zip->City loses City,Street->Zip.
+TEST_F(Magyaraz, TankonyviTervek) {
+  kiir(ut("abcd.txt"), "A,B,C,D\n\nA->B\nB->C\n");
+  kiir(ut("varos.txt"), "City,Street,Zip\n\nCity,Street->Zip\nZip->City\n");
+  static const struct {
+    const char* fajl;
+    std::string szoveg, szovegHu, szintezis, bcnf;
+  } cases[] = {
+      {"abcd.txt",
+       "3NF synthesis: {A, B}, {B, C}, {A, D}\nBCNF decomposition: {B, C}, {A, B}, {A, D}\n",
+       "3NF-szint\xc3\xa9zis: {A, B}, {B, C}, {A, D}\n"
+       "BCNF-felbont\xc3\xa1s: {B, C}, {A, B}, {A, D}\n",
+       "\"szintezis\":{\"komponensek\":[[\"A\",\"B\"],[\"B\",\"C\"],[\"A\",\"D\"]],",
+       "\"bcnf\":{\"komponensek\":[[\"B\",\"C\"],[\"A\",\"B\"],[\"A\",\"D\"]],"},
+      {"varos.txt",
+       "3NF synthesis: {City, Street, Zip}\n"
+       "BCNF decomposition: {City, Zip}, {Street, Zip}; lost: line 3\n",
+       "3NF-szint\xc3\xa9zis: {City, Street, Zip}\n"
+       "BCNF-felbont\xc3\xa1s: {City, Zip}, {Street, Zip}; elveszett: 3. sor\n",
+       "\"szintezis\":{\"komponensek\":[[\"City\",\"Street\",\"Zip\"]],",
+       "\"bcnf\":{\"komponensek\":[[\"City\",\"Zip\"],[\"Street\",\"Zip\"]],"},
+  };
+  for (const auto& c : cases) {
+    const std::string f = c.fajl;
+    EXPECT_NE(magyaraz(f).ki.find(c.szoveg), std::string::npos) << f;
+    EXPECT_NE(magyaraz("--magyar " + f).ki.find(c.szovegHu), std::string::npos) << f;
+    const std::string json = magyaraz("--json " + f).ki;
+    EXPECT_NE(json.find(c.szintezis), std::string::npos) << json;
+    EXPECT_NE(json.find(c.bcnf), std::string::npos) << json;
+    // The synthesis loses nothing; the lossless join holds for both.
+    EXPECT_NE(json.find("\"elveszett\":[],\"vesztesegmentes\":true,\"modszer\":\"bernstein\"}"),
+              std::string::npos)
+        << json;
+  }
+  EXPECT_NE(
+      magyaraz("--json varos.txt")
+          .ki.find("\"elveszett\":[{\"sor\":3,\"bal\":[\"City\",\"Street\"],\"jobb\":[\"Zip\"]}],"
+                   "\"vesztesegmentes\":true,\"modszer\":\"vetites\""),
+      std::string::npos);
+}
+
 TEST_F(Magyaraz, Nyelv) {
   kiir(ut("ures.txt"), "A,B\n");
   kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
