@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
   }
   bontasHangolas h;
   h.reszhalmazHatar = 0;
+  h.polinomKeret = UINT64_MAX;
   const bcnfEredmeny e = bcnfreBont(f.n, f.bal, f.jobb, h);
   std::printf(
       "BCNF (%s): %zu components, %zu steps, %zu lost, lossless %s, BCNF %zu, undecided %zu\n",

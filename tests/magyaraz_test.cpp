@@ -209,7 +209,7 @@ TEST_F(Magyaraz, Esetek) {
        "\"elveszett\":[],\"vesztesegmentes\":true,\"modszer\":\"bernstein\"},"
        "\"bcnf\":{\"komponensek\":[[\"A\",\"C\",\"B\"]],\"lepesek\":["
        "{\"fajta\":\"bcnf\",\"komponens\":[\"A\",\"C\",\"B\"]}],\"elveszett\":[],"
-       "\"vesztesegmentes\":true,\"modszer\":\"vetites\",\"bcnfIgazolt\":1,"
+       "\"vesztesegmentes\":true,\"modszer\":\"vetites\",\"teljes\":true,\"bcnfIgazolt\":1,"
        "\"bcnfEldontetlen\":0},"
        "\"fedes\":[{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"]}],\"fedesLepesek\":[],"
        "\"bizonyitasok\":[{\"fedes\":1,\"lepesek\":["

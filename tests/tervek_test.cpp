@@ -223,4 +223,21 @@ TEST(BcnfBontas, ParCsakJelolt) {
   EXPECT_EQ(p.komponensek, (std::vector<attributumLista>{{0, 1, 2}}));
 }
 
+// Past its budget the polynomial method gives no decomposition, flagged.
+TEST(BcnfBontas, PolinomKeret) {
+  leiras l;
+  l.semak = {{"A", "B", "C", "D"}};
+  l.fuggosegek = {{{"A"}, {"B"}}, {{"B"}, {"C"}}};
+  const szamozott s = szamoz(l);
+  bontasHangolas h{0, 0, 1};
+  const bcnfEredmeny e = bcnfreBont(4, s.bal, s.jobb, h);
+  EXPECT_FALSE(e.teljes);
+  EXPECT_TRUE(e.komponensek.empty());
+  EXPECT_FALSE(e.ellenorzes.vesztesegmentesEldontve);
+  h.polinomKeret = UINT64_MAX;
+  const bcnfEredmeny f = bcnfreBont(4, s.bal, s.jobb, h);
+  EXPECT_TRUE(f.teljes);
+  EXPECT_EQ(f.modszer, bontasModszer::tsouFischer);
+}
+
 }  // namespace

@@ -87,7 +87,8 @@ class bonto {
   // Tsou and Fischer's scheme: the rest Z starts as U; while Z is not shown
   // in BCNF, a part Y of it in BCNF with (Y − a) -> a is split off and a
   // leaves Z. So at most n parts, each found with closures.
-  void polinomialisan(bcnfEredmeny& e) {
+  // Returns false when past keret steps.
+  bool polinomialisan(bcnfEredmeny& e, std::uint64_t keret) {
     attributumLista Z = U(), X, Y;
     belyegHalmaz zben(n_);
     for (std::uint32_t a : Z) zben.betesz(a);
@@ -101,7 +102,8 @@ class bonto {
     std::size_t lZben = 0, lHol = 0;
     std::uint32_t parTol = 0;
     for (;;) {
-      if (Z.size() <= 2) return bcnfKesz(e, Z);
+      if (Z.size() <= 2) return bcnfKesz(e, Z), true;
+      if (lz_->munka() > keret) return false;
       bool talalt = false;
       std::uint32_t A = 0, B = 0;
       while (kov < bal_.sorokSzama() && !talalt) {
@@ -133,7 +135,7 @@ class bonto {
         lz_->lezar(Z);
         // Nothing leaves Z: the dependencies inside it cover its projection,
         // and none of them breaks BCNF.
-        if (lz_->db() == Z.size() || !par(Z, A, B, parTol)) return bcnfKesz(e, Z);
+        if (lz_->db() == Z.size() || !par(Z, A, B, parTol)) return bcnfKesz(e, Z), true;
         parTol = A;
         X = nelkul(Z, A, B);
       }
@@ -284,7 +286,17 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
   if (!b.vetitessel(hangolas, e)) {
     e = bcnfEredmeny{};
     e.modszer = bontasModszer::tsouFischer;
-    bonto(n, bal, jobb).polinomialisan(e);
+    const std::uint64_t keret =
+        hangolas.polinomKeret
+            ? hangolas.polinomKeret
+            : 64 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 20'000'000;
+    if (!bonto(n, bal, jobb).polinomialisan(e, keret)) {
+      e = bcnfEredmeny{};
+      e.modszer = bontasModszer::tsouFischer;
+      e.teljes = false;
+      e.ellenorzes.vesztesegmentesEldontve = false;
+      return e;
+    }
   }
   const std::vector<std::uint32_t> t = tartalmazottak(n, e.komponensek);
   std::vector<attributumLista> maradt;

@@ -47,6 +47,10 @@ struct bontasHangolas {
   // makes it all.
   std::size_t reszhalmazHatar = 16;
   std::uint64_t munkaKeret = 4'000'000;
+  // The polynomial method stops past polinomKeret steps of closure (by
+  // default 64 times the size of the input plus twenty million), and the
+  // decomposition is not made.
+  std::uint64_t polinomKeret = 0;
 };
 
 enum class bontasModszer { vetites, tsouFischer };
@@ -71,6 +75,9 @@ struct bcnfEredmeny {
   std::vector<attributumLista> komponensek;
   std::vector<bontasLepes> lepesek;
   bontasModszer modszer = bontasModszer::vetites;
+  // False when the polynomial method's budget ran out: then there are no
+  // components, steps or checks.
+  bool teljes = true;
   // The checks: the rows of (bal, jobb) lost, and the lossless join (which
   // holds unless the decomposition is at fault).
   tervEllenorzes ellenorzes;

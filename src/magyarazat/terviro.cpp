@@ -107,6 +107,10 @@ std::string bcnfSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool
   if (b.modszer == bontasModszer::tsouFischer) {
     s += hu ? " (Tsou–Fischer-módszerrel)" : " (by Tsou and Fischer's method)";
   }
+  if (!b.teljes) {
+    return s + (hu ? ": nem készült el, a munkakerete elfogyott\n"
+                   : ": not made, its work budget ran out\n");
+  }
   s += ": " + komponensek(b.komponensek, m, nev);
   const auto& el = b.ellenorzes.elveszett;
   if (!el.empty()) {
@@ -272,6 +276,7 @@ void tervekJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev) {
   ki += "]";
   ellenorzesJson(ki, b.ellenorzes, m, nev);
   ki += std::string(",\"modszer\":\"") + modszerNeve(b.modszer) + "\"";
+  ki += std::string(",\"teljes\":") + (b.teljes ? "true" : "false");
   ki += ",\"bcnfIgazolt\":" + std::to_string(b.bcnfIgazolt) +
         ",\"bcnfEldontetlen\":" + std::to_string(b.bcnfEldontetlen) + "}";
 }
