@@ -1,6 +1,7 @@
 // terv DESCRIPTION szintezis|bcnf: makes the 3NF synthesis, or the BCNF
-// decomposition by the polynomial method, of every attribute the file names
-// under its dependencies, with their checks, and prints what came out.
+// decomposition by the polynomial method with no budget, of every attribute
+// the file names under its dependencies, with their checks, and prints what
+// came out; exit status 1 when a check finds a fault.
 
 #include <cstdio>
 #include <cstring>
@@ -33,5 +34,8 @@ int main(int argc, char* argv[]) {
       : e.ellenorzes.vesztesegmentes        ? "yes"
                                             : "no",
       e.bcnfIgazolt, e.bcnfEldontetlen);
-  return e.ellenorzes.vesztesegmentes ? 0 : 1;
+  // A fault: a lossy join the chase decided, or a component below BCNF.
+  const bool hiba = (e.ellenorzes.vesztesegmentesEldontve && !e.ellenorzes.vesztesegmentes) ||
+                    e.bcnfIgazolt + e.bcnfEldontetlen != e.komponensek.size();
+  return hiba ? 1 : 0;
 }
