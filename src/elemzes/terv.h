@@ -92,9 +92,9 @@ struct tervEllenorzes {
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
                                const sorTabla& bal, const sorTabla& jobb);
 
-// Returns the components without those contained in another (of two equal
-// ones the first is kept); tartalmazo[i] is, for a dropped one, the index
-// of a kept component holding it, else i.
+// Returns, per component, i itself when it is to be kept, or the index of a
+// kept component that holds it when it lies in another (of two equal ones
+// the first is kept).
 std::vector<std::uint32_t> tartalmazottak(std::uint32_t n,
                                           const std::vector<attributumLista>& komponensek);
 
