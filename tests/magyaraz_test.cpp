@@ -99,7 +99,7 @@ TEST_F(Magyaraz, Esetek) {
        "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
-       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
        "  2. sor: BCNF; kulcsok: {C, B}\n",
        ""},
@@ -110,9 +110,9 @@ TEST_F(Magyaraz, Esetek) {
        "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
-       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
        "Minim\xc3\xa1lis fed\xc3\xa9s: 1 f\xc3\xbcgg\xc5\x91s\xc3\xa9g\n  A,B->C\n"
-       "Ellenp\xc3\xa9lda a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
+       "Ellenp\xc3\xa9lda a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
        "Z-n egyeznek):\n"
        "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
        "Ellenp\xc3\xa9lda a vesztes\xc3\xa9gmentess\xc3\xa9gre (az \xc3\xbcld\xc3\xb6z\xc3\xb6tt "

@@ -58,7 +58,7 @@ std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny) 
         f += (j ? "," : "") + std::string(nev(m.nevek[k.sertoBal[j]]));
       }
       f += "->" + std::string(nev(m.nevek[k.sertoJobb]));
-      s += (hu ? std::string("; a(z) ") + kovetkezoForma(k.forma) + " feltételét sérti: "
+      s += (hu ? std::string("; a ") + kovetkezoForma(k.forma) + " feltételét sérti: "
                : std::string("; breaks ") + kovetkezoForma(k.forma) + ": ") +
            f;
     }
