@@ -57,7 +57,8 @@ TEST_F(Magyaraz, Esetek) {
        "    line 6: A->C: redundant, it follows from the others; dropped\n"
        "Proof: A->B\n    1. A->B  given (line 4)\n"
        "Proof: B->C\n    1. B->C  given (line 5)\n"
-       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n    projection: A->B\n"
+       "  line 2: BCNF; keys: {B}\n    projection: B->C\n",
        ""},
       // A->C is found on the way to B's closure, and A->B is not needed for it.
       {"--bizonyit 'A->C' orzo.txt", 0,
@@ -83,7 +84,9 @@ TEST_F(Magyaraz, Esetek) {
        "Counterexample to the lossless join (the chased tableau):\n"
        "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
        "Proof: A,B->C\n    1. A,B->C  given (line 4)\n"
-       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n",
+       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n"
+       "    projection: no nontrivial dependency\n  line 2: BCNF; keys: {C, B}\n"
+       "    projection: no nontrivial dependency\n",
        ""},
       {"nem.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
@@ -121,7 +124,9 @@ TEST_F(Magyaraz, Esetek) {
        "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
        "Bizony\xc3\xadt\xc3\xa1s: A,B->C\n    1. A,B->C  adott (4. sor)\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
-       "  2. sor: BCNF; kulcsok: {C, B}\n",
+       "    vet\xc3\xbclet: nincs nem trivi\xc3\xa1lis f\xc3\xbcgg\xc5\x91s\xc3\xa9ge\n"
+       "  2. sor: BCNF; kulcsok: {C, B}\n"
+       "    vet\xc3\xbclet: nincs nem trivi\xc3\xa1lis f\xc3\xbcgg\xc5\x91s\xc3\xa9ge\n",
        ""},
       {"elcsuszott.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\n    Z: A\n"

@@ -242,7 +242,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
       s += figyelmeztetesSzovege(f, nev, ny) + " [" + std::string(kodNeve(f.kod)) + "]\n";
     }
   }
-  s += elemzesSorai(m, nev, ny);
+  s += elemzesSorai(m, nev, ny, minden);
   return s;
 }
 
