@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "belyeg.h"
 #include "egeszleiras.h"
@@ -309,6 +310,7 @@ ertekeles ertekel(const leiras& feladat, const leiras& valasz, normalForma cel,
     }
   }
   e.fuggosegorzo = e.elveszett.empty();
+  e.komponensek = komp;
 
   sorTabla fBal, fJobb;
   for (const sorosFuggoseg& f : F) {
@@ -366,5 +368,6 @@ ertekeles ertekel(const leiras& feladat, const leiras& valasz, normalForma cel,
   e.pontbol = harom ? 7 : 6;
   for (std::size_t t = 0; t < 7; ++t) e.pont += tesztek[t] && (t < 6 || harom);
   e.rendben = e.pont == e.pontbol;
+  e.nevek = std::move(sz.nevek);
   return e;
 }

@@ -73,6 +73,8 @@ struct ertekeles {
   // of the task's component lines, then the others in order of first mention.
   std::vector<std::string> nevek;
   std::uint32_t uMeret = 0;
+  // The answer's components, each sorted.
+  std::vector<attributumLista> komponensek;
   // Attributes of U in no component of the answer; attributes the answer
   // names (components, dependencies) outside U. In order of number.
   attributumLista hianyzo, folosleges;
