@@ -180,7 +180,8 @@ void komponensEllenoriz(const szamozott& s, maszk R, const komponensElemzes& e, 
 
 TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
   // The defaults, tiny budgets, and no subsets: the way of large components
-  // with ample budgets, which must still be exact when nothing leaves one.
+  // with ample budgets, which must be exact too, by resolution where
+  // dependencies leave the component.
   const elemzesHangolas hangolasok[] = {{}, {2, 40, 0, 2}, {10000, 1000000, 0, 0}};
   std::mt19937 gen(20261217);
   int jelzett = 0, dontott = 0;
@@ -209,9 +210,7 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
       const auto ke = komponensekElemzese(n, s.komp, s.bal, s.jobb, h);
       ASSERT_EQ(ke.size(), s.R.size());
       for (std::size_t r = 0; r < ke.size(); ++r) {
-        // Closed under the dependencies: nothing in F leaves R.
-        const bool zart = szoSzerint::lezarasa(s.F, s.R[r]) == s.R[r];
-        komponensEllenoriz(s, s.R[r], ke[r], !szukkel || (szukkel == 2 && zart));
+        komponensEllenoriz(s, s.R[r], ke[r], szukkel != 1);
         jelzett += !ke[r].teljes;
         dontott += szukkel == 1 && ke[r].eldontve;
       }
