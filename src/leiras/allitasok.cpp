@@ -1,5 +1,6 @@
 #include "allitasok.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {

@@ -185,7 +185,9 @@ std::string ertekelesSzovege(const valaszErtekeles& v, nyelv ny) {
   if (e.elveszett.size() > kLatszoNevek)
     s += "  … (+" + n(e.elveszett.size() - kLatszoNevek) + ")\n";
   s += std::string(hu ? "Normálformák (cél: " : "Normal forms (target ") + formaNeve(e.cel) + "): ";
-  if (!e.vanLeggyengebb) {
+  if (e.formak.empty()) {
+    s += hu ? "nincs komponens, a cél nem teljesül\n" : "no component, the target is not met\n";
+  } else if (!e.vanLeggyengebb) {
     s += hu ? "nem dőlt el, a cél nem teljesül\n" : "not decided, the target is not met\n";
   } else {
     s += (hu ? "a leggyengébb " : "the weakest ") + std::string(formaNeve(e.leggyengebb)) +
