@@ -40,6 +40,110 @@ std::vector<std::string> nevei(const ertekeles& e, const attributumLista& l) {
   return s;
 }
 
+// Compares every check of the marking of valasz with its literal form: the
+// sets by eleme_e, equivalence and implication by closures over every
+// attribute, the literal chase and preservation test on the components cut
+// to U, the normal forms from their definitions over every subset, the
+// containment pair by pair, and the score from those.
+void szoSzerintEgyezik(const leiras& feladat, const leiras& valasz, normalForma cel) {
+  attributumHalmaz U;
+  for (const auto& R : feladat.semak) U = unio(U, R);
+  const ertekeles e = ertekel(feladat, valasz, cel, {});
+  const std::string eset = leirasSzovege(feladat) + "--\n" + leirasSzovege(valasz);
+
+  attributumHalmaz hianyzo, folosleges, mind;
+  for (const auto& a : U) {
+    bool van = false;
+    for (const auto& R : valasz.semak) van = van || eleme_e(R, a);
+    if (!van) hianyzo.push_back(a);
+  }
+  for (const auto& R : valasz.semak) mind = unio(mind, R);
+  for (const auto& g : valasz.fuggosegek) mind = unio(unio(mind, g.first), g.second);
+  for (const auto& a : mind) {
+    if (!eleme_e(U, a)) folosleges.push_back(a);
+  }
+  ASSERT_TRUE(egyenlo_e(nevei(e, e.hianyzo), hianyzo)) << eset;
+  ASSERT_TRUE(egyenlo_e(nevei(e, e.folosleges), folosleges)) << eset;
+
+  // Every name, so that the masks hold the answer's dependencies too.
+  const attributumHalmaz V = unio(U, mind);
+  const auto F = szoSzerint::maszkokba(V, feladat.fuggosegek);
+  const auto G = szoSzerint::maszkokba(V, valasz.fuggosegek);
+  ASSERT_EQ(e.vanFuggoseg, !valasz.fuggosegek.empty()) << eset;
+  if (e.vanFuggoseg) {
+    ASSERT_EQ(e.egyenerteku, szoSzerint::ekvivalens_e(F, G)) << eset;
+    std::size_t elsoF = 0, elsoG = 0;
+    while (elsoF < F.size() && szoSzerint::kovetkezik_e(G, F[elsoF].first, F[elsoF].second)) {
+      ++elsoF;
+    }
+    while (elsoG < G.size() && szoSzerint::kovetkezik_e(F, G[elsoG].first, G[elsoG].second)) {
+      ++elsoG;
+    }
+    ASSERT_EQ(e.vanFNemKovetkezik, elsoF < F.size()) << eset;
+    ASSERT_EQ(e.vanGNemKovetkezik, elsoG < G.size()) << eset;
+    if (e.vanFNemKovetkezik) {
+      ASSERT_EQ(e.fNemKovetkezik.sor, feladat.elsoFuggosegSor() + elsoF) << eset;
+    }
+    if (e.vanGNemKovetkezik) {
+      ASSERT_EQ(e.gNemKovetkezik.sor, valasz.elsoFuggosegSor() + elsoG) << eset;
+    }
+  }
+
+  leiras vagott;
+  for (const auto& R : valasz.semak) vagott.semak.push_back(metszet(R, U));
+  vagott.fuggosegek = feladat.fuggosegek;
+  ASSERT_TRUE(e.vesztesegmentesEldontve) << eset;
+  ASSERT_EQ(e.vesztesegmentes, szoSzerintUldoz(vagott).igen) << eset;
+  std::vector<std::size_t> elveszett, kapott;
+  for (std::size_t i = 0; i < vagott.fuggosegek.size(); ++i) {
+    if (!szoSzerintOrzi_e(vagott, i)) elveszett.push_back(feladat.elsoFuggosegSor() + i);
+  }
+  for (const auto& f : e.elveszett) kapott.push_back(f.sor);
+  ASSERT_EQ(kapott, elveszett) << eset;
+
+  ASSERT_EQ(e.formak.size(), vagott.semak.size()) << eset;
+  bool celt = true;
+  for (std::size_t i = 0; i < vagott.semak.size(); ++i) {
+    const auto forma = szoSzerint::normalformaja(F, szoSzerint::maszkja(V, vagott.semak[i]));
+    ASSERT_TRUE(e.formak[i].eldontve) << eset;
+    ASSERT_EQ(static_cast<int>(e.formak[i].forma), static_cast<int>(forma)) << eset << i;
+    celt = celt && static_cast<int>(forma) >= static_cast<int>(cel);
+  }
+  ASSERT_EQ(e.celtEleri, celt) << eset;
+
+  std::vector<std::pair<std::size_t, std::size_t>> tartalmazott;
+  for (std::size_t i = 0; i < valasz.semak.size(); ++i) {
+    for (std::size_t j = 0; j < valasz.semak.size(); ++j) {
+      const auto& A = valasz.semak[i];
+      const auto& B = valasz.semak[j];
+      if (i == j || !reszhalmaz_e(A, B) || (egyenlo_e(A, B) && j > i)) continue;
+      tartalmazott.emplace_back(i + 1, j + 1);
+      break;
+    }
+  }
+  ASSERT_EQ(e.tartalmazott.size(), tartalmazott.size()) << eset;
+  for (std::size_t i = 0; i < tartalmazott.size(); ++i) {
+    ASSERT_EQ(e.tartalmazott[i].first, tartalmazott[i].first) << eset;
+    ASSERT_TRUE(reszhalmaz_e(valasz.semak[e.tartalmazott[i].first - 1],
+                             valasz.semak[e.tartalmazott[i].second - 1]))
+        << eset;
+  }
+
+  const bool harom = cel == normalForma::haromNF;
+  const bool tesztek[] = {hianyzo.empty(),
+                          folosleges.empty(),
+                          !e.vanFuggoseg || szoSzerint::ekvivalens_e(F, G),
+                          szoSzerintUldoz(vagott).igen,
+                          celt,
+                          tartalmazott.empty(),
+                          elveszett.empty()};
+  unsigned pont = 0;
+  for (int t = 0; t < 7; ++t) pont += tesztek[t] && (t < 6 || harom);
+  ASSERT_EQ(e.pont, pont) << eset;
+  ASSERT_EQ(e.pontbol, harom ? 7u : 6u) << eset;
+  ASSERT_EQ(e.rendben, pont == e.pontbol) << eset;
+}
+
 const char* const kFeladat = "A,B,C,D\n\nA->B\nB->C\nA->D\n";
 
 // Each case is written by hand: what fails, and the score.
@@ -84,6 +188,7 @@ TEST(Ertekeles, Esetek) {
     EXPECT_EQ(e.rendben, c.rendben) << c.mi;
     EXPECT_EQ(e.pont, c.pont) << c.mi;
     EXPECT_EQ(e.pontbol, c.pontbol) << c.mi;
+    szoSzerintEgyezik(olvas(c.feladat), olvas(c.valasz), c.cel);
   }
 }
 
@@ -151,100 +256,8 @@ TEST(Ertekeles, SzoSzerint) {
       valasz.fuggosegek = masik.fuggosegek;
     }
     const normalForma cel = szam(0, 1) ? normalForma::haromNF : normalForma::BCNF;
-    const ertekeles e = ertekel(feladat, valasz, cel, {});
-    const std::string eset = leirasSzovege(feladat) + "--\n" + leirasSzovege(valasz);
-
-    attributumHalmaz hianyzo, folosleges, mind;
-    for (const auto& a : U) {
-      bool van = false;
-      for (const auto& R : valasz.semak) van = van || eleme_e(R, a);
-      if (!van) hianyzo.push_back(a);
-    }
-    for (const auto& R : valasz.semak) mind = unio(mind, R);
-    for (const auto& g : valasz.fuggosegek) mind = unio(unio(mind, g.first), g.second);
-    for (const auto& a : mind) {
-      if (!eleme_e(U, a)) folosleges.push_back(a);
-    }
-    ASSERT_TRUE(egyenlo_e(nevei(e, e.hianyzo), hianyzo)) << eset;
-    ASSERT_TRUE(egyenlo_e(nevei(e, e.folosleges), folosleges)) << eset;
-
-    // Every name, so that the masks hold the answer's dependencies too.
-    const attributumHalmaz V = unio(U, mind);
-    const auto F = szoSzerint::maszkokba(V, feladat.fuggosegek);
-    const auto G = szoSzerint::maszkokba(V, valasz.fuggosegek);
-    ASSERT_EQ(e.vanFuggoseg, !valasz.fuggosegek.empty()) << eset;
-    if (e.vanFuggoseg) {
-      ASSERT_EQ(e.egyenerteku, szoSzerint::ekvivalens_e(F, G)) << eset;
-      std::size_t elsoF = 0, elsoG = 0;
-      while (elsoF < F.size() && szoSzerint::kovetkezik_e(G, F[elsoF].first, F[elsoF].second)) {
-        ++elsoF;
-      }
-      while (elsoG < G.size() && szoSzerint::kovetkezik_e(F, G[elsoG].first, G[elsoG].second)) {
-        ++elsoG;
-      }
-      ASSERT_EQ(e.vanFNemKovetkezik, elsoF < F.size()) << eset;
-      ASSERT_EQ(e.vanGNemKovetkezik, elsoG < G.size()) << eset;
-      if (e.vanFNemKovetkezik) {
-        ASSERT_EQ(e.fNemKovetkezik.sor, 3 + elsoF) << eset;
-      }
-      if (e.vanGNemKovetkezik) {
-        ASSERT_EQ(e.gNemKovetkezik.sor, valasz.semak.size() + 2 + elsoG) << eset;
-      }
-    }
-
-    leiras vagott;
-    for (const auto& R : valasz.semak) vagott.semak.push_back(metszet(R, U));
-    vagott.fuggosegek = feladat.fuggosegek;
-    ASSERT_TRUE(e.vesztesegmentesEldontve) << eset;
-    ASSERT_EQ(e.vesztesegmentes, szoSzerintUldoz(vagott).igen) << eset;
-    std::vector<std::size_t> elveszett, kapott;
-    for (std::size_t i = 0; i < vagott.fuggosegek.size(); ++i) {
-      if (!szoSzerintOrzi_e(vagott, i)) elveszett.push_back(3 + i);
-    }
-    for (const auto& f : e.elveszett) kapott.push_back(f.sor);
-    ASSERT_EQ(kapott, elveszett) << eset;
-
-    ASSERT_EQ(e.formak.size(), vagott.semak.size()) << eset;
-    bool celt = true;
-    for (std::size_t i = 0; i < vagott.semak.size(); ++i) {
-      const auto forma = szoSzerint::normalformaja(F, szoSzerint::maszkja(V, vagott.semak[i]));
-      ASSERT_TRUE(e.formak[i].eldontve) << eset;
-      ASSERT_EQ(static_cast<int>(e.formak[i].forma), static_cast<int>(forma)) << eset << i;
-      celt = celt && static_cast<int>(forma) >= static_cast<int>(cel);
-    }
-    ASSERT_EQ(e.celtEleri, celt) << eset;
-
-    std::vector<std::pair<std::size_t, std::size_t>> tartalmazott;
-    for (std::size_t i = 0; i < valasz.semak.size(); ++i) {
-      for (std::size_t j = 0; j < valasz.semak.size(); ++j) {
-        const auto& A = valasz.semak[i];
-        const auto& B = valasz.semak[j];
-        if (i == j || !reszhalmaz_e(A, B) || (egyenlo_e(A, B) && j > i)) continue;
-        tartalmazott.emplace_back(i + 1, j + 1);
-        break;
-      }
-    }
-    ASSERT_EQ(e.tartalmazott.size(), tartalmazott.size()) << eset;
-    for (std::size_t i = 0; i < tartalmazott.size(); ++i) {
-      ASSERT_EQ(e.tartalmazott[i].first, tartalmazott[i].first) << eset;
-      ASSERT_TRUE(reszhalmaz_e(valasz.semak[e.tartalmazott[i].first - 1],
-                               valasz.semak[e.tartalmazott[i].second - 1]))
-          << eset;
-    }
-
-    const bool harom = cel == normalForma::haromNF;
-    const bool tesztek[] = {hianyzo.empty(),
-                            folosleges.empty(),
-                            !e.vanFuggoseg || szoSzerint::ekvivalens_e(F, G),
-                            szoSzerintUldoz(vagott).igen,
-                            celt,
-                            tartalmazott.empty(),
-                            elveszett.empty()};
-    unsigned pont = 0;
-    for (int t = 0; t < 7; ++t) pont += tesztek[t] && (t < 6 || harom);
-    ASSERT_EQ(e.pont, pont) << eset;
-    ASSERT_EQ(e.pontbol, harom ? 7u : 6u) << eset;
-    ASSERT_EQ(e.rendben, pont == e.pontbol) << eset;
+    szoSzerintEgyezik(feladat, valasz, cel);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
