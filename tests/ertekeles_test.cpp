@@ -291,6 +291,8 @@ TEST(Allitasok, Olvasas) {
       // Without a dependency section's end there are no notes.
       {"A\n\nA->B\nkulcs: A\n", {}, {}, {}, {}},
       {"A\n\nA->B\n\nkulcs: A\r\n", {allitasFajta::kulcs}, {5}, {0}, {1}},
+      // fedés as Windows-1250.
+      {"A\n\nA->B\n\nFED\xe9s: A->B\n", {allitasFajta::fedes}, {5}, {0}, {1}},
   };
   for (const auto& c : cases) {
     const std::vector<allitas> a = allitasokOlvasasa(c.szoveg);
