@@ -440,8 +440,8 @@ std::vector<std::vector<std::string>> listaSorai(const std::vector<valaszErtekel
     const iro ir(v, false);
     sor.push_back(e.rendben ? (hu ? "helyes" : "correct") : (hu ? "hibás" : "not correct"));
     sor.push_back(n(e.pont) + "/" + n(e.pontbol));
-    sor.push_back(e.hianyzo.empty() ? "-" : ir.lista(e.hianyzo, " "));
-    sor.push_back(e.folosleges.empty() ? "-" : ir.lista(e.folosleges, " "));
+    sor.push_back(e.hianyzo.empty() ? "-" : ir.lista(e.hianyzo));
+    sor.push_back(e.folosleges.empty() ? "-" : ir.lista(e.folosleges));
     sor.push_back(!e.vanFuggoseg ? "-" : e.egyenerteku ? igen : nem);
     sor.push_back(!e.vesztesegmentesEldontve ? "?" : e.vesztesegmentes ? igen : nem);
     sor.push_back(e.fuggosegorzo ? igen : nem);
