@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "jsonellenor.h"
 #include "program.h"
 
 namespace {
@@ -248,6 +249,7 @@ TEST_F(Magyaraz, ElfogyottMemoria) {
 TEST_F(Magyaraz, Nyelv) {
   kiir(ut("ures.txt"), "A,B\n");
   kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  kiir(ut("rossz.txt"), "A,B\n\nA->B\nB->C\n");
   static const struct {
     std::string operandusok;
     int allapot;
@@ -390,6 +392,125 @@ TEST_F(Magyaraz, Kodolas) {
   for (const char* f : {"utf8.txt", "win.txt"}) {
     const Kimenet k = magyaraz(f);
     EXPECT_NE(k.ki.find(vart), std::string::npos) << f << "\n" << k.ki;
+  }
+}
+
+// --feladat: answers marked against a task, the class list and the exit
+// statuses.
+class Feladat : public Magyaraz {
+ protected:
+  void SetUp() override {
+    Magyaraz::SetUp();
+    kiir(ut("feladat.txt"), "A,B,C,D\n\nA->B\nB->C\nA->D\n");
+    ASSERT_EQ(mkdir(ut("v").c_str(), 0755), 0);
+    kiir(ut("v/1.txt"), "A,B\nB,C\nA,D\n");
+    kiir(ut("v/2.txt"), "A,B,C\nA,D,E\n\nA->B\nB->C\n\nkulcs: A\nkulcs: A,B\n");
+    kiir(ut("v/3.txt"), "A,B\nA,C\nA,D\n");
+  }
+};
+
+TEST_F(Feladat, Szoveg) {
+  const Kimenet k = magyaraz("--feladat feladat.txt v/2.txt");
+  EXPECT_EQ(k.allapot, 1);
+  EXPECT_EQ(k.ki,
+            "Verdict: not correct, 4 of 7 checks hold: attributes not in the task, dependencies "
+            "not equivalent, not in 3NF\n"
+            "Missing attributes: none\nAttributes not in the task: E\n"
+            "Dependencies: not equivalent to the task's\n"
+            "  line 5 of the task: A->D does not follow from the answer's\n"
+            "Lossless join: yes\nDependency-preserving: yes\n"
+            "Normal forms (target 3NF): the weakest 2NF, the target is not met\n"
+            "  line 1: 2NF; breaks 3NF: B->C\n  line 2: BCNF\n"
+            "Components inside another: none\n"
+            "Claims: 1 of 2 true\n  line 7: key A: true\n"
+            "  line 8: key A,B: false: {A, B} is a superkey without B\n");
+  EXPECT_EQ(k.hiba, "");
+  const Kimenet h = magyaraz("--magyar --feladat feladat.txt --cel BCNF v/3.txt");
+  EXPECT_EQ(h.allapot, 0);
+  EXPECT_EQ(h.ki,
+            "\xc3\x8dt\xc3\xa9let: helyes, 6 ellen\xc5\x91rz\xc3\xa9sb\xc5\x91l 6 teljes\xc3\xbcl\n"
+            "Hi\xc3\xa1nyz\xc3\xb3 attrib\xc3\xbatumok: nincs\n"
+            "A feladatban nem szerepl\xc5\x91 attrib\xc3\xbatumok: nincs\n"
+            "F\xc3\xbcgg\xc5\x91s\xc3\xa9gek: nincsenek megadva, a feladat\xc3\xa9i "
+            "sz\xc3\xa1m\xc3\xadtanak\n"
+            "Vesztes\xc3\xa9gmentes: igen\n"
+            "F\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91: nem (BCNF-n\xc3\xa9l nem "
+            "k\xc3\xb6vetelm\xc3\xa9ny)\n"
+            "  elv\xc3\xa9sz: a feladat 4. sora: B->C\n"
+            "Norm\xc3\xa1lform\xc3\xa1k (c\xc3\xa9l: BCNF): a leggyeng\xc3\xa9\x62\x62 BCNF, a "
+            "c\xc3\xa9l "
+            "teljes\xc3\xbcl\n"
+            "  1. sor: BCNF\n  2. sor: BCNF\n  3. sor: BCNF\n"
+            "M\xc3\xa1sikban foglalt komponensek: nincs\n");
+}
+
+TEST_F(Feladat, OsztalyListaEsKilepes) {
+  kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  kiir(ut("rossz.txt"), "A,B\n\nA->B\nB->C\n");
+  static const struct {
+    std::string operandusok;
+    int allapot;
+    std::string ki, hiba;
+  } cases[] = {
+      {"--feladat feladat.txt v/1.txt", 0, "", ""},
+      {"--feladat feladat.txt --cel BCNF v/1.txt v/3.txt", 0, "", ""},
+      {"--cel 3NF --feladat feladat.txt v/3.txt", 1, "", ""},
+      {"--tabla --feladat feladat.txt v", 1,
+       "file\tverdict\tscore\tmissing\textra\tequivalent\tlossless\tpreserving\tweakest\ttarget"
+       "\tcontained\tclaims\n"
+       "v/1.txt\tcorrect\t7/7\t-\t-\t-\tyes\tyes\tBCNF\tyes\t0\t-\n"
+       "v/2.txt\tnot correct\t4/7\t-\tE\tno\tyes\tyes\t2NF\tno\t0\t1/2\n"
+       "v/3.txt\tnot correct\t6/7\t-\t-\t-\tyes\tno\tBCNF\tyes\t0\t-\n"
+       "3 answers: 1 correct, 2 not correct, 0 unreadable\n",
+       "v: 3 files\n"},
+      {"--csv --feladat feladat.txt v/1.txt hibas.txt nincs.txt", 2,
+       "file,verdict,score,missing,extra,equivalent,lossless,preserving,weakest,target,"
+       "contained,claims\r\n"
+       "v/1.txt,correct,7/7,-,-,-,yes,yes,BCNF,yes,0,-\r\n"
+       "hibas.txt,error: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (3. "
+       "sor)!,-,-,-,-,-,-,-,-,-,-\r\n"
+       "nincs.txt,error: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!,-,-,-,-,-,-,-,-,-,-\r\n",
+       "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (3. sor)!\n"
+       "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
+      {"--feladat nincs.txt v/1.txt", 2, "",
+       "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
+      {"--feladat rossz.txt v/1.txt", 2, "",
+       "rossz.txt: line 4 of the task names an attribute in none of its components\n"},
+      {"--feladat feladat.txt - <v/1.txt", 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
+    if (!c.ki.empty()) {
+      EXPECT_EQ(k.ki, c.ki) << c.operandusok;
+    }
+    EXPECT_EQ(k.hiba, c.hiba) << c.operandusok;
+  }
+  for (const char* rossz :
+       {"--feladat feladat.txt --cel 4NF v/1.txt", "--cel BCNF v/1.txt", "--feladat feladat.txt"}) {
+    const Kimenet k = magyaraz(rossz);
+    EXPECT_EQ(k.allapot, 2) << rossz;
+    EXPECT_NE(k.hiba.find("Usage:"), std::string::npos) << rossz;
+  }
+}
+
+TEST_F(Feladat, Json) {
+  kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  const Kimenet k = magyaraz("--json --feladat feladat.txt v hibas.txt");
+  EXPECT_EQ(k.allapot, 2);
+  EXPECT_TRUE(jsonEllenor::ervenyes_e(k.ki)) << k.ki;
+  for (const char* resz :
+       {"{\"feladat\":\"feladat.txt\",\"cel\":\"3NF\",\"valaszok\":[{\"fajl\":\"v/1.txt\","
+        "\"allapot\":0,\"ertekeles\":{\"hianyzo\":[],\"folosleges\":[],\"egyenerteku\":null,",
+        "\"hianyzo\":[],\"folosleges\":[\"E\"],\"egyenerteku\":false,\"fNemKovetkezik\":{\"sor\":5,"
+        "\"bal\":[\"A\"],\"jobb\":[\"D\"]},\"gNemKovetkezik\":null,\"vesztesegmentes\":true,"
+        "\"fuggosegorzo\":true,\"elveszett\":[],",
+        "\"leggyengebb\":\"2NF\",\"cel\":\"3NF\",\"celtEleri\":false,\"tartalmazott\":[],",
+        "\"fuggosegorzo\":false,\"elveszett\":[4],", "\"rendben\":false,\"pont\":6,\"pontbol\":7}",
+        "{\"fajl\":\"hibas.txt\",\"allapot\":1,\"hiba\":\"Hib\xc3\xa1s "
+        "f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
+        "(3. sor)!\"}]}\n"}) {
+    EXPECT_NE(k.ki.find(resz), std::string::npos) << resz << "\n" << k.ki;
   }
 }
 

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "ertekelesiro.h"
 #include "fedesiro.h"
+#include "feladatfuttatas.h"
 #include "futtatas.h"
 #include "jsoniro.h"
 #include "kodolas.h"
@@ -52,6 +54,10 @@ struct beallitasok {
   std::string hibas;  // an option not understood
   bool bizonyit = false;
   std::string cel;  // the dependency that --bizonyit proves
+  // --feladat: the task the operands are marked against, and the form asked.
+  const char* feladat = nullptr;
+  bool vanForma = false;
+  normalForma forma = normalForma::haromNF;
 };
 
 nyelv kornyezetNyelve() { return magyarKornyezet_e() ? nyelv::magyar : nyelv::angol; }
@@ -78,6 +84,12 @@ beallitasok ertelmez(int argc, char* argv[]) {
                std::string(argv[i + 1]).find("->") != std::string::npos) {
       b.bizonyit = true;
       b.cel = argv[++i];
+    } else if ((a == "--feladat" || a == "--task") && i + 1 < argc) {
+      b.feladat = argv[++i];
+    } else if ((a == "--cel" || a == "--target") && i + 1 < argc &&
+               (std::strcmp(argv[i + 1], "3NF") == 0 || std::strcmp(argv[i + 1], "BCNF") == 0)) {
+      b.vanForma = true;
+      b.forma = std::strcmp(argv[++i], "3NF") == 0 ? normalForma::haromNF : normalForma::BCNF;
     } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
       b.ny = nyelv::magyar;
     } else if (a == "--angol" || a == "--nyelv=en" || a == "--lang=en") {
@@ -90,12 +102,14 @@ beallitasok ertelmez(int argc, char* argv[]) {
       b.hibas = a;
     }
   }
+  if (b.vanForma && b.feladat == nullptr && b.hibas.empty()) b.hibas = "--cel";
   return b;
 }
 
 const char* sugo(nyelv ny) {
   if (ny == nyelv::magyar) {
     return "Használat: relsema-magyaraz [kapcsolók] LEÍRÁS...\n"
+           "           relsema-magyaraz --feladat FELADAT [--cel 3NF|BCNF] [kapcsolók] VÁLASZ...\n"
            "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n"
            "A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint) vagy -\n"
            "(a szabványos bemenet).\n\n"
@@ -103,6 +117,11 @@ const char* sugo(nyelv ny) {
            "                     minimális fedést, az ellenpéldákat, a bizonyításokat\n"
            "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
            "                     bebizonyítja X->Y-t az Armstrong-axiómákkal, ha következik\n"
+           "  --feladat FELADAT, --task FELADAT\n"
+           "                     minden VÁLASZ felbontást a FELADAT relációjához és\n"
+           "                     függőségeihez mér, és pontozza (osztálynévsor a végén)\n"
+           "  --cel 3NF|BCNF, --target 3NF|BCNF\n"
+           "                     a megkövetelt normálforma (alapból 3NF)\n"
            "  --json             egyetlen JSON dokumentumot ír\n"
            "  --tabla, --table   csak az összesítő táblázatot írja\n"
            "  --csv              az összesítő táblázatot CSV-ként írja\n"
@@ -110,9 +129,12 @@ const char* sugo(nyelv ny) {
            "                     a szöveg nyelve (alapból a locale szerint)\n"
            "  -h, --help, --version\n\n"
            "Kilépési érték: 0, ha minden leírás függőségőrző; 1, ha valamelyik nem;\n"
-           "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n";
+           "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n"
+           "--feladat mellett: 0, ha minden válasz helyes; 1, ha valamelyik nem; 2, ha\n"
+           "a feladat vagy egy válasz nem olvasható.\n";
   }
   return "Usage: relsema-magyaraz [options] DESCRIPTION...\n"
+         "       relsema-magyaraz --feladat TASK [--cel 3NF|BCNF] [options] ANSWER...\n"
          "Explains why a decomposition preserves its dependencies, or does not.\n"
          "A DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
          "(standard input).\n\n"
@@ -120,6 +142,11 @@ const char* sugo(nyelv ny) {
          "                     minimal cover, the counterexamples and the proofs\n"
          "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
          "                     prove X->Y by Armstrong's axioms when it follows\n"
+         "  --feladat TASK, --task TASK\n"
+         "                     mark each ANSWER decomposition against the relation and\n"
+         "                     the dependencies of TASK, with a score (a class list ends)\n"
+         "  --cel 3NF|BCNF, --target 3NF|BCNF\n"
+         "                     the normal form asked for (3NF by default)\n"
          "  --json             write one JSON document\n"
          "  --tabla, --table   write only the table of the files\n"
          "  --csv              write the table of the files as CSV\n"
@@ -128,7 +155,8 @@ const char* sugo(nyelv ny) {
          "  -h, --help, --version\n\n"
          "Exit status: 0 when every description preserves its dependencies, 1 when\n"
          "some does not, 2 when a file cannot be read or is refused, or the output\n"
-         "cannot be written.\n";
+         "cannot be written. With --feladat: 0 when every answer is correct, 1 when\n"
+         "some is not, 2 when the task or an answer cannot be read.\n";
 }
 
 // Set once a write to standard output fails: the output is then incomplete,
@@ -163,29 +191,11 @@ olvasas bemenetOlvas() {
   return bajtokbolOlvas(std::move(bajtok));
 }
 
-int vegrehajt(const beallitasok& b) {
-  if (b.sugo) {
-    kiir(sugo(b.ny), stdout);
-    return 0;
-  }
-  if (b.verzio) {
-    kiir(std::string("relsema-magyaraz ") + RELSEMA_VERZIO + "\n", stdout);
-    return 0;
-  }
-  if (!b.hibas.empty() || b.fajlok.empty()) {
-    if (!b.hibas.empty()) {
-      kiir((b.ny == nyelv::magyar ? "ismeretlen kapcsoló: " : "unknown option: ") + b.hibas + "\n",
-           stderr);
-    }
-    kiir(sugo(b.ny), stderr);
-    return 2;
-  }
+// The files of the operands: a folder stands for its .txt files. Sets
+// allapot to 2 for a folder that cannot be read or holds none.
+std::vector<std::string> operandusFajljai(const beallitasok& b, bool& mappaVolt, int& allapot) {
   const bool hu = b.ny == nyelv::magyar;
-  std::vector<fajlMagyarazat> mind;
-  int allapot = 0;
-  // A folder stands for its .txt files.
   std::vector<std::string> fajlok;
-  bool mappaVolt = false;
   for (const char* operandus : b.fajlok) {
     if (std::strcmp(operandus, "-") == 0 || !mappa_e(operandus)) {
       fajlok.push_back(operandus);
@@ -212,6 +222,87 @@ int vegrehajt(const beallitasok& b) {
     if (eleje.back() != '/' && eleje.back() != '\\') eleje += '/';
     for (const std::string& nev : nevek) fajlok.push_back(eleje + nev);
   }
+  return fajlok;
+}
+
+olvasas olvas(const std::string& fajl) {
+  return fajl == "-" ? bemenetOlvas() : fajlbolOlvas(fajl.c_str());
+}
+
+// --feladat: each answer marked against the task.
+int ertekelesFuttatasa(const beallitasok& b) {
+  const bool hu = b.ny == nyelv::magyar;
+  int allapot = 0;
+  bool mappaVolt = false;
+  const std::vector<std::string> fajlok = operandusFajljai(b, mappaVolt, allapot);
+  leiras feladat;
+  std::string hiba;
+  if (!feladatBeolvas(olvas(b.feladat), feladat, hiba, b.ny)) {
+    kiir(std::string(b.feladat) + ": " + hiba + "\n", stderr);
+    return 2;
+  }
+  const bool tobb = fajlok.size() > 1 || mappaVolt;
+  std::vector<valaszErtekeles> mind;
+  for (const std::string& fajl : fajlok) {
+    try {
+      mind.push_back(valasztErtekel(fajl, olvas(fajl), feladat, b.forma));
+    } catch (const std::bad_alloc&) {
+      valaszErtekeles v;
+      v.fajl = fajl, v.allapot = 1, v.hiba = hu ? "elfogyott a memória" : "out of memory";
+      mind.push_back(std::move(v));
+    }
+    const valaszErtekeles& v = mind.back();
+    if (v.allapot != 0) {
+      kiir(v.fajl + ": " + v.hiba + "\n", stderr);
+      allapot = 2;
+    } else if (!v.e.rendben && allapot == 0) {
+      allapot = 1;
+    }
+    if (b.mod != kimenetMod::szoveg) continue;
+    if (tobb) kiir("== " + lathatoAlak(utf8Kent(v.fajl, utf8_e(v.fajl))) + "\n", stdout);
+    if (v.allapot == 0) kiir(ertekelesSzovege(v, b.ny), stdout);
+    if (std::fflush(stdout) != 0) kimenetHibas = true;
+  }
+  switch (b.mod) {
+    case kimenetMod::json:
+      kiir(ertekelesJson(b.feladat, b.forma, mind), stdout);
+      break;
+    case kimenetMod::tabla:
+      kiir(osztalyLista(mind, b.ny), stdout);
+      break;
+    case kimenetMod::csv:
+      kiir(osztalyListaCsv(mind, b.ny), stdout);
+      break;
+    case kimenetMod::szoveg:
+      if (tobb) kiir("\n" + osztalyLista(mind, b.ny), stdout);
+      break;
+  }
+  return allapot;
+}
+
+int vegrehajt(const beallitasok& b) {
+  if (b.sugo) {
+    kiir(sugo(b.ny), stdout);
+    return 0;
+  }
+  if (b.verzio) {
+    kiir(std::string("relsema-magyaraz ") + RELSEMA_VERZIO + "\n", stdout);
+    return 0;
+  }
+  if (!b.hibas.empty() || b.fajlok.empty()) {
+    if (!b.hibas.empty()) {
+      kiir((b.ny == nyelv::magyar ? "ismeretlen kapcsoló: " : "unknown option: ") + b.hibas + "\n",
+           stderr);
+    }
+    kiir(sugo(b.ny), stderr);
+    return 2;
+  }
+  if (b.feladat != nullptr) return ertekelesFuttatasa(b);
+  const bool hu = b.ny == nyelv::magyar;
+  std::vector<fajlMagyarazat> mind;
+  int allapot = 0;
+  bool mappaVolt = false;
+  const std::vector<std::string> fajlok = operandusFajljai(b, mappaVolt, allapot);
   const bool tobb = fajlok.size() > 1 || mappaVolt;
   // The text without --minden shows no preserved dependency's steps.
   const futtatasMod mod = b.mod == kimenetMod::json || b.minden ? futtatasMod::magyarazva
