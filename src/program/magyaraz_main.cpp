@@ -6,6 +6,7 @@
 // folder stands for its .txt files, - for standard input; several files end
 // in a table.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "egeszfajl.h"
 #include "fedesiro.h"
 #include "futtatas.h"
+#include "gyakorlat.h"
 #include "jsoniro.h"
 #include "kodolas.h"
 #include "konzol.h"
@@ -52,7 +55,28 @@ struct beallitasok {
   std::string hibas;  // an option not understood
   bool bizonyit = false;
   std::string cel;  // the dependency that --bizonyit proves
+  // --gyakorlat: the exercise asked for, and where its key goes. Each of its
+  // options is kept as given, for the message when it is not understood.
+  bool gyakorlat = false, vanMag = false;
+  gyakorlatKeres keres;
+  std::vector<std::string> gyakorlatKapcsolok;  // its options given without --gyakorlat
+  std::string kulcs;
+  std::string hibasErtek;  // "--option value" whose value is not understood
 };
+
+// Takes the value of a --gyakorlat option; a missing or wrong one is kept
+// in b.hibasErtek.
+template <typename Ertelmezo>
+void ertekOlvas(beallitasok& b, int argc, char* argv[], int& i, Ertelmezo ertelmez) {
+  const std::string kapcsolo = argv[i];
+  b.gyakorlatKapcsolok.push_back(kapcsolo);
+  if (i + 1 >= argc) {
+    if (b.hibasErtek.empty()) b.hibasErtek = kapcsolo;
+    return;
+  }
+  const std::string ertek = argv[++i];
+  if (!ertelmez(ertek) && b.hibasErtek.empty()) b.hibasErtek = kapcsolo + " " + ertek;
+}
 
 nyelv kornyezetNyelve() { return magyarKornyezet_e() ? nyelv::magyar : nyelv::angol; }
 
@@ -78,6 +102,30 @@ beallitasok ertelmez(int argc, char* argv[]) {
                std::string(argv[i + 1]).find("->") != std::string::npos) {
       b.bizonyit = true;
       b.cel = argv[++i];
+    } else if (a == "--gyakorlat" || a == "--exercise") {
+      b.gyakorlat = true;
+    } else if (a == "--mag" || a == "--seed") {
+      ertekOlvas(b, argc, argv, i, [&](const std::string& e) {
+        return b.vanMag = szambol(e, b.keres.mag);
+      });
+    } else if (a == "--attributumok" || a == "--attributes") {
+      ertekOlvas(b, argc, argv, i, [&](const std::string& e) {
+        std::uint64_t k = 0;
+        if (!szambol(e, k) || k < kGyakorlatLegkevesebb || k > kGyakorlatLegtobb) return false;
+        b.keres.attributumok = static_cast<std::size_t>(k);
+        return true;
+      });
+    } else if (a == "--tulajdonsag" || a == "--property") {
+      ertekOlvas(b, argc, argv, i,
+                 [&](const std::string& e) { return tulajdonsagbol(e, b.keres.tulajdonsag); });
+    } else if (a == "--nevek" || a == "--names") {
+      ertekOlvas(b, argc, argv, i,
+                 [&](const std::string& e) { return nevekbol(e, b.keres.nevek); });
+    } else if (a == "--kulcs" || a == "--key") {
+      ertekOlvas(b, argc, argv, i, [&](const std::string& e) {
+        b.kulcs = e;
+        return !e.empty();
+      });
     } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
       b.ny = nyelv::magyar;
     } else if (a == "--angol" || a == "--nyelv=en" || a == "--lang=en") {
@@ -163,6 +211,63 @@ olvasas bemenetOlvas() {
   return bajtokbolOlvas(std::move(bajtok));
 }
 
+// --gyakorlat: the exercise to standard output, its key to the file of
+// --kulcs: the document that --json gives for the exercise read from
+// standard input, so that the two can be compared byte for byte.
+int gyakorlatotIr(const beallitasok& b) {
+  const bool hu = b.ny == nyelv::magyar;
+  if (!b.vanMag) {
+    kiir(hu ? "relsema-magyaraz: a --gyakorlat mellé kell a --mag N is\n"
+            : "relsema-magyaraz: --gyakorlat needs --mag N\n",
+         stderr);
+    return 2;
+  }
+  if (!b.fajlok.empty() || b.mod != kimenetMod::szoveg || b.minden || b.bizonyit) {
+    kiir(hu ? "relsema-magyaraz: a --gyakorlat nem kap LEÍRÁST, és nem megy a --json, --tabla, "
+              "--csv, --minden, --bizonyit kapcsolókkal\n"
+            : "relsema-magyaraz: --gyakorlat takes no DESCRIPTION, nor --json, --tabla, --csv, "
+              "--minden, --bizonyit\n",
+         stderr);
+    return 2;
+  }
+  if (b.keres.attributumok < legkevesebbAttributum(b.keres.tulajdonsag)) {
+    const std::string db = std::to_string(legkevesebbAttributum(b.keres.tulajdonsag));
+    kiir(hu ? "relsema-magyaraz: a(z) " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
+                  " gyakorlathoz legalább " + db + " attribútum kell\n"
+            : "relsema-magyaraz: " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
+                  " needs " + db + " attributes at least\n",
+         stderr);
+    return 2;
+  }
+  const gyakorlat g = gyakorlatKeszit(b.keres);
+  if (!g.van) {
+    const std::string tul = tulajdonsagNeve(b.keres.tulajdonsag), mag = std::to_string(b.keres.mag),
+                      db = std::to_string(g.probak);
+    kiir(hu ? "relsema-magyaraz: a(z) " + mag + ". mag " + db + " jelöltje közt nincs " + tul +
+                  " tulajdonságú gyakorlat; próbáljon más magot vagy méretet\n"
+            : "relsema-magyaraz: none of the " + db + " candidates of seed " + mag + " is " + tul +
+                  "; try another seed or size\n",
+         stderr);
+    return 2;
+  }
+  if (!b.kulcs.empty()) {
+    std::vector<fajlMagyarazat> mind;
+    mind.push_back(futtat("-", bajtokbolOlvas(g.szoveg), futtatasMod::magyarazva).magyarazat);
+    egeszFajl f;
+    bool jo = f.megnyit(b.kulcs.c_str());
+    if (jo) {
+      f.ir(magyarazatJson(mind, b.ny));
+      jo = f.befejez();
+    }
+    if (!jo) {
+      kiir(b.kulcs + (hu ? ": a kulcs nem írható\n" : ": cannot write the key\n"), stderr);
+      return 2;
+    }
+  }
+  kiir(g.szoveg, stdout);
+  return 0;
+}
+
 int vegrehajt(const beallitasok& b) {
   if (b.sugo) {
     kiir(sugo(b.ny), stdout);
@@ -172,6 +277,18 @@ int vegrehajt(const beallitasok& b) {
     kiir(std::string("relsema-magyaraz ") + RELSEMA_VERZIO + "\n", stdout);
     return 0;
   }
+  if (!b.hibasErtek.empty() && b.hibas.empty()) {
+    kiir((b.ny == nyelv::magyar ? "hibás érték: " : "bad value: ") + b.hibasErtek + "\n", stderr);
+    kiir(sugo(b.ny), stderr);
+    return 2;
+  }
+  if (!b.gyakorlat && !b.gyakorlatKapcsolok.empty() && b.hibas.empty()) {
+    kiir(b.gyakorlatKapcsolok.front() +
+             (b.ny == nyelv::magyar ? ": csak a --gyakorlat mellett\n" : ": only with --gyakorlat\n"),
+         stderr);
+    return 2;
+  }
+  if (b.gyakorlat && b.hibas.empty()) return gyakorlatotIr(b);
   if (!b.hibas.empty() || b.fajlok.empty()) {
     if (!b.hibas.empty()) {
       kiir((b.ny == nyelv::magyar ? "ismeretlen kapcsoló: " : "unknown option: ") + b.hibas + "\n",
