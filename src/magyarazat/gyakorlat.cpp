@@ -23,8 +23,8 @@ struct jelolt {
 // same things in the same order. No two names of a theme differ only in
 // letter case or accents, which the reader would warn about.
 constexpr const char* kTemak[3][2][kGyakorlatLegtobb] = {
-    {{"Olvasójegy", "Olvasó", "Lakcím", "Leltárszám", "Cím", "Szerző", "Kiadó", "Év",
-      "Kölcsönözve", "Határidő"},
+    {{"Olvasójegy", "Olvasó", "Lakcím", "Leltárszám", "Cím", "Szerző", "Kiadó", "Év", "Kölcsönözve",
+      "Határidő"},
      {"CardNo", "Reader", "Address", "CopyNo", "Title", "Author", "Publisher", "Year", "LoanDate",
       "DueDate"}},
     {{"Hallgató", "Szak", "Kurzus", "Kurzusnév", "Oktató", "Tanszék", "Terem", "Időpont", "Félév",
@@ -127,7 +127,7 @@ jelolt jeloltet(veletlenSzam& v, std::size_t k, gyakorlatTulajdonsag t) {
     const std::size_t a = v.kisebb(R.size()), b = v.kisebb(R.size());
     if (a != b) R[a] |= R[b], R.erase(R.begin() + static_cast<std::ptrdiff_t>(b));
   }
-  const bool kulccsal = t == gyakorlatTulajdonsag::megorzo ? v.esely(7, 8)
+  const bool kulccsal = t == gyakorlatTulajdonsag::megorzo       ? v.esely(7, 8)
                         : t == gyakorlatTulajdonsag::veszteseges ? false
                                                                  : v.esely(1, 2);
   if (kulccsal) R.push_back(kulcs(v, j.fuggosegek, U));
@@ -173,7 +173,8 @@ std::string lista(maszk m, const std::vector<std::string>& nevek) {
 std::vector<std::string> nevsor(const gyakorlatKeres& k) {
   std::vector<std::string> nevek;
   if (k.nevek == gyakorlatNevek::betuk) {
-    for (std::size_t i = 0; i < k.attributumok; ++i) nevek.emplace_back(1, static_cast<char>('A' + i));
+    for (std::size_t i = 0; i < k.attributumok; ++i)
+      nevek.emplace_back(1, static_cast<char>('A' + i));
     return nevek;
   }
   veletlenSzam v(k.mag ^ kNevekMagja);
@@ -194,8 +195,8 @@ std::string szovege(const jelolt& j, const std::vector<std::string>& nevek,
   for (const auto& f : j.fuggosegek) s += lista(f.bal, nevek) + "->" + lista(f.jobb, nevek) + '\n';
   const std::string mag = std::to_string(k.mag), tul = tulajdonsagNeve(k.tulajdonsag);
   s += "\nmag: " + mag + "\ntulajdonsag: " + tul + "\nrelsema-magyaraz --gyakorlat --mag " + mag +
-       " --attributumok " + std::to_string(k.attributumok) + " --tulajdonsag " + tul +
-       " --nevek " + nevekNeve(k.nevek) + '\n';
+       " --attributumok " + std::to_string(k.attributumok) + " --tulajdonsag " + tul + " --nevek " +
+       nevekNeve(k.nevek) + '\n';
   return s;
 }
 

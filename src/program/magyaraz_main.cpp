@@ -105,9 +105,8 @@ beallitasok ertelmez(int argc, char* argv[]) {
     } else if (a == "--gyakorlat" || a == "--exercise") {
       b.gyakorlat = true;
     } else if (a == "--mag" || a == "--seed") {
-      ertekOlvas(b, argc, argv, i, [&](const std::string& e) {
-        return b.vanMag = szambol(e, b.keres.mag);
-      });
+      ertekOlvas(b, argc, argv, i,
+                 [&](const std::string& e) { return b.vanMag = szambol(e, b.keres.mag); });
     } else if (a == "--attributumok" || a == "--attributes") {
       ertekOlvas(b, argc, argv, i, [&](const std::string& e) {
         std::uint64_t k = 0;
@@ -234,8 +233,8 @@ int gyakorlatotIr(const beallitasok& b) {
     const std::string db = std::to_string(legkevesebbAttributum(b.keres.tulajdonsag));
     kiir(hu ? "relsema-magyaraz: a(z) " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
                   " gyakorlathoz legalább " + db + " attribútum kell\n"
-            : "relsema-magyaraz: " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
-                  " needs " + db + " attributes at least\n",
+            : "relsema-magyaraz: " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) + " needs " +
+                  db + " attributes at least\n",
          stderr);
     return 2;
   }
@@ -283,8 +282,8 @@ int vegrehajt(const beallitasok& b) {
     return 2;
   }
   if (!b.gyakorlat && !b.gyakorlatKapcsolok.empty() && b.hibas.empty()) {
-    kiir(b.gyakorlatKapcsolok.front() +
-             (b.ny == nyelv::magyar ? ": csak a --gyakorlat mellett\n" : ": only with --gyakorlat\n"),
+    kiir(b.gyakorlatKapcsolok.front() + (b.ny == nyelv::magyar ? ": csak a --gyakorlat mellett\n"
+                                                               : ": only with --gyakorlat\n"),
          stderr);
     return 2;
   }
