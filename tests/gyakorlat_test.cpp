@@ -132,7 +132,9 @@ TEST(Gyakorlat, EzerMagonIgaz) {
                               std::to_string(k) + "\n" + g.szoveg;
       ASSERT_TRUE(g.van) << nev;
       legtobbProba = std::max(legtobbProba, g.probak);
-      if (mag % 10 == 0) ASSERT_EQ(gyakorlatKeszit(q).szoveg, g.szoveg) << nev;
+      if (mag % 10 == 0) {
+        ASSERT_EQ(gyakorlatKeszit(q).szoveg, g.szoveg) << nev;
+      }
 
       // The notes follow the second empty line, and name the seed and the
       // property.
