@@ -143,9 +143,11 @@ beallitasok ertelmez(int argc, char* argv[]) {
 const char* sugo(nyelv ny) {
   if (ny == nyelv::magyar) {
     return "Használat: relsema-magyaraz [kapcsolók] LEÍRÁS...\n"
-           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n"
-           "A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint) vagy -\n"
-           "(a szabványos bemenet).\n\n"
+           "           relsema-magyaraz --gyakorlat --mag N [--attributumok K]\n"
+           "                 [--tulajdonsag T] [--nevek betuk|magyar|angol] [--kulcs FÁJL]\n"
+           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket; vagy\n"
+           "gyakorlatot készít. A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok\n"
+           "név szerint) vagy - (a szabványos bemenet).\n\n"
            "  --minden, --all    a megőrzött függőségeket is lépésenként mutatja, és a\n"
            "                     minimális fedést, az ellenpéldákat, a bizonyításokat\n"
            "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
@@ -155,14 +157,24 @@ const char* sugo(nyelv ny) {
            "  --csv              az összesítő táblázatot CSV-ként írja\n"
            "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
            "                     a szöveg nyelve (alapból a locale szerint)\n"
+           "  --gyakorlat, --exercise\n"
+           "                     az N magból gyakorlatot ír leírásként (K attribútum,\n"
+           "                     3-10, alapból 5); a T tulajdonság: megorzo (az alap),\n"
+           "                     egyElveszett, veszteseges, harmadikNemBcnf; a --kulcs\n"
+           "                     FÁJL-ba a --json szerinti megoldókulcsot; angolul --seed,\n"
+           "                     --attributes, --property, --names letters|hungarian|\n"
+           "                     english, --key\n"
            "  -h, --help, --version\n\n"
            "Kilépési érték: 0, ha minden leírás függőségőrző; 1, ha valamelyik nem;\n"
-           "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n";
+           "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n"
+           "A --gyakorlat 0-val lép ki, ha a gyakorlat elkészült, különben 2-vel.\n";
   }
   return "Usage: relsema-magyaraz [options] DESCRIPTION...\n"
-         "Explains why a decomposition preserves its dependencies, or does not.\n"
-         "A DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
-         "(standard input).\n\n"
+         "       relsema-magyaraz --gyakorlat --mag N [--attributumok K] [--tulajdonsag P]\n"
+         "                        [--nevek betuk|magyar|angol] [--kulcs FILE]\n"
+         "Explains why a decomposition preserves its dependencies, or does not; or\n"
+         "makes an exercise. A DESCRIPTION is a file, a folder (its .txt files, in\n"
+         "name order) or - (standard input).\n\n"
          "  --minden, --all    show the preserved dependencies step by step too, and the\n"
          "                     minimal cover, the counterexamples and the proofs\n"
          "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
@@ -172,10 +184,17 @@ const char* sugo(nyelv ny) {
          "  --csv              write the table of the files as CSV\n"
          "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
          "                     the language (by default from the locale)\n"
+         "  --gyakorlat, --exercise\n"
+         "                     write an exercise made from the seed N as a description (K\n"
+         "                     attributes, 3-10, by default 5); the property P: megorzo\n"
+         "                     (the default), egyElveszett, veszteseges, harmadikNemBcnf;\n"
+         "                     its answer key, as --json gives it, to --kulcs FILE; also\n"
+         "                     --seed, --attributes, --property, --key, and --names\n"
+         "                     letters|hungarian|english\n"
          "  -h, --help, --version\n\n"
          "Exit status: 0 when every description preserves its dependencies, 1 when\n"
          "some does not, 2 when a file cannot be read or is refused, or the output\n"
-         "cannot be written.\n";
+         "cannot be written. --gyakorlat: 0 when the exercise is written, else 2.\n";
 }
 
 // Set once a write to standard output fails: the output is then incomplete,
