@@ -300,6 +300,39 @@ void utkozo(long n, bool utkozzon) {
   kiir(semak, {{{nevek[0]}, jobb}});
 }
 
+// Two components, A1..An and B1..Bn, with the cycle Ai -> Bi -> A(i+1),
+// each of its dependencies in a component of two: each large component's
+// projection is a cycle of its own, found only by taking the other
+// component's attributes out of the dependencies.
+void kerulo(long n) {
+  std::vector<lista> semak(2);
+  std::vector<std::pair<lista, lista>> fuggosegek;
+  for (long i = 1; i <= n; ++i) {
+    const std::string a = nev(i), b = "B" + std::to_string(i), c = nev(i % n + 1);
+    semak[0].push_back(a), semak[1].push_back(b);
+    semak.push_back({a, b}), semak.push_back({b, c});
+    fuggosegek.push_back({{a}, {b}});
+    fuggosegek.push_back({{b}, {c}});
+  }
+  kiir(semak, fuggosegek);
+}
+
+// A component A1..An, B1..Bn, D whose projection needs 2^n dependencies:
+// Ai -> Ci and Bi -> Ci, and C1..Cn -> D, each Ci outside it.
+void robbano(long n) {
+  lista R, C;
+  std::vector<std::pair<lista, lista>> fuggosegek;
+  for (long i = 1; i <= n; ++i) {
+    const std::string a = nev(i), b = "B" + std::to_string(i), c = "C" + std::to_string(i);
+    R.push_back(a), R.push_back(b), C.push_back(c);
+    fuggosegek.push_back({{a}, {c}});
+    fuggosegek.push_back({{b}, {c}});
+  }
+  R.push_back("D");
+  fuggosegek.push_back({C, {"D"}});
+  kiir({R, C}, fuggosegek);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -330,6 +363,10 @@ int main(int argc, char* argv[]) {
     sor(n);
   } else if (csalad == "parok") {
     parok(n);
+  } else if (csalad == "kerulo") {
+    kerulo(n);
+  } else if (csalad == "robbano") {
+    robbano(n);
   } else if (csalad == "komponensek") {
     komponensek(n);
   } else if (csalad == "kozpont" || csalad == "kozpontTavol") {

@@ -56,21 +56,16 @@ TEST_F(Magyaraz, Esetek) {
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
        "Minimal cover: 2 dependencies\n  A->B\n  B->C\n  steps:\n"
        "    line 6: A->C: redundant, it follows from the others; dropped\n"
-       "Proof: A->B\n    1. A->A  reflexivity\n    2. A->B  given (line 4)\n"
-       "    3. A->B  transitivity (1, 2)\n    4. A->A,B  union (1, 3)\n"
-       "    5. A->B  decomposition (4)\n"
-       "Proof: B->C\n    1. B->B  reflexivity\n    2. B->C  given (line 5)\n"
-       "    3. B->C  transitivity (1, 2)\n    4. B->B,C  union (1, 3)\n"
-       "    5. B->C  decomposition (4)\n"
-       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
+       "Proof: A->B\n    1. A->B  given (line 4)\n"
+       "Proof: B->C\n    1. B->C  given (line 5)\n"
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n    projection: A->B\n"
+       "  line 2: BCNF; keys: {B}\n    projection: B->C\n",
        ""},
       // A->C is found on the way to B's closure, and A->B is not needed for it.
       {"--bizonyit 'A->C' orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
-       "Proof: A->C\n    1. A->A  reflexivity\n    2. A->C  given (line 6)\n"
-       "    3. A->C  transitivity (1, 2)\n    4. A->A,C  union (1, 3)\n"
-       "    5. A->C  decomposition (4)\n"
+       "Proof: A->C\n    1. A->C  given (line 6)\n"
        "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
        ""},
       {"--bizonyit \"C -> A\" orzo.txt", 0,
@@ -89,10 +84,10 @@ TEST_F(Magyaraz, Esetek) {
        "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
        "Counterexample to the lossless join (the chased tableau):\n"
        "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
-       "Proof: A,B->C\n    1. A,B->A,B  reflexivity\n    2. A,B->C  given (line 4)\n"
-       "    3. A,B->C  transitivity (1, 2)\n    4. A,B->A,B,C  union (1, 3)\n"
-       "    5. A,B->C  decomposition (4)\n"
-       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n",
+       "Proof: A,B->C\n    1. A,B->C  given (line 4)\n"
+       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n"
+       "    projection: no nontrivial dependency\n  line 2: BCNF; keys: {C, B}\n"
+       "    projection: no nontrivial dependency\n",
        ""},
       {"nem.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
@@ -108,7 +103,7 @@ TEST_F(Magyaraz, Esetek) {
        "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
-       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
        "  2. sor: BCNF; kulcsok: {C, B}\n",
        ""},
@@ -119,20 +114,20 @@ TEST_F(Magyaraz, Esetek) {
        "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
-       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
        "Minim\xc3\xa1lis fed\xc3\xa9s: 1 f\xc3\xbcgg\xc5\x91s\xc3\xa9g\n  A,B->C\n"
-       "Ellenp\xc3\xa9lda a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
+       "Ellenp\xc3\xa9lda a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
        "Z-n egyeznek):\n"
        "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
        "Ellenp\xc3\xa9lda a vesztes\xc3\xa9gmentess\xc3\xa9gre (az \xc3\xbcld\xc3\xb6z\xc3\xb6tt "
        "t\xc3\xa1"
        "bla):\n"
        "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
-       "Bizony\xc3\xadt\xc3\xa1s: A,B->C\n    1. A,B->A,B  reflexivit\xc3\xa1s\n"
-       "    2. A,B->C  adott (4. sor)\n    3. A,B->C  tranzitivit\xc3\xa1s (1, 2)\n"
-       "    4. A,B->A,B,C  uni\xc3\xb3 (1, 3)\n    5. A,B->C  felbont\xc3\xa1s (4)\n"
+       "Bizony\xc3\xadt\xc3\xa1s: A,B->C\n    1. A,B->C  adott (4. sor)\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
-       "  2. sor: BCNF; kulcsok: {C, B}\n",
+       "    vet\xc3\xbclet: nincs nem trivi\xc3\xa1lis f\xc3\xbcgg\xc5\x91s\xc3\xa9ge\n"
+       "  2. sor: BCNF; kulcsok: {C, B}\n"
+       "    vet\xc3\xbclet: nincs nem trivi\xc3\xa1lis f\xc3\xbcgg\xc5\x91s\xc3\xa9ge\n",
        ""},
       {"elcsuszott.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\n    Z: A\n"
@@ -178,14 +173,7 @@ TEST_F(Magyaraz, Esetek) {
        "\"fuggoseg\":4}],\"javaslatTeljes\":true,"
        "\"fedes\":[{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"]}],\"fedesLepesek\":[],"
        "\"bizonyitasok\":[{\"fedes\":1,\"lepesek\":["
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"A\",\"B\"],\"szabaly\":\"reflexivitas\",\"hivatkozas\":["
-       "]},"
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"adott\",\"hivatkozas\":[]},"
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"tranzitivitas\",\"hivatkozas\":[1,2]}"
-       ","
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"A\",\"B\",\"C\"],\"szabaly\":\"unio\","
-       "\"hivatkozas\":[1,3]},"
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"felbontas\",\"hivatkozas\":[4]}]}],"
+       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"adott\",\"hivatkozas\":[]}]}],"
        "\"figyelmeztetesek\":[],"
        "\"kulcsok\":{\"lista\":[[\"A\",\"B\"]],\"teljes\":true},"
        "\"elsodlegesek\":{\"lista\":[\"A\",\"B\"],\"teljes\":true},\"komponensElemzes\":["

@@ -24,6 +24,7 @@
 #include "konzol.h"
 #include "magyarazat.h"
 #include "nevalak.h"
+#include "nevelo.h"
 #include "sugo.h"
 #include "szovegiro.h"
 #include "utvonal.h"
@@ -250,7 +251,8 @@ int gyakorlatotIr(const beallitasok& b) {
   }
   if (b.keres.attributumok < legkevesebbAttributum(b.keres.tulajdonsag)) {
     const std::string db = std::to_string(legkevesebbAttributum(b.keres.tulajdonsag));
-    kiir(hu ? "relsema-magyaraz: a(z) " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
+    // Only harmadikNemBcnf has a larger least size.
+    kiir(hu ? "relsema-magyaraz: a " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
                   " gyakorlathoz legalább " + db + " attribútum kell\n"
             : "relsema-magyaraz: " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) + " needs " +
                   db + " attributes at least\n",
@@ -261,7 +263,8 @@ int gyakorlatotIr(const beallitasok& b) {
   if (!g.van) {
     const std::string tul = tulajdonsagNeve(b.keres.tulajdonsag), mag = std::to_string(b.keres.mag),
                       db = std::to_string(g.probak);
-    kiir(hu ? "relsema-magyaraz: a(z) " + mag + ". mag " + db + " jelöltje közt nincs " + tul +
+    kiir(hu ? "relsema-magyaraz: " + std::string(nevelo(b.keres.mag)) + " " + mag + ". mag " + db +
+                  " jelöltje közt nincs " + tul +
                   " tulajdonságú gyakorlat; próbáljon más magot vagy méretet\n"
             : "relsema-magyaraz: none of the " + db + " candidates of seed " + mag + " is " + tul +
                   "; try another seed or size\n",
