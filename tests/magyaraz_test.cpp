@@ -514,4 +514,86 @@ TEST_F(Feladat, Json) {
   }
 }
 
+// An exercise: the same bytes with the English options and in either
+// language, its key the document that --json gives for it on standard input.
+TEST_F(Magyaraz, Gyakorlat) {
+  const std::string vart =
+      "A,B\nA,C\n\nB->A\nC->B\n\nmag: 3\ntulajdonsag: veszteseges\n"
+      "relsema-magyaraz --gyakorlat --mag 3 --attributumok 3 --tulajdonsag veszteseges "
+      "--nevek betuk\n";
+  const Kimenet k =
+      magyaraz("--gyakorlat --mag 3 --attributumok 3 --tulajdonsag veszteseges --kulcs kulcs.json");
+  EXPECT_EQ(k.allapot, 0) << k.hiba;
+  EXPECT_EQ(k.ki, vart);
+  EXPECT_EQ(k.hiba, "");
+  const std::string kulcs = beolvas(ut("kulcs.json"));
+  EXPECT_TRUE(jsonEllenor::ervenyes_e(kulcs)) << kulcs;
+  EXPECT_NE(kulcs.find("\"vesztesegmentes\":{\"igen\":false"), std::string::npos) << kulcs;
+  kiir(ut("gyakorlat.txt"), k.ki);
+  const Kimenet json = magyaraz("--json - <gyakorlat.txt");
+  EXPECT_EQ(json.allapot, 1);  // C->B is lost as well
+  EXPECT_EQ(json.ki, kulcs);
+
+  for (const std::string masik :
+       {"--exercise --seed 3 --attributes 3 --property veszteseges --names letters --key k2.json",
+        "--magyar --kulcs k2.json --tulajdonsag veszteseges --attributumok 3 --gyakorlat --mag 3",
+        "--angol --mag 3 --attributumok 3 --gyakorlat --tulajdonsag veszteseges --key k2.json"}) {
+    const Kimenet m = magyaraz(masik);
+    EXPECT_EQ(m.allapot, 0) << masik;
+    EXPECT_EQ(m.ki, vart) << masik;
+    EXPECT_EQ(beolvas(ut("k2.json")), kulcs) << masik;
+    std::remove(ut("k2.json").c_str());
+  }
+  // Words in UTF-8, which relsema-magyaraz shows as they are.
+  const Kimenet szavak = magyaraz(
+      "--gyakorlat --mag 2 --attributumok 4 --tulajdonsag "
+      "egyElveszett --nevek hungarian --kulcs k3.json");
+  EXPECT_EQ(szavak.allapot, 0);
+  EXPECT_EQ(szavak.ki.substr(0, 15), "Hallgat\xc3\xb3,Szak\n");
+  EXPECT_NE(beolvas(ut("k3.json")).find("\"Kurzusn\xc3\xa9v\""), std::string::npos);
+}
+
+// Each wrong use of the exercise options is status 2 with a message, and
+// nothing on standard output nor a key written.
+TEST_F(Magyaraz, GyakorlatHibak) {
+  ASSERT_EQ(mkdir(ut("mappa").c_str(), 0755), 0);
+  kiir(ut("x.txt"), "A,B\n\nA->B\n");
+  static const struct {
+    std::string operandusok, hiba;
+  } cases[] = {
+      {"--gyakorlat", "relsema-magyaraz: --gyakorlat needs --mag N\n"},
+      {"--gyakorlat --tulajdonsag megorzo --kulcs k.json",
+       "relsema-magyaraz: --gyakorlat needs --mag N\n"},
+      {"--magyar --gyakorlat", "relsema-magyaraz: a --gyakorlat mell\xc3\xa9 kell a --mag N is\n"},
+      {"--gyakorlat --mag", "bad value: --mag\n"},
+      {"--gyakorlat --mag x --kulcs k.json", "bad value: --mag x\n"},
+      {"--gyakorlat --mag -1", "bad value: --mag -1\n"},
+      {"--gyakorlat --mag 18446744073709551616", "bad value: --mag 18446744073709551616\n"},
+      {"--gyakorlat --mag 1 --tulajdonsag rossz --kulcs k.json",
+       "bad value: --tulajdonsag rossz\n"},
+      {"--gyakorlat --mag 1 --property", "bad value: --property\n"},
+      {"--gyakorlat --mag 1 --attributumok 2", "bad value: --attributumok 2\n"},
+      {"--gyakorlat --mag 1 --attributumok 11", "bad value: --attributumok 11\n"},
+      {"--gyakorlat --mag 1 --nevek szavak", "bad value: --nevek szavak\n"},
+      {"--gyakorlat --mag 1 --kulcs ''", "bad value: --kulcs \n"},
+      {"--magyar --gyakorlat --mag 1 --nevek szavak",
+       "hib\xc3\xa1s \xc3\xa9rt\xc3\xa9k: --nevek szavak\n"},
+      {"--mag 1", "--mag: only with --gyakorlat\n"},
+      {"--seed 1 x.txt", "--seed: only with --gyakorlat\n"},
+      {"--gyakorlat --mag 1 x.txt", "relsema-magyaraz: --gyakorlat takes no DESCRIPTION"},
+      {"--gyakorlat --mag 1 --json", "relsema-magyaraz: --gyakorlat takes no DESCRIPTION"},
+      {"--gyakorlat --mag 1 --zagyva", "unknown option: --zagyva\n"},
+      {"--gyakorlat --mag 1 --tulajdonsag harmadikNemBcnf --attributumok 3 --kulcs k.json",
+       "relsema-magyaraz: harmadikNemBcnf needs 4 attributes at least\n"},
+      {"--gyakorlat --mag 1 --kulcs mappa", "mappa: cannot write the key\n"},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, 2) << c.operandusok;
+    EXPECT_EQ(k.ki, "") << c.operandusok;
+    EXPECT_EQ(k.hiba.substr(0, c.hiba.size()), c.hiba) << c.operandusok << "\n" << k.hiba;
+    EXPECT_FALSE(letezik(ut("k.json"))) << c.operandusok;
+  }
+}
+
 }  // namespace

@@ -115,9 +115,9 @@ TEST(Szovegiro, KulcsokEsNormalformak) {
   EXPECT_NE(magyarazatSzovege(m, nyelv::angol, true)
                 .find("breaks BCNF: C->B\n    projection: A,B->C; C->B\n"),
             std::string::npos);
-  EXPECT_NE(magyarazatSzovege(m, nyelv::magyar, true)
-                .find("C->B\n    vet\xc3\xbclet: A,B->C; C->B\n"),
-            std::string::npos);
+  EXPECT_NE(
+      magyarazatSzovege(m, nyelv::magyar, true).find("C->B\n    vet\xc3\xbclet: A,B->C; C->B\n"),
+      std::string::npos);
   std::vector<fajlMagyarazat> mind;
   mind.push_back(std::move(m));
   EXPECT_NE(magyarazatJson(mind).find(

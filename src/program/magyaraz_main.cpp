@@ -6,6 +6,7 @@
 // folder stands for its .txt files, - for standard input; several files end
 // in a table.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,15 +15,18 @@
 #include <utility>
 #include <vector>
 
+#include "egeszfajl.h"
 #include "ertekelesiro.h"
 #include "fedesiro.h"
 #include "feladatfuttatas.h"
 #include "futtatas.h"
+#include "gyakorlat.h"
 #include "jsoniro.h"
 #include "kodolas.h"
 #include "konzol.h"
 #include "magyarazat.h"
 #include "nevalak.h"
+#include "nevelo.h"
 #include "sugo.h"
 #include "szovegiro.h"
 #include "utvonal.h"
@@ -58,7 +62,28 @@ struct beallitasok {
   const char* feladat = nullptr;
   bool vanForma = false;
   normalForma forma = normalForma::haromNF;
+  // --gyakorlat: the exercise asked for, and where its key goes. Each of its
+  // options is kept as given, for the message when it is not understood.
+  bool gyakorlat = false, vanMag = false;
+  gyakorlatKeres keres;
+  std::vector<std::string> gyakorlatKapcsolok;  // its options given without --gyakorlat
+  std::string kulcs;
+  std::string hibasErtek;  // "--option value" whose value is not understood
 };
+
+// Takes the value of a --gyakorlat option; a missing or wrong one is kept
+// in b.hibasErtek.
+template <typename Ertelmezo>
+void ertekOlvas(beallitasok& b, int argc, char* argv[], int& i, Ertelmezo ertelmez) {
+  const std::string kapcsolo = argv[i];
+  b.gyakorlatKapcsolok.push_back(kapcsolo);
+  if (i + 1 >= argc) {
+    if (b.hibasErtek.empty()) b.hibasErtek = kapcsolo;
+    return;
+  }
+  const std::string ertek = argv[++i];
+  if (!ertelmez(ertek) && b.hibasErtek.empty()) b.hibasErtek = kapcsolo + " " + ertek;
+}
 
 nyelv kornyezetNyelve() { return magyarKornyezet_e() ? nyelv::magyar : nyelv::angol; }
 
@@ -90,6 +115,29 @@ beallitasok ertelmez(int argc, char* argv[]) {
                (std::strcmp(argv[i + 1], "3NF") == 0 || std::strcmp(argv[i + 1], "BCNF") == 0)) {
       b.vanForma = true;
       b.forma = std::strcmp(argv[++i], "3NF") == 0 ? normalForma::haromNF : normalForma::BCNF;
+    } else if (a == "--gyakorlat" || a == "--exercise") {
+      b.gyakorlat = true;
+    } else if (a == "--mag" || a == "--seed") {
+      ertekOlvas(b, argc, argv, i,
+                 [&](const std::string& e) { return b.vanMag = szambol(e, b.keres.mag); });
+    } else if (a == "--attributumok" || a == "--attributes") {
+      ertekOlvas(b, argc, argv, i, [&](const std::string& e) {
+        std::uint64_t k = 0;
+        if (!szambol(e, k) || k < kGyakorlatLegkevesebb || k > kGyakorlatLegtobb) return false;
+        b.keres.attributumok = static_cast<std::size_t>(k);
+        return true;
+      });
+    } else if (a == "--tulajdonsag" || a == "--property") {
+      ertekOlvas(b, argc, argv, i,
+                 [&](const std::string& e) { return tulajdonsagbol(e, b.keres.tulajdonsag); });
+    } else if (a == "--nevek" || a == "--names") {
+      ertekOlvas(b, argc, argv, i,
+                 [&](const std::string& e) { return nevekbol(e, b.keres.nevek); });
+    } else if (a == "--kulcs" || a == "--key") {
+      ertekOlvas(b, argc, argv, i, [&](const std::string& e) {
+        b.kulcs = e;
+        return !e.empty();
+      });
     } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
       b.ny = nyelv::magyar;
     } else if (a == "--angol" || a == "--nyelv=en" || a == "--lang=en") {
@@ -110,9 +158,12 @@ const char* sugo(nyelv ny) {
   if (ny == nyelv::magyar) {
     return "Használat: relsema-magyaraz [kapcsolók] LEÍRÁS...\n"
            "           relsema-magyaraz --feladat FELADAT [--cel 3NF|BCNF] [kapcsolók] VÁLASZ...\n"
-           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n"
-           "A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint) vagy -\n"
-           "(a szabványos bemenet).\n\n"
+           "           relsema-magyaraz --gyakorlat --mag N [--attributumok K]\n"
+           "                 [--tulajdonsag T] [--nevek betuk|magyar|angol] [--kulcs FÁJL]\n"
+           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket; a\n"
+           "--feladat mellett a válaszokat a feladathoz méri; a --gyakorlat gyakorlatot\n"
+           "készít. A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint)\n"
+           "vagy - (a szabványos bemenet).\n\n"
            "  --minden, --all    a megőrzött függőségeket is lépésenként mutatja, és a\n"
            "                     minimális fedést, az ellenpéldákat, a bizonyításokat\n"
            "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
@@ -127,16 +178,27 @@ const char* sugo(nyelv ny) {
            "  --csv              az összesítő táblázatot CSV-ként írja\n"
            "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
            "                     a szöveg nyelve (alapból a locale szerint)\n"
+           "  --gyakorlat, --exercise\n"
+           "                     az N magból gyakorlatot ír leírásként (K attribútum,\n"
+           "                     3-10, alapból 5); a T tulajdonság: megorzo (az alap),\n"
+           "                     egyElveszett, veszteseges, harmadikNemBcnf; a --kulcs\n"
+           "                     FÁJL-ba a --json szerinti megoldókulcsot; angolul --seed,\n"
+           "                     --attributes, --property, --names letters|hungarian|\n"
+           "                     english, --key\n"
            "  -h, --help, --version\n\n"
            "Kilépési érték: 0, ha minden leírás függőségőrző; 1, ha valamelyik nem;\n"
            "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n"
            "--feladat mellett: 0, ha minden válasz helyes; 1, ha valamelyik nem; 2, ha\n"
-           "a feladat vagy egy válasz nem olvasható.\n";
+           "a feladat vagy egy válasz nem olvasható.\n"
+           "A --gyakorlat 0-val lép ki, ha a gyakorlat elkészült, különben 2-vel.\n";
   }
   return "Usage: relsema-magyaraz [options] DESCRIPTION...\n"
          "       relsema-magyaraz --feladat TASK [--cel 3NF|BCNF] [options] ANSWER...\n"
-         "Explains why a decomposition preserves its dependencies, or does not.\n"
-         "A DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
+         "       relsema-magyaraz --gyakorlat --mag N [--attributumok K] [--tulajdonsag P]\n"
+         "                        [--nevek betuk|magyar|angol] [--kulcs FILE]\n"
+         "Explains why a decomposition preserves its dependencies, or does not; with\n"
+         "--feladat marks answers against a task; --gyakorlat makes an exercise. A\n"
+         "DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
          "(standard input).\n\n"
          "  --minden, --all    show the preserved dependencies step by step too, and the\n"
          "                     minimal cover, the counterexamples and the proofs\n"
@@ -152,11 +214,19 @@ const char* sugo(nyelv ny) {
          "  --csv              write the table of the files as CSV\n"
          "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
          "                     the language (by default from the locale)\n"
+         "  --gyakorlat, --exercise\n"
+         "                     write an exercise made from the seed N as a description (K\n"
+         "                     attributes, 3-10, by default 5); the property P: megorzo\n"
+         "                     (the default), egyElveszett, veszteseges, harmadikNemBcnf;\n"
+         "                     its answer key, as --json gives it, to --kulcs FILE; also\n"
+         "                     --seed, --attributes, --property, --key, and --names\n"
+         "                     letters|hungarian|english\n"
          "  -h, --help, --version\n\n"
          "Exit status: 0 when every description preserves its dependencies, 1 when\n"
          "some does not, 2 when a file cannot be read or is refused, or the output\n"
          "cannot be written. With --feladat: 0 when every answer is correct, 1 when\n"
-         "some is not, 2 when the task or an answer cannot be read.\n";
+         "some is not, 2 when the task or an answer cannot be read. --gyakorlat: 0\n"
+         "when the exercise is written, else 2.\n";
 }
 
 // Set once a write to standard output fails: the output is then incomplete,
@@ -189,6 +259,65 @@ olvasas bemenetOlvas() {
     return o;
   }
   return bajtokbolOlvas(std::move(bajtok));
+}
+
+// --gyakorlat: the exercise to standard output, its key to the file of
+// --kulcs: the document that --json gives for the exercise read from
+// standard input, so that the two can be compared byte for byte.
+int gyakorlatotIr(const beallitasok& b) {
+  const bool hu = b.ny == nyelv::magyar;
+  if (!b.vanMag) {
+    kiir(hu ? "relsema-magyaraz: a --gyakorlat mellé kell a --mag N is\n"
+            : "relsema-magyaraz: --gyakorlat needs --mag N\n",
+         stderr);
+    return 2;
+  }
+  if (!b.fajlok.empty() || b.mod != kimenetMod::szoveg || b.minden || b.bizonyit) {
+    kiir(hu ? "relsema-magyaraz: a --gyakorlat nem kap LEÍRÁST, és nem megy a --json, --tabla, "
+              "--csv, --minden, --bizonyit kapcsolókkal\n"
+            : "relsema-magyaraz: --gyakorlat takes no DESCRIPTION, nor --json, --tabla, --csv, "
+              "--minden, --bizonyit\n",
+         stderr);
+    return 2;
+  }
+  if (b.keres.attributumok < legkevesebbAttributum(b.keres.tulajdonsag)) {
+    const std::string db = std::to_string(legkevesebbAttributum(b.keres.tulajdonsag));
+    // Only harmadikNemBcnf has a larger least size.
+    kiir(hu ? "relsema-magyaraz: a " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
+                  " gyakorlathoz legalább " + db + " attribútum kell\n"
+            : "relsema-magyaraz: " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) + " needs " +
+                  db + " attributes at least\n",
+         stderr);
+    return 2;
+  }
+  const gyakorlat g = gyakorlatKeszit(b.keres);
+  if (!g.van) {
+    const std::string tul = tulajdonsagNeve(b.keres.tulajdonsag), mag = std::to_string(b.keres.mag),
+                      db = std::to_string(g.probak);
+    kiir(hu ? "relsema-magyaraz: " + std::string(nevelo(b.keres.mag)) + " " + mag + ". mag " + db +
+                  " jelöltje közt nincs " + tul +
+                  " tulajdonságú gyakorlat; próbáljon más magot vagy méretet\n"
+            : "relsema-magyaraz: none of the " + db + " candidates of seed " + mag + " is " + tul +
+                  "; try another seed or size\n",
+         stderr);
+    return 2;
+  }
+  if (!b.kulcs.empty()) {
+    std::vector<fajlMagyarazat> mind;
+    mind.push_back(futtat("-", bajtokbolOlvas(g.szoveg), futtatasMod::magyarazva).magyarazat);
+    egeszFajl f;
+    bool jo = f.megnyit(b.kulcs.c_str());
+    if (jo) {
+      f.ir(magyarazatJson(mind, b.ny));
+      jo = f.befejez();
+    }
+    if (!jo) {
+      kiir(b.kulcs + (hu ? ": a kulcs nem írható\n" : ": cannot write the key\n"), stderr);
+      return 2;
+    }
+  }
+  kiir(g.szoveg, stdout);
+  return 0;
 }
 
 // The files of the operands: a folder stands for its .txt files. Sets
@@ -289,6 +418,18 @@ int vegrehajt(const beallitasok& b) {
     kiir(std::string("relsema-magyaraz ") + RELSEMA_VERZIO + "\n", stdout);
     return 0;
   }
+  if (!b.hibasErtek.empty() && b.hibas.empty()) {
+    kiir((b.ny == nyelv::magyar ? "hibás érték: " : "bad value: ") + b.hibasErtek + "\n", stderr);
+    kiir(sugo(b.ny), stderr);
+    return 2;
+  }
+  if (!b.gyakorlat && !b.gyakorlatKapcsolok.empty() && b.hibas.empty()) {
+    kiir(b.gyakorlatKapcsolok.front() + (b.ny == nyelv::magyar ? ": csak a --gyakorlat mellett\n"
+                                                               : ": only with --gyakorlat\n"),
+         stderr);
+    return 2;
+  }
+  if (b.gyakorlat && b.hibas.empty()) return gyakorlatotIr(b);
   if (!b.hibas.empty() || b.fajlok.empty()) {
     if (!b.hibas.empty()) {
       kiir((b.ny == nyelv::magyar ? "ismeretlen kapcsoló: " : "unknown option: ") + b.hibas + "\n",
