@@ -7,7 +7,7 @@
   'use strict';
   const t = self.relsemaOldal.szovegek.t;
   const { ROVID, vedett, fuggosegSzovege } = self.relsemaOldal.sorok;
-  const LEPESEK = 100;
+  const LEPESEK = 40;
   const LEGTOBB = 40;
 
   // The names as one line of text, the first ones only when there are many.

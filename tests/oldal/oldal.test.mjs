@@ -102,7 +102,7 @@ before(async () => {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
-  kornyezet = await bongeszo.newContext({ acceptDownloads: true, viewport: { width: 1366, height: 768 } });
+  kornyezet = await bongeszo.newContext({ locale: 'hu-HU', acceptDownloads: true, viewport: { width: 1366, height: 768 } });
   lap = await ujLap();
 });
 
@@ -171,7 +171,7 @@ describe('the page', () => {
       'Kezdetben Z a bal oldal: D.',
       'A 3. sor komponense (R3) hozzáadja: C. Z mérete 2.',
       'A 2. sor komponense (R2) hozzáadja: B. Z mérete 3.',
-      'A 1. sor komponense (R1) hozzáadja: A. Z mérete 4.',
+      'Az 1. sor komponense (R1) hozzáadja: A. Z mérete 4.',
       'Z tartalmazza a jobb oldalt, tehát a függőség megőrzött.',
     ]);
     // Rows R1..R3, columns A..D: X for the left side, the step that added
@@ -207,7 +207,8 @@ describe('the page', () => {
     assert.equal(await lap.getAttribute('#eredmeny', 'data-allapot'), 'szamol');
     await kesz(lap);
     assert.ok(await lap.isVisible('#hiba'));
-    assert.equal(await lap.textContent('#hiba'), 'Hibás függőség (4. sor)!');
+    assert.equal(await lap.textContent('#hiba'), 'Hibás függőség (4. sor)! A program elutasítja a ' +
+      'fájlt: a 4. sor a függőségek között van, de nincs benne „->”.');
     assert.equal(await lap.textContent('#hibasSor'), '4. sor: B');
     assert.equal(await lap.textContent('#itelet'), '–');
     assert.ok(await lap.isHidden('#fuggosegResz'));
@@ -255,7 +256,7 @@ describe('the page', () => {
   });
 
   test('keeps the description across a reload and in a link that opens it', async () => {
-    const k = await bongeszo.newContext();
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
     const l = await ujLap(k);
     await beir(l, 'X,Y\n\nX->Y\n');
     await l.waitForFunction(() => location.hash.startsWith('#leiras='));
@@ -265,7 +266,7 @@ describe('the page', () => {
     assert.equal(await l.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
     await k.close();
     // Opened elsewhere, the link shows that description.
-    const masik = await bongeszo.newContext();
+    const masik = await bongeszo.newContext({ locale: 'hu-HU' });
     const m = await ujLap(masik, link);
     assert.equal(await m.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
     await m.waitForFunction(() => document.querySelector('#itelet').textContent === 'függőségőrző');
@@ -314,6 +315,49 @@ describe('the page', () => {
   });
 });
 
+describe('slips', () => {
+  const utf16 = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from('A,B\nB,C\n\nA->B\n', 'utf16le')]);
+  // The file, the slip told first (with its line), the text after its fix
+  // (null: no fix is certain) and the verdict's class then.
+  const esetek = [
+    ['blanks at the edge of names', 'A, B\n\nA -> B\n', 'szelen-ures', 1, 'A,B\n\nA->B\n', 'orzo'],
+    ['a missing empty line', 'A,B\nB,C\nA->B\nB->C\n', 'nyil-komponensben', 3,
+      'A,B\nB,C\n\nA->B\nB->C\n', 'orzo'],
+    ['UTF-16', utf16, 'utf16', 0, 'A,B\nB,C\n\nA->B\n', 'orzo'],
+    ['no dependency', 'A,B\nB,C\n', 'nincs-fuggoseg', 0, null],
+    ['an empty file', '', 'nincs-fuggoseg', 0, null],
+    ['a spreadsheet export', 'Nev;Kor;Varos\nAnna;12;Pecs\nBela;13;Gyor\n', 'tablazat-export', 0, null],
+    ['a missing empty line and one further on', 'A,B\nA->B\n\nB->A\n', 'nyil-komponensben', 2, null],
+  ];
+  for (const [nev, fajl, kod, sor, javitva, itelet] of esetek) {
+    test(`${nev}: told first, the verdict marked as about the file as read, no repair`, async () => {
+      await lap.setInputFiles('#fajl', { name: 'leiras.txt', mimeType: 'text/plain', buffer: Buffer.from(fajl) });
+      await lap.waitForFunction(() => document.querySelector('#forras').textContent !== '');
+      await kesz(lap);
+      const elso = await lap.$eval('#elcsuszasok li', (li) => [li.dataset.kod, li.dataset.sor || '0']);
+      assert.deepEqual(elso, [kod, String(sor)], nev);
+      // Before the verdict, in words with the line, and no code in them.
+      assert.ok(await lap.$eval('#elcsuszasResz', (e) => !!(e.compareDocumentPosition(
+        document.querySelector('#itelet')) & Node.DOCUMENT_POSITION_FOLLOWING)));
+      const szoveg = await lap.textContent('#elcsuszasok li span');
+      if (sor > 0) assert.match(szoveg, new RegExp(`^(A|Az) ${sor}\\. sor`), szoveg);
+      assert.doesNotMatch(szoveg, /\[|-fuggoseg|-ures/);
+      assert.ok(await lap.isVisible('#olvasott'));
+      assert.equal(await lap.getAttribute('#itelet', 'class'), 'jelzett');
+      assert.ok(await lap.isHidden('#javitasResz'));
+      const gomb = await lap.$('#elcsuszasok button[data-javitas]');
+      assert.equal(gomb !== null, javitva !== null, 'a fix offered');
+      if (javitva === null) return;
+      await gomb.click();
+      await kesz(lap);
+      assert.equal(await lap.inputValue('#leiras'), javitva);
+      assert.ok(await lap.isHidden('#elcsuszasResz'));
+      assert.equal(await lap.getAttribute('#itelet', 'class'), itelet);
+      assert.equal(await lap.evaluate(() => document.activeElement.id), 'eredmenyCim');
+    });
+  }
+});
+
 describe('the worker', () => {
   // Run before the page's own script: each case gives the page a different
   // Worker, and every worker's messages and errors are counted.
@@ -343,7 +387,7 @@ describe('the worker', () => {
 
   for (const [nev, munkas, varhato] of esetek) {
     test(`the page shows and downloads the same ${nev}`, async () => {
-      const k = await bongeszo.newContext({ acceptDownloads: true });
+      const k = await bongeszo.newContext({ locale: 'hu-HU', acceptDownloads: true });
       await k.addInitScript(munkas);
       await k.addInitScript(szamlalo);
       const l = await ujLap(k);
@@ -368,7 +412,7 @@ describe('the worker', () => {
 
 describe('for everyone', () => {
   test('breaks no WCAG 2.1 A or AA rule: first view, a lost dependency, an error, warnings, a phone', async () => {
-    const k = await bongeszo.newContext({ viewport: { width: 1366, height: 768 } });
+    const k = await bongeszo.newContext({ locale: 'hu-HU', viewport: { width: 1366, height: 768 } });
     const l = await ujLap(k);
     await kesz(l);
     assert.deepEqual(await akadalyok(l), [], 'first view');
@@ -389,26 +433,26 @@ describe('for everyone', () => {
   });
 
   test('walks through the controls with the keyboard alone', async () => {
-    const k = await bongeszo.newContext();
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
     const l = await ujLap(k);
     await kesz(l);
     const sorrend = [];
-    for (let i = 0; i < 10; ++i) {
+    for (let i = 0; i < 12; ++i) {
       await l.keyboard.press('Tab');
       sorrend.push(await l.evaluate(() => {
         const e = document.activeElement;
         return e.id || e.className || e.tagName;
       }));
     }
-    assert.deepEqual(sorrend, ['nyelvHu', 'nyelvEn', 'peldak', 'fajlGomb', 'leiras', 'letoltes',
-      'magyarazatLetoltes', 'csakElveszett', 'fuggosegDoboz', 'valaszto']);
+    assert.deepEqual(sorrend, ['nyelvHu', 'nyelvEn', 'peldak', 'fajlGomb', 'leiras', 'linkMasolas',
+      'leirasLetoltes', 'letoltes', 'magyarazatLetoltes', 'csakElveszett', 'fuggosegDoboz', 'valaszto']);
     // Enter on a row chooses it; Space on the language button switches.
     await l.keyboard.press('Enter');
-    assert.match(await l.textContent('#levezetesFej'), /^A 5\. sor függősége/);
+    assert.match(await l.textContent('#levezetesFej'), /^Az 5\. sor függősége/);
     await l.focus('#nyelvEn');
     await l.keyboard.press('Space');
     await l.waitForFunction(() => document.querySelector('#itelet').textContent === 'not dependency-preserving');
-    assert.equal(await l.getAttribute('#bejelentes', 'role'), 'status');
+    assert.equal(await l.getAttribute('#hirado', 'role'), 'status');
     await k.close();
   });
 });
@@ -416,7 +460,7 @@ describe('for everyone', () => {
 describe('large files', () => {
   test('the 10,000-attribute chain: verdict and counts soon, no long task', async () => {
     const szoveg = lancEgyElveszettel(10000);
-    const k = await bongeszo.newContext();
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
     const l = await ujLap(k);
     await kesz(l);
     await l.evaluate(() => {
