@@ -13,8 +13,8 @@
   const { motor, munkas, szovegek, peldak, tarolas, tablak } = oldal;
   const t = szovegek.t;
   const $ = (id) => document.getElementById(id);
-  // Past this many characters the check waits longer for typing to pause:
-  // encoding and keeping a text that long costs more than a keystroke.
+  // A text longer than this is checked and kept but not put into the text
+  // area unless asked: laying it out there costs the browser seconds.
   const HOSSZU = 64 * 1024;
   // How long typing must pause before an error on the line being typed
   // shows, and before the status region speaks.
@@ -22,6 +22,8 @@
   // A check that takes longer than this hides the old answer and offers to
   // stop; a quicker one replaces it without a flicker.
   const LASSU = 250;
+  // The worker gives the whole explanation up to this many bytes (munkas.js).
+  const TELJESIG = 256 * 1024;
   const ALAP_PELDA = 'telefon.txt';
   // The slips whose mending is certain, and how.
   const JAVITASOK = {
@@ -56,8 +58,10 @@
   let sorok = null;
   let figyLista = null;
   let javLista = null;
-  // The bytes of a loaded file, used as they are until the text is edited.
+  // The bytes of a loaded file, used as they are until the text is edited,
+  // and their text; a long one stays out of the text area.
   let fajlBajtok = null;
+  let fajlSzoveg = '';
   let bajtok = new Uint8Array(0);
   let jelentes = null;
   let magyarazat = null;
@@ -75,6 +79,8 @@
   let utolsoBevitel = 0;
   let visszavonas = null;  // {szoveg, uzenet}: the text before the last example or repair
 
+  // The description's text now, in the text area or out of it.
+  const aktualis = () => fajlBajtok !== null ? fajlSzoveg : leiras.value;
   const hibasSorSzama = (hiba) => { const m = /\((\d+)\. sor\)/.exec(hiba); return m ? Number(m[1]) : 0; };
   const allapot = (a) => { $('eredmeny').dataset.allapot = a; };
   const jelzett = () => elcsuszasok.length > 0;
@@ -166,7 +172,7 @@
     ul.textContent = '';
     $('elcsuszasResz').hidden = lista.length === 0;
     $('nincsJavitas').hidden = true;
-    const szoveg = leiras.value;
+    const szoveg = aktualis();
     // A missing dependency is what the other slips lead to: it comes last.
     const sorrend = lista.slice().sort((a, b) => (a.kod === 'nincs-fuggoseg') - (b.kod === 'nincs-fuggoseg'));
     for (const e of sorrend) {
@@ -189,7 +195,7 @@
 
   function elcsuszastJavit(kod) {
     const eredeti = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
-    const szoveg = fajlBajtok !== null ? motor.szovegbol(fajlBajtok) : leiras.value;
+    const szoveg = aktualis();
     visszavonhato(t('visszavonElcsuszas'));
     eredmenyreFokusz = true;
     szovegetBeallit(JAVITASOK[kod](szoveg, eredeti));
@@ -323,7 +329,7 @@
     } else {
       tablak.levezetes($('levezetesFej'), $('levezetes'), d);
     }
-    const van = tablak.incidencia($('tabla'), $('tablaMegjegyzes'), m.komponensek, d);
+    const van = tablak.incidencia($('tabla'), $('tablaMegjegyzes'), m, d);
     $('tablaDoboz').hidden = !van;
     $('jelmagyarazat').hidden = !van || d === null;
     if (bejelent && d !== null) {
@@ -361,7 +367,7 @@
   // Adds the suggested components after the last component line.
   function javit() {
     if (magyarazat === null || magyarazat.javaslat.length === 0 || jelzett()) return;
-    const szoveg = fajlBajtok !== null ? motor.szovegbol(fajlBajtok) : leiras.value;
+    const szoveg = aktualis();
     const vegzodes = szoveg.includes('\r\n') ? '\r\n' : '\n';
     const sorai = szoveg.split('\n');
     let ures = sorai.findIndex((s) => s === '' || s === '\r');
@@ -375,7 +381,7 @@
 
   // Keeps the text now in the editor, to be brought back by one undo.
   function visszavonhato(uzenet) {
-    const szoveg = fajlBajtok !== null ? motor.szovegbol(fajlBajtok) : leiras.value;
+    const szoveg = aktualis();
     visszavonas = { szoveg, uzenet };
     tarolas.elozotTarol(szoveg);
     $('visszavonSzoveg').textContent = uzenet;
@@ -413,7 +419,8 @@
     $('olvasott').hidden = true;
     $('szamok').textContent = '';
     $('leallitva').hidden = true;
-    $('tulNagy').hidden = true;
+    // A description past the whole explanation's size says so at once.
+    $('tulNagy').hidden = bajtok.length <= TELJESIG;
     $('elcsuszasResz').hidden = true;
     for (const id of REGI) $(id).classList.add('regi');
     lassuIdozito = setTimeout(() => {
@@ -445,18 +452,38 @@
 
   // What the link and storage hold of the text now in the editor, shown.
   function tarolastMutat(szoveg) {
-    const e = tarolas.leirastTarol(szoveg);
+    const e = tarolas.leirastTarol(szoveg, fajlBajtok !== null ? fajlBajtok.length : undefined);
     $('tarolasMegjegyzes').hidden = e.tarolva;
     $('linkMegjegyzes').hidden = e.linkben;
     if (!e.linkben) $('linkMegjegyzes').textContent = t('linkTulHosszu', e.bajtok);
     $('linkMasolas').disabled = !e.linkben;
   }
 
+  // A long text is shown by a note in place of the text area, with a
+  // button that puts it there all the same.
+  function nagyMod(nagy, leirasa) {
+    $('nagyFajl').hidden = !nagy;
+    document.querySelector('.szerkeszto').hidden = nagy;
+    if (nagy) {
+      $('nagyFajlSzoveg').textContent = leirasa;
+      leiras.value = '';
+      szerkeszto.rajzol();
+    }
+  }
+
   function szovegetBeallit(szoveg) {
-    fajlBajtok = null;
     $('forras').textContent = '';
-    leiras.value = szoveg;
-    szerkeszto.rajzol();
+    if (szoveg.length > HOSSZU) {
+      fajlBajtok = new TextEncoder().encode(szoveg);
+      fajlSzoveg = szoveg;
+      nagyMod(true, t('nagySzoveg', fajlBajtok.length));
+    } else {
+      fajlBajtok = null;
+      fajlSzoveg = '';
+      nagyMod(false);
+      leiras.value = szoveg;
+      szerkeszto.rajzol();
+    }
     tarolastMutat(szoveg);
     ellenoriz();
   }
@@ -467,11 +494,25 @@
     fajlBajtok = b;
     $('peldak').value = '';
     const szoveg = motor.szovegbol(b);
-    leiras.value = szoveg;
-    szerkeszto.rajzol();
-    $('forras').textContent = t(szoveg.length > HOSSZU ? 'forrasHosszu' : 'forras', fajl.name, b.length);
-    tarolastMutat(szoveg);
+    fajlSzoveg = szoveg;
+    const nagy = szoveg.length > HOSSZU;
+    nagyMod(nagy, t('forrasHosszu', fajl.name, b.length));
+    if (!nagy) {
+      leiras.value = szoveg;
+      szerkeszto.rajzol();
+    }
+    $('forras').textContent = nagy ? '' : t('forras', fajl.name, b.length);
     ellenoriz();
+    // Keeping a long text costs a task of its own, after the check is sent.
+    setTimeout(() => { if (fajlSzoveg === szoveg) tarolastMutat(szoveg); }, 0);
+  }
+
+  // The long text put into the text area after all, on request.
+  function szerkesztobe() {
+    nagyMod(false);
+    leiras.value = fajlSzoveg;
+    szerkeszto.rajzol();
+    leiras.focus();
   }
 
   function letolt(tartalom, nev, tipus) {
@@ -512,7 +553,7 @@
     peldakMenu();
     $('linkAllapot').textContent = '';
     if (!$('linkMegjegyzes').hidden) {
-      $('linkMegjegyzes').textContent = t('linkTulHosszu', new TextEncoder().encode(leiras.value).length);
+      $('linkMegjegyzes').textContent = t('linkTulHosszu', new TextEncoder().encode(aktualis()).length);
     }
   }
 
@@ -548,11 +589,18 @@
     nyelvet(linkNyelve || (taroltNyelv === 'en' || taroltNyelv === 'hu' ? taroltNyelv : szovegek.bongeszoNyelve()));
     const pelda = peldak.find((p) => p[0] === ALAP_PELDA);
     const tarolt = tarolas.taroltLeiras();
-    leiras.value = linkben !== null ? linkben : tarolt !== null ? tarolt : pelda ? pelda[1] : '';
-    szerkeszto.rajzol();
-    tarolastMutat(leiras.value);
+    const kezdo = linkben !== null ? linkben : tarolt !== null ? tarolt : pelda ? pelda[1] : '';
+    if (kezdo.length > HOSSZU) {
+      fajlBajtok = new TextEncoder().encode(kezdo);
+      fajlSzoveg = kezdo;
+      nagyMod(true, t('nagySzoveg', fajlBajtok.length));
+    } else {
+      leiras.value = kezdo;
+      szerkeszto.rajzol();
+    }
+    tarolastMutat(kezdo);
     const elozo = tarolas.taroltElozo();
-    if (elozo !== null && elozo !== leiras.value) {
+    if (elozo !== null && elozo !== kezdo) {
       visszavonas = { szoveg: elozo, uzenet: '' };
       $('visszavonSzoveg').textContent = '';
       $('visszavonSor').hidden = false;
@@ -572,6 +620,7 @@
         tarolastMutat(leiras.value);
         ellenoriz();
       }, leiras.value.length > HOSSZU ? 600 : 150);
+      if (fajlBajtok === null) fajlSzoveg = '';
     });
     // Leaving the line being typed shows its error at once.
     leiras.addEventListener('keyup', (e) => {
@@ -617,9 +666,13 @@
       const szoveg = tarolas.linkbol();
       const ny = tarolas.linkNyelve();
       if (ny !== null && ny !== szovegek.nyelv()) nyelvet(ny);
-      if (szoveg !== null && szoveg !== leiras.value) szovegetBeallit(szoveg);
+      if (szoveg !== null && szoveg !== aktualis()) szovegetBeallit(szoveg);
     });
-    window.addEventListener('beforeprint', () => { $('nyomtatott').textContent = leiras.value; });
+    window.addEventListener('beforeprint', () => {
+      $('nyomtatott').textContent = fajlBajtok !== null && fajlSzoveg.length > HOSSZU ?
+        $('nagyFajlSzoveg').textContent : leiras.value;
+    });
+    $('szerkesztobe').addEventListener('click', szerkesztobe);
     const ejtes = $('ejtes');
     document.addEventListener('dragover', (e) => { e.preventDefault(); ejtes.hidden = false; });
     document.addEventListener('dragleave', () => { ejtes.hidden = true; });

@@ -15,6 +15,8 @@
   // Long lists cross to the page in batches of this many, each its own
   // message, so that no one message costs the page a long task to take in.
   const ADAG = 2000;
+  // The most components, and attributes, that the page draws a table of.
+  const KEVES = 40;
 
   // The answers to a check, in the order they are shown: the counts (which
   // give the verdict) and the slips, the program's own result, the
@@ -32,8 +34,21 @@
       yield { vege: true };
       return;
     }
-    const m = JSON.parse(json)[0];
+    const egesz = JSON.parse(json)[0];
+    // What the page shows, and no more: a message's every byte is taken in
+    // on the page's own thread.
+    const m = {};
+    for (const nev of ['allapot', 'hiba', 'orzo', 'fuggosegek', 'vesztesegmentes', 'javaslat',
+      'javaslatTeljes', 'figyelmeztetesek']) {
+      m[nev] = egesz[nev];
+    }
     m.teljes = bajtok.length <= TELJESIG;
+    // The table of components and attributes is drawn for a few only.
+    const attributumok = new Set();
+    for (const R of egesz.komponensek) for (const a of R) attributumok.add(a);
+    m.komponensSzam = egesz.komponensek.length;
+    m.attributumSzam = attributumok.size;
+    m.komponensek = m.komponensSzam <= KEVES && m.attributumSzam <= KEVES ? egesz.komponensek : null;
     const listak = { fuggosegek: m.fuggosegek, figyelmeztetesek: m.figyelmeztetesek, javaslat: m.javaslat };
     m.hatra = {};
     for (const nev in listak) {

@@ -133,8 +133,12 @@
     javaslatKulcs: 'kulcs, a veszteségmentességért',
     javitasGomb: 'Hozzáadás és újra ellenőrzés',
     forras: (nev, n) => `${nev} (${n} bájt, változatlanul)`,
-    forrasHosszu: (nev, n) => `${nev} (${n} bájt, változatlanul; ekkora szövegnél a szerkesztő ` +
-        'sorszámok nélkül, egyszerű szövegmezőként működik)',
+    forrasHosszu: (nev, n) => `${nev}: ${n} bájt, változatlanul ellenőrizve. Ekkora szöveget a ` +
+        'böngésző másodpercekig rendezne el a szerkesztőben, ezért nincs ott; a gombbal mégis oda ' +
+        'kerül (ott sorszámok nélkül, egyszerű szövegmezőként).',
+    nagySzoveg: (n) => `A leírás ${n} bájt: ekkora szöveget a böngésző másodpercekig rendezne el a ` +
+        'szerkesztőben, ezért nincs ott, de ezt ellenőrzi és tartja meg; a gombbal mégis oda kerül.',
+    szerkesztobe: 'Betöltés a szerkesztőbe (néhány másodpercig tarthat)',
     visszavonPelda: (nev) => `A leírás helyére ez a példa került: ${nev}.`,
     visszavonJavitas: 'A javítás hozzáadta a javasolt komponenseket.',
     visszavonElcsuszas: 'Az elcsúszás javítása megváltoztatta a leírást.',
@@ -263,8 +267,13 @@
     javaslatKulcs: 'a key, for the lossless join',
     javitasGomb: 'Add them and check again',
     forras: (nev, n) => `${nev} (${angolTobbes(n, 'byte', 'bytes')}, as they are)`,
-    forrasHosszu: (nev, n) => `${nev} (${n} bytes, as they are; at this size the editor is a ` +
-        'plain text box without line numbers)',
+    forrasHosszu: (nev, n) => `${nev}: ${n} bytes, checked as they are. The browser would take ` +
+        'seconds to lay out this much text in the editor, so it is not there; the button puts it ' +
+        'there all the same (as a plain text box without line numbers).',
+    nagySzoveg: (n) => `The description is ${n} bytes: the browser would take seconds to lay out ` +
+        'this much text in the editor, so it is not there, but it is checked and kept; the button ' +
+        'puts it there all the same.',
+    szerkesztobe: 'Put it into the editor (may take a few seconds)',
     visszavonPelda: (nev) => `The description was replaced by this example: ${nev}.`,
     visszavonJavitas: 'The repair added the suggested components.',
     visszavonElcsuszas: 'Mending the slip changed the description.',

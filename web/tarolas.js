@@ -70,10 +70,12 @@
   // address; a longer one leaves the address without it. Returns {tarolva,
   // linkben, bajtok}: whether storage took it, whether the link holds it,
   // and its length in UTF-8 bytes.
-  function leirastTarol(szoveg) {
+  // bajtSzam, when given, is that length.
+  function leirastTarol(szoveg, bajtSzam) {
     const tarolva = tarol(KULCS, szoveg);
-    const bajtok = szoveg.length > 4 * LINKBEN ? null : new TextEncoder().encode(szoveg);
-    const hossz = bajtok === null ? new TextEncoder().encode(szoveg).length : bajtok.length;
+    const bajtok = szoveg.length > LINKBEN ? null : new TextEncoder().encode(szoveg);
+    const hossz = bajtok !== null ? bajtok.length : bajtSzam !== undefined ? bajtSzam :
+      new TextEncoder().encode(szoveg).length;
     const linkben = hossz <= LINKBEN;
     leirasResz = linkben ? ELOTAG + base64url(bajtok) : '';
     cimetIr();
