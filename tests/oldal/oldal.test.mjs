@@ -457,6 +457,123 @@ describe('for everyone', () => {
   });
 });
 
+// The largest resident size of the page's renderer (its worker runs
+// there too), in MB, or null where ps cannot tell.
+function rendererMeret() {
+  const f = spawnSync('ps', ['-e', '-o', 'pid=,ppid=,rss=,args=']);
+  if (f.status !== 0) return null;
+  const sorok = f.stdout.toString().trim().split('\n').map((s) => s.trim().split(/\s+/));
+  const gyerekei = new Map();
+  for (const [pid, ppid] of sorok) gyerekei.set(ppid, [...(gyerekei.get(ppid) || []), pid]);
+  const sajat = new Set();
+  const sor = [String(process.pid)];
+  while (sor.length > 0) for (const g of gyerekei.get(sor.pop()) || []) { sajat.add(g); sor.push(g); }
+  const meretek = sorok.filter((s) => sajat.has(s[0]) && s.slice(3).join(' ').includes('--type=renderer'))
+    .map((s) => Number(s[2]) / 1024);
+  return meretek.length > 0 ? Math.max(...meretek) : null;
+}
+
+// Watches the page from the file input's change on: the longest task, when
+// the verdict (or the note that the file is too large to show in full) was
+// first painted, and when the page was done.
+async function figyel(l) {
+  await l.evaluate(() => {
+    const m = { feladatok: [] };
+    window.meres = m;
+    new PerformanceObserver((lista) => {
+      for (const e of lista.getEntries()) m.feladatok.push([e.startTime, e.duration]);
+    }).observe({ type: 'longtask' });
+    document.querySelector('#fajl').addEventListener('change', () => { m.kezdet = performance.now(); },
+      { capture: true, once: true });
+    const itelet = document.querySelector('#itelet');
+    const nez = () => {
+      if (m.kezdet !== undefined) {
+        if (itelet.className === 'szamol') m.szamolt = true;
+        const van = ['orzo', 'nemOrzo', 'jelzett'].includes(itelet.className) ||
+          !document.querySelector('#tulNagy').hidden;
+        if (m.szamolt && m.itelet === undefined && van) m.itelet = performance.now() - m.kezdet;
+      }
+      requestAnimationFrame(nez);
+    };
+    nez();
+  });
+}
+
+async function meresVege(l) {
+  const m = await l.evaluate(() => window.meres);
+  const utana = m.feladatok.filter(([kezdet]) => kezdet >= m.kezdet);
+  return { itelet: m.itelet, leghosszabb: Math.max(0, ...utana.map(([, d]) => d)) };
+}
+
+describe('files that froze the page', () => {
+  let lanc = '';
+  for (let i = 1; i <= 20000; ++i) lanc += `A${i},C${i}\nB${i},C${i}\n`;
+  lanc += '\n';
+  for (let i = 1; i <= 20000; ++i) lanc += `A${i},B${i}->C${i}\n`;
+  let export5m = 'Nev,Kor,Varos,Iranyitoszam,Telefon\n';
+  for (let n = 1; export5m.length < 5e6; ++n) export5m += `Tanulo${n},${10 + n % 9},Varos${n % 97},${1000 + n % 8999},06${n}\n`;
+  const sor5m = [];
+  for (let i = 1, h = 0; h < 5e6; ++i) { sor5m.push(`A${i}`); h += String(i).length + 2; }
+  let fugg = '';
+  for (let i = 1; i <= 279000; ++i) fugg += `A${i},A${i + 1}\n`;
+  fugg += '\n';
+  for (let i = 1; i <= 279000; ++i) fugg += `A${i}->A${i + 1}\n`;
+  // The file, and whether to stop its check once the verdict is there.
+  const esetek = [
+    ['a 100 KB line of one name', Array(51201).fill('A').join(',') + '\n', false],
+    ['20,000 lost dependencies', lanc, false],
+    ['a 5 MB spreadsheet export', export5m, false],
+    ['a 5 MB line', sor5m.join(','), false],
+    ['279,000 dependencies', fugg, true],
+  ];
+  for (const [nev, szoveg, leallit] of esetek) {
+    test(`${nev}: its verdict or "too large to show in full" within 2 s, no task over 200 ms`, async () => {
+      const k = await bongeszo.newContext({ locale: 'hu-HU' });
+      const l = await ujLap(k);
+      await kesz(l);
+      await figyel(l);
+      let legnagyobb = 0;
+      const meretFigyelo = setInterval(() => { legnagyobb = Math.max(legnagyobb, rendererMeret() || 0); }, 250);
+      await l.setInputFiles('#fajl', { name: 'nagy.txt', mimeType: 'text/plain', buffer: Buffer.from(szoveg) });
+      await l.waitForFunction(() => window.meres.itelet !== undefined, null, { timeout: 20000 });
+      if (leallit) {
+        await l.click('#leallitGomb');
+        assert.ok(await l.isVisible('#leallitva'));
+      }
+      await l.waitForFunction(() => document.querySelector('#eredmeny').dataset.allapot === 'kesz', null,
+        { timeout: 120000 });
+      // The lists are folded: a few dozen items at most, and a count.
+      for (const lista of ['#figyelmeztetesek', '#javaslatok', '#levezetes']) {
+        assert.ok(await l.$$eval(`${lista} li`, (t) => t.length) <= 41, lista);
+      }
+      assert.ok(await l.$$eval('#fuggosegek tbody tr', (t) => t.length) <= 200);
+      clearInterval(meretFigyelo);
+      const m = await meresVege(l);
+      console.log(`${nev}: verdict or note in ${m.itelet.toFixed(0)} ms, longest task ` +
+        `${m.leghosszabb.toFixed(0)} ms, renderer at most ${legnagyobb.toFixed(0)} MB`);
+      assert.ok(m.itelet < 2000, `${m.itelet} ms`);
+      assert.ok(m.leghosszabb < 200, `a task of ${m.leghosszabb} ms`);
+      assert.ok(legnagyobb < 1024, `${legnagyobb} MB`);
+      await k.close();
+    });
+  }
+
+  test('a file chosen 300 ms after the page opens: the warm-up gives way', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await k.newPage();
+    await l.goto(oldalUrl);
+    await l.evaluate(() => window.relsemaKesz);
+    await figyel(l);
+    await l.waitForTimeout(300);
+    await l.setInputFiles('#fajl', { name: 'lanc.txt', mimeType: 'text/plain', buffer: Buffer.from(lancEgyElveszettel(10000)) });
+    await l.waitForFunction(() => window.meres.itelet !== undefined, null, { timeout: 20000 });
+    const m = await meresVege(l);
+    console.log(`10,000-attribute chain chosen 300 ms after opening: verdict in ${m.itelet.toFixed(0)} ms`);
+    assert.equal(await l.textContent('#szamok'), 'Megőrzött: 9999, elveszett: 1 (10000 függőség).');
+    await k.close();
+  });
+});
+
 describe('large files', () => {
   test('the 10,000-attribute chain: verdict and counts soon, no long task', async () => {
     const szoveg = lancEgyElveszettel(10000);
