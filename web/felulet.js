@@ -82,7 +82,10 @@
   // The description's text now, in the text area or out of it.
   const aktualis = () => fajlBajtok !== null ? fajlSzoveg : leiras.value;
   const hibasSorSzama = (hiba) => { const m = /\((\d+)\. sor\)/.exec(hiba); return m ? Number(m[1]) : 0; };
-  const allapot = (a) => { $('eredmeny').dataset.allapot = a; };
+  // True from a keystroke until its check is sent: an older answer arriving
+  // meanwhile does not belong to the text on screen.
+  let bevitelVar = false;
+  const allapot = (a) => { $('eredmeny').dataset.allapot = a === 'kesz' && bevitelVar ? 'szamol' : a; };
   const jelzett = () => elcsuszasok.length > 0;
   const REGI = ['figyelmeztetesResz', 'fuggosegResz', 'levezetesResz', 'vesztesegmentesResz', 'javitasResz'];
 
@@ -407,6 +410,7 @@
 
   function ellenoriz() {
     clearTimeout(idozito);
+    bevitelVar = false;
     clearTimeout(hirIdozito);
     clearTimeout(lassuIdozito);
     bajtok = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
@@ -608,6 +612,7 @@
 
     leiras.addEventListener('input', () => {
       fajlBajtok = null;
+      bevitelVar = true;
       utolsoBevitel = performance.now();
       clearTimeout(hirIdozito);
       allapot('szamol');

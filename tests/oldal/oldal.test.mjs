@@ -301,6 +301,25 @@ describe('the page', () => {
     assert.deepEqual([...fs.readFileSync(await letoltes.path())], programmal(bajtok).jelentes);
   });
 
+  test('prints the marks readably without background graphics', async () => {
+    await beir(lap, 'A,C\nB,C\n\nA,B->C\nA->A\n');
+    await lap.click('#fuggosegek tbody tr.elveszett .valaszto');
+    await lap.emulateMedia({ media: 'print' });
+    // Without backgrounds only text colour and borders print.
+    const jelek = await lap.$$eval('#tabla td.bal, #tabla td.hianyzik, #tablo td.megkul', (t) => t.map((c) => {
+      const s = getComputedStyle(c);
+      return [c.textContent, s.color, parseFloat(s.borderTopWidth) > 0];
+    }));
+    assert.ok(jelek.length > 0);
+    for (const [jel, szin, keret] of jelek) {
+      assert.equal(szin, 'rgb(0, 0, 0)', jel);
+      assert.ok(keret, jel);
+    }
+    assert.ok(await lap.isHidden('#csakElveszett'));
+    assert.ok(await lap.$eval('label.szuro', (e) => getComputedStyle(e).display === 'none'));
+    await lap.emulateMedia({ media: 'screen' });
+  });
+
   test('prints the input, the verdict and the tables, without buttons', async () => {
     await beir(lap, 'A,C\nB,C\n\nA,B->C\n');
     await lap.emulateMedia({ media: 'print' });
@@ -312,6 +331,145 @@ describe('the page', () => {
       assert.ok(await lap.isHidden(s), s);
     }
     await lap.emulateMedia({ media: 'screen' });
+  });
+});
+
+describe('no lost work', () => {
+  test('an example chosen by one arrow key on the closed menu is undone, also after a reload', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await beir(l, 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    await l.focus('#peldak');
+    await l.keyboard.press('ArrowDown');
+    await kesz(l);
+    assert.notEqual(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    // Examples are named by titles, not file names.
+    assert.ok((await l.$$eval('#peldak option', (o) => o.map((e) => e.textContent))).every((c) => !c.endsWith('.txt')));
+    assert.ok(await l.isVisible('#visszavonGomb'));
+    await l.reload();
+    await l.evaluate(() => window.relsemaKesz);
+    await l.click('#visszavonGomb');
+    await kesz(l);
+    assert.equal(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    assert.ok(await l.isHidden('#visszavonSor'));
+    await l.reload();
+    await l.evaluate(() => window.relsemaKesz);
+    assert.equal(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    await k.close();
+  });
+
+  test('the repair keeps the chosen dependency by its text, moves the focus to the result, and is undone', async () => {
+    const szoveg = 'A,B\nC,D\n\nA->C\nB->D\nA->B\n';
+    await beir(lap, szoveg);
+    await lap.click('#fuggosegek tbody tr:nth-child(3) .valaszto');
+    assert.match(await lap.textContent('#levezetesFej'), /A -> B/);
+    await lap.click('#javitasGomb');
+    await kesz(lap);
+    assert.notEqual(await lap.inputValue('#leiras'), szoveg);
+    assert.match(await lap.textContent('#levezetesFej'), /, A -> B, megőrzött/);
+    assert.equal(await lap.$eval('#fuggosegek tr.valasztott .valaszto', (b) => b.textContent), 'A -> B');
+    assert.equal(await lap.evaluate(() => document.activeElement.id), 'eredmenyCim');
+    await lap.click('#visszavonGomb');
+    await kesz(lap);
+    assert.equal(await lap.inputValue('#leiras'), szoveg);
+  });
+
+  test('a description too long for a link says so and offers the file; the link carries the language', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU', acceptDownloads: true });
+    const l = await ujLap(k);
+    let hosszu = '';
+    for (let i = 0; hosszu.length < 5000; ++i) hosszu += `Attributum${i},Masik${i}\n`;
+    hosszu += '\nAttributum1->Masik1\n';
+    await beir(l, hosszu);
+    assert.ok(await l.isVisible('#linkMegjegyzes'));
+    assert.match(await l.textContent('#linkMegjegyzes'), new RegExp(`\\(${Buffer.byteLength(hosszu)} bájt\\)`));
+    assert.ok(await l.isDisabled('#linkMasolas'));
+    assert.doesNotMatch(await l.evaluate(() => location.hash), /leiras=/);
+    const [letoltes] = await Promise.all([l.waitForEvent('download'), l.click('#leirasLetoltes')]);
+    assert.equal(fs.readFileSync(await letoltes.path()).toString(), hosszu);
+    // A short one: the link holds it and the language, and the button copies it.
+    await beir(l, 'X,Y\n\nX->Y\n');
+    await l.click('#nyelvEn');
+    assert.ok(await l.isHidden('#linkMegjegyzes'));
+    await l.click('#linkMasolas');
+    await l.waitForFunction(() => document.querySelector('#linkAllapot').textContent !== '');
+    const link = await l.evaluate(() => location.href);
+    assert.match(link, /#leiras=[A-Za-z0-9_-]+&nyelv=en$/);
+    const masik = await bongeszo.newContext({ locale: 'hu-HU' });
+    const m = await ujLap(masik, link);
+    await kesz(m);
+    assert.equal(await m.getAttribute('html', 'lang'), 'en');
+    assert.equal(await m.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
+    await masik.close();
+    await k.close();
+  });
+
+  test('a description the storage cannot hold is said to be lost at a reload', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    await k.addInitScript(() => {
+      const eredeti = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (kulcs, ertek) {
+        if (String(ertek).length > 1000) throw new DOMException('full', 'QuotaExceededError');
+        return eredeti.call(this, kulcs, ertek);
+      };
+    });
+    const l = await ujLap(k);
+    await beir(l, 'A,B\n\nA->B\n');
+    assert.ok(await l.isHidden('#tarolasMegjegyzes'));
+    await beir(l, 'A,B\n\nA->B\n' + 'C,D\n'.repeat(400));
+    assert.ok(await l.isVisible('#tarolasMegjegyzes'));
+    await k.close();
+  });
+});
+
+describe('what a screen reader hears', () => {
+  test('nothing while a line is typed; once typing pauses; a chosen row with its derivation', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await kesz(l);
+    await l.waitForTimeout(1200);
+    await l.evaluate(() => {
+      window.hallott = [];
+      new MutationObserver(() => window.hallott.push(document.querySelector('#hirado').textContent))
+        .observe(document.querySelector('#hirado'), { childList: true, characterData: true, subtree: true });
+    });
+    await l.fill('#leiras', '');
+    await l.focus('#leiras');
+    await l.keyboard.type('A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\n', { delay: 60 });
+    const gepeles = await l.evaluate(() => window.hallott.filter((h) => h !== ''));
+    assert.deepEqual(gepeles, [], 'spoke while typing');
+    await l.waitForFunction(() => window.hallott.some((h) => h !== ''), null, { timeout: 5000 });
+    const hallott = await l.evaluate(() => window.hallott.filter((h) => h !== ''));
+    assert.equal(hallott.length, 1, JSON.stringify(hallott));
+    assert.match(hallott[0], /^Ítélet: függőségőrző Megőrzött: 3/);
+    await l.click('#fuggosegek tbody tr:nth-child(2) .valaszto');
+    assert.equal(await l.textContent('#hirado'), 'B -> C: megőrzött; a levezetése lent látható.');
+    await k.close();
+  });
+});
+
+describe('language', () => {
+  test('the article before numbers, English plurals, the browser\'s language at first visit', async () => {
+    // Read aloud: egy, öt, ötven, ötszáz, ezer, egymillió begin with a vowel.
+    const esetek = [[0, 'a'], [1, 'az'], [2, 'a'], [5, 'az'], [9, 'a'], [10, 'a'], [11, 'a'], [15, 'a'],
+      [50, 'az'], [55, 'az'], [100, 'a'], [105, 'a'], [500, 'az'], [1000, 'az'], [1500, 'az'],
+      [2000, 'a'], [5000, 'az'], [10000, 'a'], [50000, 'az'], [100000, 'a'], [500000, 'az'],
+      [1000000, 'az'], [2000000, 'a']];
+    for (const [n, nevelo] of esetek) {
+      assert.equal(await lap.evaluate((x) => window.relsemaOldal.szovegek.nevelo(x), n), nevelo, String(n));
+    }
+    const k = await bongeszo.newContext({ locale: 'en-US' });
+    const l = await ujLap(k);
+    await beir(l, 'A,B\n\nA->B\n');
+    assert.equal(await l.getAttribute('html', 'lang'), 'en');
+    assert.equal(await l.textContent('#szamok'), 'Preserved: 1, lost: 0 (1 dependency).');
+    // A refused line is explained in the language chosen, and so are the slips.
+    await beir(l, 'A,B\n\nA->B\nB\n');
+    assert.match(await l.textContent('#hiba'), /line 4 is in the dependency section/);
+    await l.click('#nyelvHu');
+    await kesz(l);
+    assert.match(await l.textContent('#hiba'), /a 4\. sor a függőségek között van/);
+    await k.close();
   });
 });
 
