@@ -581,10 +581,24 @@ describe('for everyone', () => {
     assert.deepEqual(await akadalyok(l), [], 'an error');
     await beir(l, 'A,B\nB,C\n\nA->B\nB ->C\nC->D\n');
     assert.deepEqual(await akadalyok(l), [], 'warnings');
+    await beir(l, 'A, B\n\nA -> B\n');
+    assert.ok(await l.isVisible('#elcsuszasResz'));
+    assert.deepEqual(await akadalyok(l), [], 'a slip');
+    await l.selectOption('#peldak', 'gyuru.txt');
+    await kesz(l);
+    assert.ok(await l.isVisible('#visszavonSor'));
+    assert.deepEqual(await akadalyok(l), [], 'an example to undo');
+    await l.setInputFiles('#fajl', { name: 'nagy.txt', mimeType: 'text/plain',
+      buffer: Buffer.from('A,B\n'.repeat(20000) + '\nA->B\n') });
+    await l.waitForFunction(() => !document.querySelector('#nagyFajl').hidden);
+    await kesz(l);
+    assert.deepEqual(await akadalyok(l), [], 'a file too long for the editor and the link');
     await l.setViewportSize({ width: 390, height: 844 });
     await l.selectOption('#peldak', 'telefon.txt');
     await kesz(l);
     assert.deepEqual(await akadalyok(l), [], 'a phone');
+    await beir(l, 'A, B\n\nA -> B\n');
+    assert.deepEqual(await akadalyok(l), [], 'a slip on a phone');
     const szeles = await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.equal(szeles, 0, 'the page scrolls sideways at 390 px');
     await k.close();
