@@ -142,7 +142,7 @@
       $('szamok').textContent = '';
       $('figyelmeztetesSzam').hidden = true;
       $('hiba').hidden = false;
-      $('hiba').textContent = hiba + t('hibaMagyarazat', sor);
+      $('hiba').textContent = hiba + t('hibaMagyarazat', sor, hiba);
       const hibasSor = $('hibasSor');
       if (sor > 0) {
         const sorai = motor.szovegbol(bajtok).split('\n');

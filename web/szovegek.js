@@ -206,8 +206,9 @@
     nincsJavitas: 'While the description holds a slip no repair is made: one of what the file did ' +
         'not mean to say would mislead.',
     figyelmeztetesSzam: (n) => `${angolTobbes(n, 'warning', 'warnings')} – the description may hold a slip.`,
-    hibaMagyarazat: (n) => n ? ` The program refuses the file: line ${n} is in the dependency ` +
-        'section but has no "->".' : '',
+    hibaMagyarazat: (n, hiba) => n ? ` The program refuses the file: line ${n} is in the dependency ` +
+        'section but has no "->".' : /mem/i.test(hiba || '') ? ' (The program ran out of memory.)' :
+      /f(á|a)jl|file/i.test(hiba || '') ? ' (The program cannot read the file.)' : '',
     memoria: 'Memory ran out for the explanation.',
     jelentesLetoltese: 'Download the report',
     magyarazatLetoltese: 'Download the explanation',
