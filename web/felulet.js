@@ -485,11 +485,34 @@
       fajlBajtok = null;
       fajlSzoveg = '';
       nagyMod(false);
-      leiras.value = szoveg;
+      szerkesztobeIr(szoveg);
       szerkeszto.rajzol();
     }
     tarolastMutat(szoveg);
     ellenoriz();
+  }
+
+  // Puts the text into the text area as an edit of the browser's, so that
+  // its own undo brings the text before back; the focus stays where it was.
+  let programbol = false;
+  function szerkesztobeIr(szoveg) {
+    if (leiras.value === szoveg) return;
+    const fokusz = document.activeElement;
+    programbol = true;
+    try {
+      leiras.focus({ preventScroll: true });
+      leiras.select();
+      if (!document.execCommand(szoveg === '' ? 'delete' : 'insertText', false, szoveg)) leiras.value = szoveg;
+    } catch (e) {
+      leiras.value = szoveg;
+    } finally {
+      programbol = false;
+    }
+    if (leiras.value !== szoveg) leiras.value = szoveg;
+    leiras.setSelectionRange(0, 0);
+    leiras.scrollTop = 0;
+    if (fokusz && fokusz !== leiras && typeof fokusz.focus === 'function') fokusz.focus({ preventScroll: true });
+    else if (fokusz !== leiras) leiras.blur();
   }
 
   async function betolt(fajl) {
@@ -611,6 +634,7 @@
     }
 
     leiras.addEventListener('input', () => {
+      if (programbol) return;
       fajlBajtok = null;
       bevitelVar = true;
       utolsoBevitel = performance.now();

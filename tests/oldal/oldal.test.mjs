@@ -346,6 +346,16 @@ describe('no lost work', () => {
     // Examples are named by titles, not file names.
     assert.ok((await l.$$eval('#peldak option', (o) => o.map((e) => e.textContent))).every((c) => !c.endsWith('.txt')));
     assert.ok(await l.isVisible('#visszavonGomb'));
+    assert.equal(await l.evaluate(() => document.activeElement.id), 'peldak');
+    // The browser's own undo in the editor brings the typed text back too.
+    await l.focus('#leiras');
+    await l.keyboard.press('Control+z');
+    assert.equal(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    await kesz(l);
+    await l.focus('#peldak');
+    await l.keyboard.press('ArrowDown');
+    await kesz(l);
+    assert.notEqual(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
     await l.reload();
     await l.evaluate(() => window.relsemaKesz);
     await l.click('#visszavonGomb');
