@@ -192,6 +192,9 @@ describe('the page', () => {
       'Figyelmeztetés: 3 – lehet, hogy elírás van a leírásban.');
     const lista = await lap.$$eval('#figyelmeztetesek li', (t) => t.map((l) => l.textContent.split(':')[0]));
     assert.deepEqual(lista, ['5. sor', '5. sor', '6. sor']);
+    // The codes are for scripts: in data-kod, not in the text.
+    const kodok = await lap.$$eval('#figyelmeztetesek li', (t) => t.map((l) => [l.dataset.kod, l.textContent.includes(l.dataset.kod)]));
+    assert.ok(kodok.every(([kod, szovegben]) => kod && !szovegben), JSON.stringify(kodok));
     const jelolt = await lap.$$eval('#sorszamok .figyelt', (t) => t.map((s) => s.textContent));
     assert.deepEqual(jelolt, ['! 5', '! 6']);
   });
@@ -609,6 +612,8 @@ describe('for everyone', () => {
     assert.deepEqual(await akadalyok(l), [], 'a phone');
     await beir(l, 'A, B\n\nA -> B\n');
     assert.deepEqual(await akadalyok(l), [], 'a slip on a phone');
+    assert.equal(await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth),
+      0, 'the slip scrolls sideways at 390 px');
     const szeles = await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.equal(szeles, 0, 'the page scrolls sideways at 390 px');
     await k.close();
