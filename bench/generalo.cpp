@@ -38,6 +38,13 @@
 //                            (K, Ci, Ai+1), the tests Aj,K->Cn, then Ai->Mi,
 //                            Mi->Ci (Mi in no component)
 //   generalo nagy40 N        the same with 40 big components
+//   generalo feladat N       a task to mark against: one component A1..An,
+//                            the chain Ai->Ai+1
+//   generalo valasz N I      answer I to that task, one of five kinds by I
+//                            mod 5 (right, with claims; a 2NF component; a
+//                            component left out; an attribute outside the
+//                            task; its dependencies given, one component
+//                            inside another), at a place that moves with I
 //   generalo egysor N        one component line of N names, A0->A(N-1)
 //   generalo egysorUres N    the same line without dependencies
 //   generalo forditottLegyezo N  components (Ai, Ai+1, H) in reverse order,
@@ -300,9 +307,76 @@ void utkozo(long n, bool utkozzon) {
   kiir(semak, {{{nevek[0]}, jobb}});
 }
 
+void feladat(long n) {
+  for (long i = 1; i <= n; ++i) std::printf(i < n ? "A%ld," : "A%ld\n", i);
+  std::printf("\n");
+  for (long i = 1; i < n; ++i) std::printf("A%ld->A%ld\n", i, i + 1);
+}
+
+void valasz(long n, long sorszam) {
+  const long fajta = sorszam % 5, p = sorszam / 5 % (n - 2) + 1;
+  for (long i = 1; i < n; ++i) {
+    if (fajta == 1 && i == p) {
+      std::printf("A%ld,A%ld,A%ld\n", i, i + 1, i + 2);
+      ++i;
+    } else if (fajta == 2 && i == p) {
+      continue;
+    } else {
+      std::printf(fajta == 3 && i == n - 1 ? "A%ld,A%ld,Z\n" : "A%ld,A%ld\n", i, i + 1);
+    }
+  }
+  if (fajta == 4) std::printf("A%ld\n", p);
+  std::printf("\n");
+  if (fajta == 4) {
+    for (long i = 1; i < n; ++i) std::printf("A%ld->A%ld\n", i, i + 1);
+    std::printf("A1->A3\n");
+  }
+  if (fajta != 0) return;
+  std::printf("\nkulcs: A1\nkulcsok: A1\nfedes: ");
+  for (long i = 1; i < n; ++i) std::printf(i > 1 ? "; A%ld->A%ld" : "A%ld->A%ld", i, i + 1);
+  std::printf("\n");
+}
+
+// Two components, A1..An and B1..Bn, with the cycle Ai -> Bi -> A(i+1),
+// each of its dependencies in a component of two: each large component's
+// projection is a cycle of its own, found only by taking the other
+// component's attributes out of the dependencies.
+void kerulo(long n) {
+  std::vector<lista> semak(2);
+  std::vector<std::pair<lista, lista>> fuggosegek;
+  for (long i = 1; i <= n; ++i) {
+    const std::string a = nev(i), b = "B" + std::to_string(i), c = nev(i % n + 1);
+    semak[0].push_back(a), semak[1].push_back(b);
+    semak.push_back({a, b}), semak.push_back({b, c});
+    fuggosegek.push_back({{a}, {b}});
+    fuggosegek.push_back({{b}, {c}});
+  }
+  kiir(semak, fuggosegek);
+}
+
+// A component A1..An, B1..Bn, D whose projection needs 2^n dependencies:
+// Ai -> Ci and Bi -> Ci, and C1..Cn -> D, each Ci outside it.
+void robbano(long n) {
+  lista R, C;
+  std::vector<std::pair<lista, lista>> fuggosegek;
+  for (long i = 1; i <= n; ++i) {
+    const std::string a = nev(i), b = "B" + std::to_string(i), c = "C" + std::to_string(i);
+    R.push_back(a), R.push_back(b), C.push_back(c);
+    fuggosegek.push_back({{a}, {c}});
+    fuggosegek.push_back({{b}, {c}});
+  }
+  R.push_back("D");
+  fuggosegek.push_back({C, {"D"}});
+  kiir({R, C}, fuggosegek);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 4 && std::string(argv[1]) == "valasz") {
+    valasz(std::atol(argv[2]), std::atol(argv[3]));
+    return 0;
+  }
   if (argc == 2 && std::string(argv[1]) == "--ellenfelek") {
     std::puts("forditottLegyezo hosszuBal legyezo");
     return 0;
@@ -330,6 +404,10 @@ int main(int argc, char* argv[]) {
     sor(n);
   } else if (csalad == "parok") {
     parok(n);
+  } else if (csalad == "kerulo") {
+    kerulo(n);
+  } else if (csalad == "robbano") {
+    robbano(n);
   } else if (csalad == "komponensek") {
     komponensek(n);
   } else if (csalad == "kozpont" || csalad == "kozpontTavol") {
@@ -358,6 +436,8 @@ int main(int argc, char* argv[]) {
     ismeteltVesztes(n);
   } else if (csalad == "legyezo") {
     kiirja(alakzat::legyezo(n));
+  } else if (csalad == "feladat") {
+    feladat(n);
   } else if (csalad == "utkozo" || csalad == "nemUtkozo") {
     utkozo(n, csalad == "utkozo");
   } else {

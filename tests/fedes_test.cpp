@@ -134,25 +134,51 @@ std::vector<szoSzerint::bizonyitasiSor> maszkSorok(const bizonyitas& b) {
 }
 
 TEST(bizonyito, kezzelIrtPeldak) {
-  // A->B, B->C: A -> C in nine lines.
+  using sorok =
+      std::vector<std::tuple<std::string, std::string, std::string, std::vector<std::uint32_t>>>;
+  const struct {
+    const char* cel;
+    attributumLista X, Y;
+    sorok vart;
+  } esetek[] = {
+      {"A->B as written", {0}, {1}, {{"A", "B", "adott", {}}}},
+      {"A->C through B",
+       {0},
+       {2},
+       {{"A", "B", "adott", {}}, {"B", "C", "adott", {}}, {"A", "C", "tranzitivitas", {1, 2}}}},
+      {"A->AC needs A itself",
+       {0},
+       {0, 2},
+       {{"A", "B", "adott", {}},
+        {"B", "C", "adott", {}},
+        {"A", "C", "tranzitivitas", {1, 2}},
+        {"A", "A", "reflexivitas", {}},
+        {"A", "AC", "unio", {4, 3}}}},
+      {"A->BC joins two steps",
+       {0},
+       {1, 2},
+       {{"A", "B", "adott", {}},
+        {"B", "C", "adott", {}},
+        {"A", "C", "tranzitivitas", {1, 2}},
+        {"A", "BC", "unio", {1, 3}}}},
+      {"AB->A is reflexivity", {0, 1}, {0}, {{"AB", "A", "reflexivitas", {}}}},
+  };
+  // A->B, B->C.
   const leiras l = fuggosegekbol({{{"A"}, {"B"}}, {{"B"}, {"C"}}});
   const egeszFuggosegek g = egeszFuggosegekbe(l.semak, l.fuggosegek);
   bizonyito b(3, g.bal, g.jobb);
-  const bizonyitas p = b.bizonyit({0}, {2});
-  ASSERT_TRUE(p.kovetkezik);
-  const std::vector<std::tuple<std::string, std::string, std::string, std::vector<std::uint32_t>>>
-      vart = {{"A", "A", "reflexivitas", {}},      {"A", "B", "adott", {}},
-              {"A", "B", "tranzitivitas", {1, 2}}, {"A", "AB", "unio", {1, 3}},
-              {"A", "B", "felbontas", {4}},        {"B", "C", "adott", {}},
-              {"A", "C", "tranzitivitas", {5, 6}}, {"A", "ABC", "unio", {4, 7}},
-              {"A", "C", "felbontas", {8}}};
-  ASSERT_EQ(p.sorok.size(), vart.size());
-  for (std::size_t i = 0; i < vart.size(); ++i) {
-    const auto& s = p.sorok[i];
-    EXPECT_EQ(nevei(g, s.bal), std::get<0>(vart[i])) << i;
-    EXPECT_EQ(nevei(g, s.jobb), std::get<1>(vart[i])) << i;
-    EXPECT_EQ(szabalyNeve(s.sz), std::get<2>(vart[i])) << i;
-    EXPECT_EQ(s.hivatkozas, std::get<3>(vart[i])) << i;
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.cel);
+    const bizonyitas p = b.bizonyit(e.X, e.Y);
+    ASSERT_TRUE(p.kovetkezik);
+    ASSERT_EQ(p.sorok.size(), e.vart.size());
+    for (std::size_t i = 0; i < e.vart.size(); ++i) {
+      const auto& s = p.sorok[i];
+      EXPECT_EQ(nevei(g, s.bal), std::get<0>(e.vart[i])) << i;
+      EXPECT_EQ(nevei(g, s.jobb), std::get<1>(e.vart[i])) << i;
+      EXPECT_EQ(szabalyNeve(s.sz), std::get<2>(e.vart[i])) << i;
+      EXPECT_EQ(s.hivatkozas, std::get<3>(e.vart[i])) << i;
+    }
   }
   const bizonyitas nem = b.bizonyit({1}, {0});
   EXPECT_FALSE(nem.kovetkezik);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "jsonellenor.h"
 #include "program.h"
 
 namespace {
@@ -63,22 +64,17 @@ TEST_F(Magyaraz, Esetek) {
        "  checks: lossless join (the chase); in BCNF by the witness search: 2 of 2\n"
        "Minimal cover: 2 dependencies\n  A->B\n  B->C\n  steps:\n"
        "    line 6: A->C: redundant, it follows from the others; dropped\n"
-       "Proof: A->B\n    1. A->A  reflexivity\n    2. A->B  given (line 4)\n"
-       "    3. A->B  transitivity (1, 2)\n    4. A->A,B  union (1, 3)\n"
-       "    5. A->B  decomposition (4)\n"
-       "Proof: B->C\n    1. B->B  reflexivity\n    2. B->C  given (line 5)\n"
-       "    3. B->C  transitivity (1, 2)\n    4. B->B,C  union (1, 3)\n"
-       "    5. B->C  decomposition (4)\n"
-       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
+       "Proof: A->B\n    1. A->B  given (line 4)\n"
+       "Proof: B->C\n    1. B->C  given (line 5)\n"
+       "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n    projection: A->B\n"
+       "  line 2: BCNF; keys: {B}\n    projection: B->C\n",
        ""},
       // A->C is found on the way to B's closure, and A->B is not needed for it.
       {"--bizonyit 'A->C' orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
        "3NF synthesis: {A, B}, {B, C}\nBCNF decomposition: {B, C}, {A, B}\n"
-       "Proof: A->C\n    1. A->A  reflexivity\n    2. A->C  given (line 6)\n"
-       "    3. A->C  transitivity (1, 2)\n    4. A->A,C  union (1, 3)\n"
-       "    5. A->C  decomposition (4)\n"
+       "Proof: A->C\n    1. A->C  given (line 6)\n"
        "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
        ""},
       {"--bizonyit \"C -> A\" orzo.txt", 0,
@@ -103,10 +99,10 @@ TEST_F(Magyaraz, Esetek) {
        "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
        "Counterexample to the lossless join (the chased tableau):\n"
        "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
-       "Proof: A,B->C\n    1. A,B->A,B  reflexivity\n    2. A,B->C  given (line 4)\n"
-       "    3. A,B->C  transitivity (1, 2)\n    4. A,B->A,B,C  union (1, 3)\n"
-       "    5. A,B->C  decomposition (4)\n"
-       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n",
+       "Proof: A,B->C\n    1. A,B->C  given (line 4)\n"
+       "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n"
+       "    projection: no nontrivial dependency\n  line 2: BCNF; keys: {C, B}\n"
+       "    projection: no nontrivial dependency\n",
        ""},
       {"nem.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n    Z: A, B\n"
@@ -123,7 +119,7 @@ TEST_F(Magyaraz, Esetek) {
        "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
-       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
        "3NF-szint\xc3\xa9zis: {A, C, B}\nBCNF-felbont\xc3\xa1s: {A, C, B}\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
        "  2. sor: BCNF; kulcsok: {C, B}\n",
@@ -135,7 +131,7 @@ TEST_F(Magyaraz, Esetek) {
        "Vesztes\xc3\xa9gmentes: nem, egyik sor sem lett v\xc3\xa9gig kit\xc3\xbcntetett\n"
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
-       "  A, B, C   (a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
        "3NF-szint\xc3\xa9zis: {A, C, B}\n  {A, C, B}: a(z) A,B->C bal oldal\xc3\xa1hoz\n"
        "  {A, C, B} kulcsot tartalmaz: nem kell kulcskomponens\n"
        "  ellen\xc5\x91rz\xc3\xa9s: minden f\xc3\xbcgg\xc5\x91s\xc3\xa9get meg\xc5\x91riz; "
@@ -144,25 +140,24 @@ TEST_F(Magyaraz, Esetek) {
        "  ellen\xc5\x91rz\xc3\xa9s: vesztes\xc3\xa9gmentes (\xc3\xbcld\xc3\xb6z\xc3\xa9s); "
        "BCNF a tan\xc3\xbakeres\xc3\xa9s szerint: 1 / 1\n"
        "Minim\xc3\xa1lis fed\xc3\xa9s: 1 f\xc3\xbcgg\xc5\x91s\xc3\xa9g\n  A,B->C\n"
-       "Ellenp\xc3\xa9lda a(z) 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
+       "Ellenp\xc3\xa9lda a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
        "Z-n egyeznek):\n"
        "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
        "Ellenp\xc3\xa9lda a vesztes\xc3\xa9gmentess\xc3\xa9gre (az \xc3\xbcld\xc3\xb6z\xc3\xb6tt "
        "t\xc3\xa1"
        "bla):\n"
        "    A | C | B\n    a1 | a2 | b1\n    b1 | a2 | a3\n"
-       "Bizony\xc3\xadt\xc3\xa1s: A,B->C\n    1. A,B->A,B  reflexivit\xc3\xa1s\n"
-       "    2. A,B->C  adott (4. sor)\n    3. A,B->C  tranzitivit\xc3\xa1s (1, 2)\n"
-       "    4. A,B->A,B,C  uni\xc3\xb3 (1, 3)\n    5. A,B->C  felbont\xc3\xa1s (4)\n"
+       "Bizony\xc3\xadt\xc3\xa1s: A,B->C\n    1. A,B->C  adott (4. sor)\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
-       "  2. sor: BCNF; kulcsok: {C, B}\n",
+       "    vet\xc3\xbclet: nincs nem trivi\xc3\xa1lis f\xc3\xbcgg\xc5\x91s\xc3\xa9ge\n"
+       "  2. sor: BCNF; kulcsok: {C, B}\n"
+       "    vet\xc3\xbclet: nincs nem trivi\xc3\xa1lis f\xc3\xbcgg\xc5\x91s\xc3\xa9ge\n",
        ""},
       {"elcsuszott.txt", 1,
        "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\n    Z: A\n"
        "    missing: B\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, in no component: B\n"
-       "Repair: components to add\n  A, B   (for line 3)\n"
-       "3NF synthesis: {A, B}, {A,  B}\nBCNF decomposition: {A, B}, {A,  B}\n"
+       "Repair: none, as a slip makes the file say other than was meant (see the warnings)\n"
        "Warnings: 2\n"
        "  line 1: the name \" B\" begins or ends with a blank, which is part of it "
        "[szelen-ures]\n"
@@ -213,14 +208,7 @@ TEST_F(Magyaraz, Esetek) {
        "\"bcnfEldontetlen\":0},"
        "\"fedes\":[{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"]}],\"fedesLepesek\":[],"
        "\"bizonyitasok\":[{\"fedes\":1,\"lepesek\":["
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"A\",\"B\"],\"szabaly\":\"reflexivitas\",\"hivatkozas\":["
-       "]},"
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"adott\",\"hivatkozas\":[]},"
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"tranzitivitas\",\"hivatkozas\":[1,2]}"
-       ","
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"A\",\"B\",\"C\"],\"szabaly\":\"unio\","
-       "\"hivatkozas\":[1,3]},"
-       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"felbontas\",\"hivatkozas\":[4]}]}],"
+       "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"adott\",\"hivatkozas\":[]}]}],"
        "\"figyelmeztetesek\":[],"
        "\"kulcsok\":{\"lista\":[[\"A\",\"B\"]],\"teljes\":true},"
        "\"elsodlegesek\":{\"lista\":[\"A\",\"B\"],\"teljes\":true},\"komponensElemzes\":["
@@ -342,6 +330,7 @@ TEST_F(Magyaraz, TankonyviTervek) {
 TEST_F(Magyaraz, Nyelv) {
   kiir(ut("ures.txt"), "A,B\n");
   kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  kiir(ut("rossz.txt"), "A,B\n\nA->B\nB->C\n");
   static const struct {
     std::string operandusok;
     int allapot;
@@ -486,6 +475,207 @@ TEST_F(Magyaraz, Kodolas) {
   for (const char* f : {"utf8.txt", "win.txt"}) {
     const Kimenet k = magyaraz(f);
     EXPECT_NE(k.ki.find(vart), std::string::npos) << f << "\n" << k.ki;
+  }
+}
+
+// --feladat: answers marked against a task, the class list and the exit
+// statuses.
+class Feladat : public Magyaraz {
+ protected:
+  void SetUp() override {
+    Magyaraz::SetUp();
+    kiir(ut("feladat.txt"), "A,B,C,D\n\nA->B\nB->C\nA->D\n");
+    ASSERT_EQ(mkdir(ut("v").c_str(), 0755), 0);
+    kiir(ut("v/1.txt"), "A,B\nB,C\nA,D\n");
+    kiir(ut("v/2.txt"), "A,B,C\nA,D,E\n\nA->B\nB->C\n\nkulcs: A\nkulcs: A,B\n");
+    kiir(ut("v/3.txt"), "A,B\nA,C\nA,D\n");
+  }
+};
+
+TEST_F(Feladat, Szoveg) {
+  const Kimenet k = magyaraz("--feladat feladat.txt v/2.txt");
+  EXPECT_EQ(k.allapot, 1);
+  EXPECT_EQ(k.ki,
+            "Verdict: not correct, 4 of 7 checks hold: attributes not in the task, dependencies "
+            "not equivalent, not in 3NF\n"
+            "Missing attributes: none\nAttributes not in the task: E\n"
+            "Dependencies: not equivalent to the task's\n"
+            "  line 5 of the task: A->D does not follow from the answer's\n"
+            "Lossless join: yes\nDependency-preserving: yes\n"
+            "Normal forms (target 3NF): the weakest 2NF, the target is not met\n"
+            "  line 1: 2NF; breaks 3NF: B->C\n  line 2: BCNF\n"
+            "Components inside another: none\n"
+            "Claims: 1 of 2 true\n  line 7: key A: true\n"
+            "  line 8: key A,B: false: {A, B} is a superkey without B\n");
+  EXPECT_EQ(k.hiba, "");
+  const Kimenet h = magyaraz("--magyar --feladat feladat.txt --cel BCNF v/3.txt");
+  EXPECT_EQ(h.allapot, 0);
+  EXPECT_EQ(h.ki,
+            "\xc3\x8dt\xc3\xa9let: helyes, 6 ellen\xc5\x91rz\xc3\xa9sb\xc5\x91l 6 teljes\xc3\xbcl\n"
+            "Hi\xc3\xa1nyz\xc3\xb3 attrib\xc3\xbatumok: nincs\n"
+            "A feladatban nem szerepl\xc5\x91 attrib\xc3\xbatumok: nincs\n"
+            "F\xc3\xbcgg\xc5\x91s\xc3\xa9gek: nincsenek megadva, a feladat\xc3\xa9i "
+            "sz\xc3\xa1m\xc3\xadtanak\n"
+            "Vesztes\xc3\xa9gmentes: igen\n"
+            "F\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc5\x91rz\xc5\x91: nem (BCNF-n\xc3\xa9l nem "
+            "k\xc3\xb6vetelm\xc3\xa9ny)\n"
+            "  elv\xc3\xa9sz: a feladat 4. sora: B->C\n"
+            "Norm\xc3\xa1lform\xc3\xa1k (c\xc3\xa9l: BCNF): a leggyeng\xc3\xa9\x62\x62 BCNF, a "
+            "c\xc3\xa9l "
+            "teljes\xc3\xbcl\n"
+            "  1. sor: BCNF\n  2. sor: BCNF\n  3. sor: BCNF\n"
+            "M\xc3\xa1sikban foglalt komponensek: nincs\n");
+}
+
+TEST_F(Feladat, OsztalyListaEsKilepes) {
+  kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  kiir(ut("rossz.txt"), "A,B\n\nA->B\nB->C\n");
+  static const struct {
+    std::string operandusok;
+    int allapot;
+    std::string ki, hiba;
+  } cases[] = {
+      {"--feladat feladat.txt v/1.txt", 0, "", ""},
+      {"--feladat feladat.txt --cel BCNF v/1.txt v/3.txt", 0, "", ""},
+      {"--cel 3NF --feladat feladat.txt v/3.txt", 1, "", ""},
+      {"--tabla --feladat feladat.txt v", 1,
+       "file\tverdict\tscore\tmissing\textra\tequivalent\tlossless\tpreserving\tweakest\ttarget"
+       "\tcontained\tclaims\n"
+       "v/1.txt\tcorrect\t7/7\t-\t-\t-\tyes\tyes\tBCNF\tyes\t0\t-\n"
+       "v/2.txt\tnot correct\t4/7\t-\tE\tno\tyes\tyes\t2NF\tno\t0\t1/2\n"
+       "v/3.txt\tnot correct\t6/7\t-\t-\t-\tyes\tno\tBCNF\tyes\t0\t-\n"
+       "3 answers: 1 correct, 2 not correct, 0 unreadable\n",
+       "v: 3 files\n"},
+      {"--csv --feladat feladat.txt v/1.txt hibas.txt nincs.txt", 2,
+       "file,verdict,score,missing,extra,equivalent,lossless,preserving,weakest,target,"
+       "contained,claims\r\n"
+       "v/1.txt,correct,7/7,-,-,-,yes,yes,BCNF,yes,0,-\r\n"
+       "hibas.txt,error: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (3. "
+       "sor)!,-,-,-,-,-,-,-,-,-,-\r\n"
+       "nincs.txt,error: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!,-,-,-,-,-,-,-,-,-,-\r\n",
+       "hibas.txt: Hib\xc3\xa1s f\xc3\xbcgg\xc5\x91s\xc3\xa9g (3. sor)!\n"
+       "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
+      {"--feladat nincs.txt v/1.txt", 2, "",
+       "nincs.txt: Hib\xc3\xa1s file!Hib\xc3\xa1s f\xc3\xa1jl!\n"},
+      {"--feladat rossz.txt v/1.txt", 2, "",
+       "rossz.txt: line 4 of the task names an attribute in none of its components\n"},
+      {"--feladat feladat.txt - <v/1.txt", 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, c.allapot) << c.operandusok;
+    if (!c.ki.empty()) {
+      EXPECT_EQ(k.ki, c.ki) << c.operandusok;
+    }
+    EXPECT_EQ(k.hiba, c.hiba) << c.operandusok;
+  }
+  for (const char* rossz :
+       {"--feladat feladat.txt --cel 4NF v/1.txt", "--cel BCNF v/1.txt", "--feladat feladat.txt"}) {
+    const Kimenet k = magyaraz(rossz);
+    EXPECT_EQ(k.allapot, 2) << rossz;
+    EXPECT_NE(k.hiba.find("Usage:"), std::string::npos) << rossz;
+  }
+}
+
+TEST_F(Feladat, Json) {
+  kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
+  const Kimenet k = magyaraz("--json --feladat feladat.txt v hibas.txt");
+  EXPECT_EQ(k.allapot, 2);
+  EXPECT_TRUE(jsonEllenor::ervenyes_e(k.ki)) << k.ki;
+  for (const char* resz :
+       {"{\"feladat\":\"feladat.txt\",\"cel\":\"3NF\",\"valaszok\":[{\"fajl\":\"v/1.txt\","
+        "\"allapot\":0,\"ertekeles\":{\"hianyzo\":[],\"folosleges\":[],\"egyenerteku\":null,",
+        "\"hianyzo\":[],\"folosleges\":[\"E\"],\"egyenerteku\":false,\"fNemKovetkezik\":{\"sor\":5,"
+        "\"bal\":[\"A\"],\"jobb\":[\"D\"]},\"gNemKovetkezik\":null,\"vesztesegmentes\":true,"
+        "\"fuggosegorzo\":true,\"elveszett\":[],",
+        "\"leggyengebb\":\"2NF\",\"cel\":\"3NF\",\"celtEleri\":false,\"tartalmazott\":[],",
+        "\"fuggosegorzo\":false,\"elveszett\":[4],", "\"rendben\":false,\"pont\":6,\"pontbol\":7}",
+        "{\"fajl\":\"hibas.txt\",\"allapot\":1,\"hiba\":\"Hib\xc3\xa1s "
+        "f\xc3\xbcgg\xc5\x91s\xc3\xa9g "
+        "(3. sor)!\"}]}\n"}) {
+    EXPECT_NE(k.ki.find(resz), std::string::npos) << resz << "\n" << k.ki;
+  }
+}
+
+// An exercise: the same bytes with the English options and in either
+// language, its key the document that --json gives for it on standard input.
+TEST_F(Magyaraz, Gyakorlat) {
+  const std::string vart =
+      "A,B\nA,C\n\nB->A\nC->B\n\nmag: 3\ntulajdonsag: veszteseges\n"
+      "relsema-magyaraz --gyakorlat --mag 3 --attributumok 3 --tulajdonsag veszteseges "
+      "--nevek betuk\n";
+  const Kimenet k =
+      magyaraz("--gyakorlat --mag 3 --attributumok 3 --tulajdonsag veszteseges --kulcs kulcs.json");
+  EXPECT_EQ(k.allapot, 0) << k.hiba;
+  EXPECT_EQ(k.ki, vart);
+  EXPECT_EQ(k.hiba, "");
+  const std::string kulcs = beolvas(ut("kulcs.json"));
+  EXPECT_TRUE(jsonEllenor::ervenyes_e(kulcs)) << kulcs;
+  EXPECT_NE(kulcs.find("\"vesztesegmentes\":{\"igen\":false"), std::string::npos) << kulcs;
+  kiir(ut("gyakorlat.txt"), k.ki);
+  const Kimenet json = magyaraz("--json - <gyakorlat.txt");
+  EXPECT_EQ(json.allapot, 1);  // C->B is lost as well
+  EXPECT_EQ(json.ki, kulcs);
+
+  for (const std::string masik :
+       {"--exercise --seed 3 --attributes 3 --property veszteseges --names letters --key k2.json",
+        "--magyar --kulcs k2.json --tulajdonsag veszteseges --attributumok 3 --gyakorlat --mag 3",
+        "--angol --mag 3 --attributumok 3 --gyakorlat --tulajdonsag veszteseges --key k2.json"}) {
+    const Kimenet m = magyaraz(masik);
+    EXPECT_EQ(m.allapot, 0) << masik;
+    EXPECT_EQ(m.ki, vart) << masik;
+    EXPECT_EQ(beolvas(ut("k2.json")), kulcs) << masik;
+    std::remove(ut("k2.json").c_str());
+  }
+  // Words in UTF-8, which relsema-magyaraz shows as they are.
+  const Kimenet szavak = magyaraz(
+      "--gyakorlat --mag 2 --attributumok 4 --tulajdonsag "
+      "egyElveszett --nevek hungarian --kulcs k3.json");
+  EXPECT_EQ(szavak.allapot, 0);
+  EXPECT_EQ(szavak.ki.substr(0, 15), "Hallgat\xc3\xb3,Szak\n");
+  EXPECT_NE(beolvas(ut("k3.json")).find("\"Kurzusn\xc3\xa9v\""), std::string::npos);
+}
+
+// Each wrong use of the exercise options is status 2 with a message, and
+// nothing on standard output nor a key written.
+TEST_F(Magyaraz, GyakorlatHibak) {
+  ASSERT_EQ(mkdir(ut("mappa").c_str(), 0755), 0);
+  kiir(ut("x.txt"), "A,B\n\nA->B\n");
+  static const struct {
+    std::string operandusok, hiba;
+  } cases[] = {
+      {"--gyakorlat", "relsema-magyaraz: --gyakorlat needs --mag N\n"},
+      {"--gyakorlat --tulajdonsag megorzo --kulcs k.json",
+       "relsema-magyaraz: --gyakorlat needs --mag N\n"},
+      {"--magyar --gyakorlat", "relsema-magyaraz: a --gyakorlat mell\xc3\xa9 kell a --mag N is\n"},
+      {"--gyakorlat --mag", "bad value: --mag\n"},
+      {"--gyakorlat --mag x --kulcs k.json", "bad value: --mag x\n"},
+      {"--gyakorlat --mag -1", "bad value: --mag -1\n"},
+      {"--gyakorlat --mag 18446744073709551616", "bad value: --mag 18446744073709551616\n"},
+      {"--gyakorlat --mag 1 --tulajdonsag rossz --kulcs k.json",
+       "bad value: --tulajdonsag rossz\n"},
+      {"--gyakorlat --mag 1 --property", "bad value: --property\n"},
+      {"--gyakorlat --mag 1 --attributumok 2", "bad value: --attributumok 2\n"},
+      {"--gyakorlat --mag 1 --attributumok 11", "bad value: --attributumok 11\n"},
+      {"--gyakorlat --mag 1 --nevek szavak", "bad value: --nevek szavak\n"},
+      {"--gyakorlat --mag 1 --kulcs ''", "bad value: --kulcs \n"},
+      {"--magyar --gyakorlat --mag 1 --nevek szavak",
+       "hib\xc3\xa1s \xc3\xa9rt\xc3\xa9k: --nevek szavak\n"},
+      {"--mag 1", "--mag: only with --gyakorlat\n"},
+      {"--seed 1 x.txt", "--seed: only with --gyakorlat\n"},
+      {"--gyakorlat --mag 1 x.txt", "relsema-magyaraz: --gyakorlat takes no DESCRIPTION"},
+      {"--gyakorlat --mag 1 --json", "relsema-magyaraz: --gyakorlat takes no DESCRIPTION"},
+      {"--gyakorlat --mag 1 --zagyva", "unknown option: --zagyva\n"},
+      {"--gyakorlat --mag 1 --tulajdonsag harmadikNemBcnf --attributumok 3 --kulcs k.json",
+       "relsema-magyaraz: harmadikNemBcnf needs 4 attributes at least\n"},
+      {"--gyakorlat --mag 1 --kulcs mappa", "mappa: cannot write the key\n"},
+  };
+  for (const auto& c : cases) {
+    const Kimenet k = magyaraz(c.operandusok);
+    EXPECT_EQ(k.allapot, 2) << c.operandusok;
+    EXPECT_EQ(k.ki, "") << c.operandusok;
+    EXPECT_EQ(k.hiba.substr(0, c.hiba.size()), c.hiba) << c.operandusok << "\n" << k.hiba;
+    EXPECT_FALSE(letezik(ut("k.json"))) << c.operandusok;
   }
 }
 

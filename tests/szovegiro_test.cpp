@@ -5,9 +5,28 @@
 #include <string>
 
 #include "jsoniro.h"
+#include "nevelo.h"
 #include "olvaso.h"
 
 namespace {
+
+// The article goes by how the number is read: "az egy", "az öt", "az ezer",
+// "a kétezer".
+TEST(Szovegiro, NeveloSzamElott) {
+  static const struct {
+    std::uint64_t n;
+    const char* nevelo;
+  } esetek[] = {
+      {0, "a"},        {1, "az"},          {2, "a"},       {3, "a"},        {5, "az"},
+      {7, "a"},        {10, "a"},          {11, "a"},      {15, "a"},       {21, "a"},
+      {50, "az"},      {55, "az"},         {100, "a"},     {101, "a"},      {150, "a"},
+      {200, "a"},      {500, "az"},        {555, "az"},    {999, "a"},      {1000, "az"},
+      {1001, "az"},    {1999, "az"},       {2000, "a"},    {5000, "az"},    {10000, "a"},
+      {50000, "az"},   {100000, "a"},      {500000, "az"}, {1000000, "az"}, {2000000, "a"},
+      {5000000, "az"}, {1000000000, "az"},
+  };
+  for (const auto& e : esetek) EXPECT_STREQ(nevelo(e.n), e.nevelo) << e.n;
+}
 
 // A lossless join the budget did not decide, and a repair cut short, are
 // said where they are read: on the verdict line, and under the repair.
@@ -82,7 +101,7 @@ TEST(Szovegiro, KulcsokEsNormalformak) {
        "  line 1: not decided; keys: {A, B}, {A, C} (the budget ran out)\n"},
       {nyelv::magyar,
        "Kulcsok: {A, B}, {A, C}\nNorm\xc3\xa1lform\xc3\xa1k:\n"
-       "  1. sor: 3NF; kulcsok: {A, B}, {A, C}; a(z) BCNF felt\xc3\xa9tel\xc3\xa9t "
+       "  1. sor: 3NF; kulcsok: {A, B}, {A, C}; a BCNF felt\xc3\xa9tel\xc3\xa9t "
        "s\xc3\xa9rti: C->B\n",
        "Kulcsok: {A, B}, {A, C} (a keret elfogyott: lehet t\xc3\xb6"
        "bb kulcs is)\nNorm\xc3\xa1lform\xc3\xa1k:\n"
@@ -92,6 +111,13 @@ TEST(Szovegiro, KulcsokEsNormalformak) {
     const std::string s = magyarazatSzovege(m, c.ny, false);
     EXPECT_NE(s.find(c.sorok), std::string::npos) << s;
   }
+  // --minden shows the projection's cover under its component.
+  EXPECT_NE(magyarazatSzovege(m, nyelv::angol, true)
+                .find("breaks BCNF: C->B\n    projection: A,B->C; C->B\n"),
+            std::string::npos);
+  EXPECT_NE(
+      magyarazatSzovege(m, nyelv::magyar, true).find("C->B\n    vet\xc3\xbclet: A,B->C; C->B\n"),
+      std::string::npos);
   std::vector<fajlMagyarazat> mind;
   mind.push_back(std::move(m));
   EXPECT_NE(magyarazatJson(mind).find(

@@ -1,67 +1,148 @@
-// The page for people: the description typed, chosen or loaded; the verdict
+// The page for people: the description typed, chosen or loaded; a slip that
+// makes the file read otherwise than meant, first, with its fix; the verdict
 // and the counts; the warnings; a row per dependency and, for the chosen
-// one, its derivation; the lossless-join test; the repair; the downloads.
+// one, its derivation; the lossless-join test; the repair; one step of undo;
+// the link and the downloads; what a screen reader is told.
 // The engine runs in a worker (munkas.js); this file only shows its answers.
 // Takes motor, munkas.szamolo, szovegek, peldak, tarolas, szerkeszto,
-// sorok.fuggosegSorok and tablak; puts felulet: {indit}.
+// sorok (fuggosegSorok, hajtottLista, fuggosegSzovege) and tablak; puts
+// felulet: {indit}.
 (function () {
   'use strict';
   const oldal = self.relsemaOldal;
   const { motor, munkas, szovegek, peldak, tarolas, tablak } = oldal;
   const t = szovegek.t;
   const $ = (id) => document.getElementById(id);
-  // A text this long would cost the browser seconds to lay out in the text
-  // area; its bytes are checked all the same.
+  // A text longer than this is checked and kept but not put into the text
+  // area unless asked: laying it out there costs the browser seconds.
   const HOSSZU = 64 * 1024;
-  // How long typing must pause before an error on the line being typed shows.
+  // How long typing must pause before an error on the line being typed
+  // shows, and before the status region speaks.
   const SZUNET = 1000;
+  // A check that takes longer than this hides the old answer and offers to
+  // stop; a quicker one replaces it without a flicker.
+  const LASSU = 250;
+  // The worker gives the whole explanation up to this many bytes (munkas.js).
+  const TELJESIG = 256 * 1024;
   const ALAP_PELDA = 'telefon.txt';
+  // The slips whose mending is certain, and how.
+  const JAVITASOK = {
+    'szelen-ures': (szoveg) => szoveg.split('\n').map((sor) => {
+      const cr = sor.endsWith('\r') ? '\r' : '';
+      const torzs = cr ? sor.slice(0, -1) : sor;
+      return torzs.split('->').map((r) => r.split(',').map((n) => n.replace(/^[ \t]+|[ \t]+$/g, ''))
+        .join(',')).join('->') + cr;
+    }).join('\n'),
+    'nyil-komponensben': (szoveg) => {
+      const sorai = szoveg.split('\n');
+      const i = sorai.findIndex((s) => s.includes('->'));
+      sorai.splice(i, 0, szoveg.includes('\r\n') ? '\r' : '');
+      return sorai.join('\n');
+    },
+    'unicode-nyil': (szoveg) => szoveg.replace(/\u2192/g, '->'),
+    utf16: (szoveg, b) => {
+      let vegzodes = 'utf-16le';
+      if (b[0] === 0xfe && b[1] === 0xff) vegzodes = 'utf-16be';
+      else if (!(b[0] === 0xff && b[1] === 0xfe) && b.length > 1 && b[0] === 0 && b[1] !== 0) vegzodes = 'utf-16be';
+      return new TextDecoder(vegzodes).decode(b);
+    },
+  };
+  // The empty line goes in only where the file has none: with one elsewhere
+  // it is not clear where the dependencies begin.
+  const javithato = (kod, szoveg) => JAVITASOK[kod] !== undefined && (kod !== 'nyil-komponensben' ||
+    !szoveg.replace(/\r/g, '').replace(/\n+$/, '').split('\n').includes(''));
 
   let leiras = null;
   let szamolo = null;
   let szerkeszto = null;
   let sorok = null;
-  // The bytes of a loaded file, used as they are until the text is edited.
+  let figyLista = null;
+  let javLista = null;
+  // The bytes of a loaded file, used as they are until the text is edited,
+  // and their text; a long one stays out of the text area.
   let fajlBajtok = null;
+  let fajlSzoveg = '';
   let bajtok = new Uint8Array(0);
   let jelentes = null;
   let magyarazat = null;
-  let elozo = null;  // the explanation shown before, to keep the choice
+  let elcsuszasok = [];
+  let jelek = new Map();
   let valasztott = -1;
+  // The chosen dependency's text: it stays chosen while a dependency of
+  // that text is there, wherever its line moves.
+  let valasztottKulcs = null;
+  let eredmenyreFokusz = false;
   let idozito = 0;
   let hibaIdozito = 0;
+  let lassuIdozito = 0;
+  let hirIdozito = 0;
   let utolsoBevitel = 0;
+  let visszavonas = null;  // {szoveg, uzenet}: the text before the last example or repair
 
+  // The description's text now, in the text area or out of it.
+  const aktualis = () => fajlBajtok !== null ? fajlSzoveg : leiras.value;
   const hibasSorSzama = (hiba) => { const m = /\((\d+)\. sor\)/.exec(hiba); return m ? Number(m[1]) : 0; };
+  // True from a keystroke until its check is sent: an older answer arriving
+  // meanwhile does not belong to the text on screen.
+  let bevitelVar = false;
+  const allapot = (a) => { $('eredmeny').dataset.allapot = a === 'kesz' && bevitelVar ? 'szamol' : a; };
+  const jelzett = () => elcsuszasok.length > 0;
+  const REGI = ['figyelmeztetesResz', 'fuggosegResz', 'levezetesResz', 'vesztesegmentesResz', 'javitasResz'];
 
   // After an error nothing of an earlier explanation stays on screen.
   function reszeketElrejt() {
-    for (const id of ['figyelmeztetesResz', 'fuggosegResz', 'levezetesResz', 'vesztesegmentesResz',
-      'javitasResz']) {
+    for (const id of REGI) {
       $(id).hidden = true;
+      $(id).classList.remove('regi');
     }
   }
 
   function iteletet(orzo) {
     const itelet = $('itelet');
+    $('olvasott').hidden = orzo === null || !jelzett();
     if (orzo === null) {
       itelet.textContent = '–';
       itelet.className = '';
     } else {
       itelet.textContent = t(orzo ? 'orzo' : 'nemOrzo');
-      itelet.className = orzo ? 'orzo' : 'nemOrzo';
+      // A verdict on a slip is no confident green or red.
+      itelet.className = jelzett() ? 'jelzett' : orzo ? 'orzo' : 'nemOrzo';
     }
+  }
+
+  // The status region speaks once typing has paused, and only of an answer
+  // that is whole: never of a line still being typed.
+  function hirdet(szoveg) {
+    clearTimeout(hirIdozito);
+    const hatraVan = utolsoBevitel + SZUNET - performance.now();
+    if (hatraVan > 0) {
+      hirIdozito = setTimeout(() => hirdet(szoveg), hatraVan);
+      return;
+    }
+    $('hirado').textContent = szoveg;
+  }
+
+  function eredmenytHirdet() {
+    const reszek = [];
+    for (const e of $('elcsuszasok').querySelectorAll('li')) reszek.push(e.firstChild.textContent);
+    for (const id of ['itelet', 'szamok', 'hiba', 'figyelmeztetesSzam', 'tulNagy']) {
+      const e = $(id);
+      if (!e.hidden && e.textContent !== '') reszek.push(id === 'itelet' ? t('itelet') + ' ' + e.textContent : e.textContent);
+    }
+    hirdet(reszek.join(' '));
   }
 
   function hibat(hiba) {
     clearTimeout(hibaIdozito);
     const sor = hibasSorSzama(hiba);
     const mutat = () => {
+      elcsuszasok = [];
+      $('elcsuszasResz').hidden = true;
       iteletet(null);
       $('szamok').textContent = '';
       $('figyelmeztetesSzam').hidden = true;
       $('hiba').hidden = false;
-      $('hiba').textContent = hiba + t('hibaMagyarazat', sor);
+      $('hiba').textContent = hiba + t('hibaMagyarazat', sor, hiba);
       const hibasSor = $('hibasSor');
       if (sor > 0) {
         const sorai = motor.szovegbol(bajtok).split('\n');
@@ -73,17 +154,54 @@
       }
       szerkeszto.jelol(new Map(sor > 0 ? [[sor, 'hibas']] : []));
       reszeketElrejt();
-      $('eredmeny').dataset.allapot = 'kesz';
+      allapot('kesz');
+      eredmenytHirdet();
     };
     // An error in the line still being typed waits for a pause.
     const hatraVan = utolsoBevitel + SZUNET - performance.now();
     if (fajlBajtok === null && hatraVan > 0 && szerkeszto.kurzorSora() === sor) {
-      iteletet(null);
       $('itelet').textContent = '…';
       hibaIdozito = setTimeout(mutat, hatraVan);
     } else {
       mutat();
     }
+  }
+
+  // The slips, first, in words, each with its fix where one is certain;
+  // the fix of a kind mends every line of that kind.
+  function elcsuszastMutat(lista) {
+    elcsuszasok = lista;
+    const ul = $('elcsuszasok');
+    ul.textContent = '';
+    $('elcsuszasResz').hidden = lista.length === 0;
+    $('nincsJavitas').hidden = true;
+    const szoveg = aktualis();
+    // A missing dependency is what the other slips lead to: it comes last.
+    const sorrend = lista.slice().sort((a, b) => (a.kod === 'nincs-fuggoseg') - (b.kod === 'nincs-fuggoseg'));
+    for (const e of sorrend) {
+      const li = document.createElement('li');
+      li.dataset.kod = e.kod;
+      if (e.sor > 0) li.dataset.sor = String(e.sor);
+      const p = document.createElement('span');
+      p.textContent = t('elcs-' + e.kod, e.sor);
+      li.appendChild(p);
+      if (javithato(e.kod, szoveg)) {
+        const gomb = document.createElement('button');
+        gomb.type = 'button';
+        gomb.dataset.javitas = e.kod;
+        gomb.textContent = t('javit-' + e.kod, e.sor);
+        li.appendChild(gomb);
+      }
+      ul.appendChild(li);
+    }
+  }
+
+  function elcsuszastJavit(kod) {
+    const eredeti = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
+    const szoveg = aktualis();
+    visszavonhato(t('visszavonElcsuszas'));
+    eredmenyreFokusz = true;
+    szovegetBeallit(JAVITASOK[kod](szoveg, eredeti));
   }
 
   function futtatasra(f) {
@@ -100,9 +218,11 @@
     $('hibasSor').hidden = true;
   }
 
-  // The verdict and the counts come first; the rest when it is ready.
-  function szamokra(sz) {
+  // The slips and the verdict and the counts come first; the rest when it
+  // is ready.
+  function szamokra(sz, elcs) {
     if (sz === null) return;
+    elcsuszastMutat(elcs);
     iteletet(sz.orzott === sz.osszes);
     $('szamok').textContent = t('szamok', sz.orzott, sz.osszes - sz.orzott, sz.osszes);
   }
@@ -115,59 +235,110 @@
       $('hiba').hidden = false;
       $('hiba').textContent = t('memoria');
       reszeketElrejt();
-      $('eredmeny').dataset.allapot = 'kesz';
       return;
     }
-    figyelmeztetesek(m.figyelmeztetesek);
+    clearTimeout(lassuIdozito);
+    for (const id of REGI) $(id).classList.remove('regi');
+    $('tulNagy').hidden = m.teljes !== false;
+    jelek = new Map();
+    figyelmeztetesek(m);
     $('fuggosegResz').hidden = m.fuggosegek.length === 0;
-    // The chosen dependency stays chosen while its line does; else the
-    // first lost one is.
-    const regi = valasztott >= 0 && elozo !== null ? elozo.fuggosegek[valasztott] : undefined;
-    const regiSor = regi === undefined ? undefined : regi.sor;
-    let i = m.fuggosegek.findIndex((d) => d.sor === regiSor);
-    if (i < 0) i = m.fuggosegek.findIndex((d) => !d.orzott);
     valasztott = -1;
     sorok.mutat(m.fuggosegek, $('csakElveszett').checked);
     $('levezetesResz').hidden = false;
-    valaszt(i);
+    let i = valasztottKulcs === null ? -1 : m.fuggosegek.findIndex((d) => oldal.sorok.fuggosegSzovege(d) === valasztottKulcs);
+    if (i < 0 && valasztottKulcs === null) i = m.fuggosegek.findIndex((d) => !d.orzott);
+    valaszt(i, false);
     vesztesegmentes(m);
     javitas(m);
-    elozo = m;
-    // For scripts and tests: what is shown belongs to the latest input.
-    $('eredmeny').dataset.allapot = 'kesz';
   }
 
-  function figyelmeztetesek(lista) {
-    const szam = $('figyelmeztetesSzam');
-    szam.hidden = lista.length === 0;
-    szam.textContent = t('figyelmeztetesSzam', lista.length);
-    $('figyelmeztetesResz').hidden = lista.length === 0;
-    const ul = $('figyelmeztetesek');
-    ul.textContent = '';
-    const jelek = new Map();
-    for (const f of lista) {
-      const li = document.createElement('li');
-      li.textContent = (f.sor > 0 ? t('sor', f.sor) : t('egeszFajl')) + ': ' + f.szoveg + ' [' + f.kod + ']';
-      ul.appendChild(li);
-      if (f.sor > 0) jelek.set(f.sor, 'figyelt');
+  function listara(nev, elemek) {
+    const m = magyarazat;
+    if (m === null) return;
+    if (nev === 'fuggosegek') {
+      sorok.hozzaad(elemek, $('csakElveszett').checked);
+      if (valasztott < 0 && valasztottKulcs !== null) {
+        const i = m.fuggosegek.findIndex((d) => oldal.sorok.fuggosegSzovege(d) === valasztottKulcs);
+        if (i >= 0) valaszt(i, false);
+      }
+    } else if (nev === 'figyelmeztetesek') {
+      for (const f of elemek) if (f.sor > 0) jelek.set(f.sor, 'figyelt');
+      figyLista.hozzaad(elemek);
+    } else if (nev === 'javaslat') {
+      javLista.hozzaad(elemek);
     }
+  }
+
+  function vegere() {
+    clearTimeout(lassuIdozito);
+    $('leallitGomb').hidden = true;
+    if (jelentes === null) return;  // refused: hibat has shown it
+    const m = magyarazat;
+    if (m !== null) {
+      if (valasztott < 0) {
+        // The chosen text is gone: the first lost one is chosen.
+        valasztottKulcs = null;
+        const i = m.fuggosegek.findIndex((d) => !d.orzott);
+        if (i >= 0) valaszt(i, false);
+      }
+      szerkeszto.jelol(jelek);
+    }
+    // For scripts and tests: what is shown belongs to the latest input.
+    allapot('kesz');
+    eredmenytHirdet();
+    if (eredmenyreFokusz) {
+      eredmenyreFokusz = false;
+      $('eredmenyCim').focus();
+    }
+  }
+
+  function figyelmeztetesek(m) {
+    const lista = m.figyelmeztetesek;
+    const osszes = lista.length + (m.hatra ? m.hatra.figyelmeztetesek : 0);
+    const szam = $('figyelmeztetesSzam');
+    szam.hidden = osszes === 0;
+    szam.textContent = t('figyelmeztetesSzam', osszes);
+    $('figyelmeztetesResz').hidden = osszes === 0;
+    for (const f of lista) if (f.sor > 0) jelek.set(f.sor, 'figyelt');
+    figyLista.mutat(lista);
     szerkeszto.jelol(jelek);
   }
 
-  function valaszt(i) {
+  function figyelmeztetesLi(f) {
+    const li = document.createElement('li');
+    // The code is for scripts, not for readers.
+    li.dataset.kod = f.kod;
+    li.textContent = (f.sor > 0 ? t('sor', f.sor) : t('egeszFajl')) + ': ' + f.szoveg;
+    return li;
+  }
+
+  function valaszt(i, bejelent) {
     const m = magyarazat;
     valasztott = i;
     sorok.kijelol(i);
     const d = i >= 0 ? m.fuggosegek[i] : null;
+    if (d !== null) valasztottKulcs = oldal.sorok.fuggosegSzovege(d);
     if (d === null) {
       $('levezetesFej').textContent = m.fuggosegek.length > 0 ? t('valassz') : '';
       $('levezetes').textContent = '';
+    } else if (m.teljes === false && d.orzott) {
+      $('levezetesFej').textContent = t('levezetesFej', d.sor, oldal.sorok.fuggosegSzovege(d), true);
+      $('levezetes').innerHTML = '';
+      const li = document.createElement('li');
+      li.className = 'vege';
+      li.textContent = t('nincsLevezetes');
+      $('levezetes').appendChild(li);
     } else {
       tablak.levezetes($('levezetesFej'), $('levezetes'), d);
     }
-    const van = tablak.incidencia($('tabla'), $('tablaMegjegyzes'), m.komponensek, d);
+    const van = tablak.incidencia($('tabla'), $('tablaMegjegyzes'), m, d);
     $('tablaDoboz').hidden = !van;
     $('jelmagyarazat').hidden = !van || d === null;
+    if (bejelent && d !== null) {
+      utolsoBevitel = 0;
+      hirdet(t('hirValasztas', oldal.sorok.fuggosegSzovege(d), d.orzott));
+    }
   }
 
   function vesztesegmentes(m) {
@@ -180,60 +351,195 @@
     if (v.tabla) tablak.tablo($('tablo'), v.tabla, v.komponens);
   }
 
+  function javaslatLi(j) {
+    const li = document.createElement('li');
+    li.textContent = j.komponens.join(',') + ' – ' +
+        (j.fuggoseg === null ? t('javaslatKulcs') : t('javaslatFugg', j.fuggoseg));
+    return li;
+  }
+
+  // No repair from a file with a slip: it would mend what the file did not
+  // mean to say (and lock the slip in).
   function javitas(m) {
-    $('javitasResz').hidden = m.javaslat.length === 0;
-    const ul = $('javaslatok');
-    ul.textContent = '';
-    for (const j of m.javaslat) {
-      const li = document.createElement('li');
-      li.textContent = j.komponens.join(',') + ' – ' +
-          (j.fuggoseg === null ? t('javaslatKulcs') : t('javaslatFugg', j.fuggoseg));
-      ul.appendChild(li);
-    }
+    const kellene = !m.orzo || m.vesztesegmentes.igen !== true;
+    $('nincsJavitas').hidden = !(jelzett() && kellene);
+    $('javitasResz').hidden = m.javaslat.length === 0 || jelzett();
+    javLista.mutat(jelzett() ? [] : m.javaslat);
   }
 
   // Adds the suggested components after the last component line.
   function javit() {
-    if (magyarazat === null || magyarazat.javaslat.length === 0) return;
-    const szoveg = fajlBajtok !== null ? motor.szovegbol(fajlBajtok) : leiras.value;
+    if (magyarazat === null || magyarazat.javaslat.length === 0 || jelzett()) return;
+    const szoveg = aktualis();
     const vegzodes = szoveg.includes('\r\n') ? '\r\n' : '\n';
     const sorai = szoveg.split('\n');
     let ures = sorai.findIndex((s) => s === '' || s === '\r');
     if (ures < 0) ures = sorai.length;
     const ujak = magyarazat.javaslat.map((j) => j.komponens.join(',') + (vegzodes === '\r\n' ? '\r' : ''));
     sorai.splice(ures, 0, ...ujak);
+    visszavonhato(t('visszavonJavitas'));
+    eredmenyreFokusz = true;
     szovegetBeallit(sorai.join('\n'));
+  }
+
+  // Keeps the text now in the editor, to be brought back by one undo.
+  function visszavonhato(uzenet) {
+    const szoveg = aktualis();
+    visszavonas = { szoveg, uzenet };
+    tarolas.elozotTarol(szoveg);
+    $('visszavonSzoveg').textContent = uzenet;
+    $('visszavonSor').hidden = false;
+  }
+
+  function visszavonastElvet() {
+    if (visszavonas === null) return;
+    visszavonas = null;
+    tarolas.elozotTarol(null);
+    $('visszavonSor').hidden = true;
+  }
+
+  function visszavon() {
+    if (visszavonas === null) return;
+    const szoveg = visszavonas.szoveg;
+    visszavonastElvet();
+    $('peldak').value = '';
+    szovegetBeallit(szoveg);
+    hirdet(t('visszavonva'));
+    leiras.focus();
   }
 
   function ellenoriz() {
     clearTimeout(idozito);
+    bevitelVar = false;
+    clearTimeout(hirIdozito);
+    clearTimeout(lassuIdozito);
     bajtok = fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value);
-    $('eredmeny').dataset.allapot = 'szamol';
-    szamolo.vizsgal(bajtok, szovegek.nyelv(),
-        { szamok: szamokra, futtatas: futtatasra, magyarazat: magyarazatra });
+    allapot('szamol');
+    // The old answer gives way at once: its verdict now, the rest when the
+    // check is slow.
+    const itelet = $('itelet');
+    itelet.textContent = t('ellenorzes');
+    itelet.className = 'szamol';
+    $('olvasott').hidden = true;
+    $('szamok').textContent = '';
+    $('leallitva').hidden = true;
+    // A description past the whole explanation's size says so at once.
+    $('tulNagy').hidden = bajtok.length <= TELJESIG;
+    $('elcsuszasResz').hidden = true;
+    for (const id of REGI) $(id).classList.add('regi');
+    lassuIdozito = setTimeout(() => {
+      if ($('eredmeny').dataset.allapot !== 'szamol') return;
+      $('figyelmeztetesSzam').hidden = true;
+      reszeketElrejt();
+      $('leallitGomb').hidden = false;
+    }, LASSU);
+    szamolo.vizsgal(bajtok, szovegek.nyelv(), {
+      szamok: szamokra,
+      futtatas: futtatasra,
+      magyarazat: magyarazatra,
+      lista: listara,
+      vege: vegere,
+    });
+  }
+
+  function leallit() {
+    if (!szamolo.leallit()) return;
+    clearTimeout(lassuIdozito);
+    $('leallitGomb').hidden = true;
+    $('leallitva').hidden = false;
+    if ($('itelet').className === 'szamol') iteletet(null);
+    for (const id of REGI) $(id).classList.remove('regi');
+    allapot('kesz');
+    hirdet(t('leallitva'));
+    $('eredmenyCim').focus();
+  }
+
+  // What the link and storage hold of the text now in the editor, shown.
+  function tarolastMutat(szoveg) {
+    const e = tarolas.leirastTarol(szoveg, fajlBajtok !== null ? fajlBajtok.length : undefined);
+    $('tarolasMegjegyzes').hidden = e.tarolva;
+    $('linkMegjegyzes').hidden = e.linkben;
+    if (!e.linkben) $('linkMegjegyzes').textContent = t('linkTulHosszu', e.bajtok);
+    $('linkMasolas').disabled = !e.linkben;
+  }
+
+  // A long text is shown by a note in place of the text area, with a
+  // button that puts it there all the same.
+  function nagyMod(nagy, leirasa) {
+    $('nagyFajl').hidden = !nagy;
+    document.querySelector('.szerkeszto').hidden = nagy;
+    if (nagy) {
+      $('nagyFajlSzoveg').textContent = leirasa;
+      leiras.value = '';
+      szerkeszto.rajzol();
+    }
   }
 
   function szovegetBeallit(szoveg) {
-    fajlBajtok = null;
     $('forras').textContent = '';
-    leiras.value = szoveg;
-    szerkeszto.rajzol();
-    tarolas.leirastTarol(szoveg);
+    if (szoveg.length > HOSSZU) {
+      fajlBajtok = new TextEncoder().encode(szoveg);
+      fajlSzoveg = szoveg;
+      nagyMod(true, t('nagySzoveg', fajlBajtok.length));
+    } else {
+      fajlBajtok = null;
+      fajlSzoveg = '';
+      nagyMod(false);
+      szerkesztobeIr(szoveg);
+      szerkeszto.rajzol();
+    }
+    tarolastMutat(szoveg);
     ellenoriz();
+  }
+
+  // Puts the text into the text area as an edit of the browser's, so that
+  // its own undo brings the text before back; the focus stays where it was.
+  let programbol = false;
+  function szerkesztobeIr(szoveg) {
+    if (leiras.value === szoveg) return;
+    const fokusz = document.activeElement;
+    programbol = true;
+    try {
+      leiras.focus({ preventScroll: true });
+      leiras.select();
+      if (!document.execCommand(szoveg === '' ? 'delete' : 'insertText', false, szoveg)) leiras.value = szoveg;
+    } catch (e) {
+      leiras.value = szoveg;
+    } finally {
+      programbol = false;
+    }
+    if (leiras.value !== szoveg) leiras.value = szoveg;
+    leiras.setSelectionRange(0, 0);
+    leiras.scrollTop = 0;
+    if (fokusz && fokusz !== leiras && typeof fokusz.focus === 'function') fokusz.focus({ preventScroll: true });
+    else if (fokusz !== leiras) leiras.blur();
   }
 
   async function betolt(fajl) {
     const b = new Uint8Array(await fajl.arrayBuffer());
+    visszavonastElvet();
     fajlBajtok = b;
     $('peldak').value = '';
-    const hosszu = b.length > HOSSZU;
-    const szoveg = hosszu ? '' : motor.szovegbol(b);
-    leiras.value = szoveg;
-    szerkeszto.rajzol();
-    $('forras').textContent = t(hosszu ? 'forrasHosszu' : 'forras', fajl.name, b.length);
-    if (hosszu) tarolas.linketTorol();
-    else tarolas.leirastTarol(szoveg);
+    const szoveg = motor.szovegbol(b);
+    fajlSzoveg = szoveg;
+    const nagy = szoveg.length > HOSSZU;
+    nagyMod(nagy, t('forrasHosszu', fajl.name, b.length));
+    if (!nagy) {
+      leiras.value = szoveg;
+      szerkeszto.rajzol();
+    }
+    $('forras').textContent = nagy ? '' : t('forras', fajl.name, b.length);
     ellenoriz();
+    // Keeping a long text costs a task of its own, after the check is sent.
+    setTimeout(() => { if (fajlSzoveg === szoveg) tarolastMutat(szoveg); }, 0);
+  }
+
+  // The long text put into the text area after all, on request.
+  function szerkesztobe() {
+    nagyMod(false);
+    leiras.value = fajlSzoveg;
+    szerkeszto.rajzol();
+    leiras.focus();
   }
 
   function letolt(tartalom, nev, tipus) {
@@ -246,6 +552,25 @@
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   }
 
+  async function linketMasol() {
+    const link = location.href;
+    let kesz = false;
+    try {
+      await navigator.clipboard.writeText(link);
+      kesz = true;
+    } catch (e) {
+      const ideiglenes = document.createElement('textarea');
+      ideiglenes.value = link;
+      ideiglenes.className = 'rejtett';
+      document.body.appendChild(ideiglenes);
+      ideiglenes.select();
+      try { kesz = document.execCommand('copy'); } catch (f) { kesz = false; }
+      ideiglenes.remove();
+      $('linkMasolas').focus();
+    }
+    $('linkAllapot').textContent = kesz ? t('linkMasolva') : link;
+  }
+
   function nyelvet(nyelv) {
     szovegek.nyelvetValaszt(nyelv);
     tarolas.nyelvetTarol(nyelv);
@@ -253,14 +578,19 @@
     $('nyelvEn').setAttribute('aria-pressed', String(nyelv === 'en'));
     szovegek.forditas();
     peldakMenu();
+    $('linkAllapot').textContent = '';
+    if (!$('linkMegjegyzes').hidden) {
+      $('linkMegjegyzes').textContent = t('linkTulHosszu', new TextEncoder().encode(aktualis()).length);
+    }
   }
 
   function peldakMenu() {
     const menu = $('peldak');
     const ertek = menu.value;
+    const cimek = t('peldaCimek');
     menu.textContent = '';
     menu.appendChild(new Option(t('peldaValassz'), ''));
-    for (const p of peldak) menu.appendChild(new Option(p[0], p[0]));
+    for (const p of peldak) menu.appendChild(new Option(cimek[p[0]] || p[0], p[0]));
     menu.value = ertek;
   }
 
@@ -268,32 +598,58 @@
   // page's script, for the worker (null: the page's own engine does the work).
   function indit(kod) {
     leiras = $('leiras');
+    // The worker starts (and warms up) while the page's own module does.
     motor.kesz.then((r) => bekapcsol(r, kod));
   }
 
   function bekapcsol(r, kod) {
     szamolo = munkas.szamolo(r, kod);
     szerkeszto = oldal.szerkeszto.letrehoz(leiras, $('sorszamok'));
-    sorok = oldal.sorok.fuggosegSorok($('fuggosegek'), $('fuggosegDoboz'), $('tovabbiSorok'), valaszt);
-    const taroltNyelv = tarolas.taroltNyelv();
-    nyelvet(taroltNyelv === 'en' ? 'en' : 'hu');
-    const pelda = peldak.find((p) => p[0] === ALAP_PELDA);
+    sorok = oldal.sorok.fuggosegSorok($('fuggosegek'), $('fuggosegDoboz'), $('tovabbiSorok'),
+        (i) => valaszt(i, true));
+    figyLista = oldal.sorok.hajtottLista($('figyelmeztetesek'), figyelmeztetesLi);
+    javLista = oldal.sorok.hajtottLista($('javaslatok'), javaslatLi);
+    // The link is read before the language, whose keeping rewrites it.
     const linkben = tarolas.linkbol();
+    const linkNyelve = tarolas.linkNyelve();
+    const taroltNyelv = tarolas.taroltNyelv();
+    nyelvet(linkNyelve || (taroltNyelv === 'en' || taroltNyelv === 'hu' ? taroltNyelv : szovegek.bongeszoNyelve()));
+    const pelda = peldak.find((p) => p[0] === ALAP_PELDA);
     const tarolt = tarolas.taroltLeiras();
-    leiras.value = linkben !== null ? linkben : tarolt !== null ? tarolt : pelda ? pelda[1] : '';
-    szerkeszto.rajzol();
+    const kezdo = linkben !== null ? linkben : tarolt !== null ? tarolt : pelda ? pelda[1] : '';
+    if (kezdo.length > HOSSZU) {
+      fajlBajtok = new TextEncoder().encode(kezdo);
+      fajlSzoveg = kezdo;
+      nagyMod(true, t('nagySzoveg', fajlBajtok.length));
+    } else {
+      leiras.value = kezdo;
+      szerkeszto.rajzol();
+    }
+    tarolastMutat(kezdo);
+    const elozo = tarolas.taroltElozo();
+    if (elozo !== null && elozo !== kezdo) {
+      visszavonas = { szoveg: elozo, uzenet: '' };
+      $('visszavonSzoveg').textContent = '';
+      $('visszavonSor').hidden = false;
+    }
 
     leiras.addEventListener('input', () => {
+      if (programbol) return;
       fajlBajtok = null;
+      bevitelVar = true;
       utolsoBevitel = performance.now();
-      $('eredmeny').dataset.allapot = 'szamol';
+      clearTimeout(hirIdozito);
+      allapot('szamol');
       $('forras').textContent = '';
       $('peldak').value = '';
+      // Typing is undone by the browser's own undo.
+      visszavonastElvet();
       clearTimeout(idozito);
       idozito = setTimeout(() => {
-        tarolas.leirastTarol(leiras.value);
+        tarolastMutat(leiras.value);
         ellenoriz();
-      }, 150);
+      }, leiras.value.length > HOSSZU ? 600 : 150);
+      if (fajlBajtok === null) fajlSzoveg = '';
     });
     // Leaving the line being typed shows its error at once.
     leiras.addEventListener('keyup', (e) => {
@@ -303,15 +659,24 @@
     $('peldak').addEventListener('change', (e) => {
       const pelda = peldak.find((p) => p[0] === e.target.value);
       if (pelda) {
+        // The text replaced is kept for an undo: a closed menu changes at a
+        // single arrow key.
+        visszavonhato(t('visszavonPelda', e.target.selectedOptions[0].textContent));
         szovegetBeallit(pelda[1]);
         e.target.value = pelda[0];
       }
     });
+    $('visszavonGomb').addEventListener('click', visszavon);
     $('fajlGomb').addEventListener('click', () => $('fajl').click());
     $('fajl').addEventListener('change', (e) => {
       if (e.target.files.length > 0) betolt(e.target.files[0]);
       e.target.value = '';
     });
+    $('elcsuszasok').addEventListener('click', (e) => {
+      const gomb = e.target.closest('button[data-javitas]');
+      if (gomb !== null) elcsuszastJavit(gomb.dataset.javitas);
+    });
+    $('leallitGomb').addEventListener('click', leallit);
     $('csakElveszett').addEventListener('change', (e) => {
       if (magyarazat !== null) {
         sorok.mutat(magyarazat.fuggosegek, e.target.checked);
@@ -321,14 +686,22 @@
     $('javitasGomb').addEventListener('click', javit);
     $('nyelvHu').addEventListener('click', () => { nyelvet('hu'); ellenoriz(); });
     $('nyelvEn').addEventListener('click', () => { nyelvet('en'); ellenoriz(); });
+    $('linkMasolas').addEventListener('click', linketMasol);
+    $('leirasLetoltes').addEventListener('click', () => {
+      letolt(fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value), 'leiras.txt',
+          'text/plain;charset=utf-8');
+    });
     window.addEventListener('hashchange', () => {
       const szoveg = tarolas.linkbol();
-      if (szoveg !== null && szoveg !== leiras.value) szovegetBeallit(szoveg);
+      const ny = tarolas.linkNyelve();
+      if (ny !== null && ny !== szovegek.nyelv()) nyelvet(ny);
+      if (szoveg !== null && szoveg !== aktualis()) szovegetBeallit(szoveg);
     });
     window.addEventListener('beforeprint', () => {
-      $('nyomtatott').textContent = fajlBajtok !== null && fajlBajtok.length > HOSSZU ?
-        $('forras').textContent : leiras.value;
+      $('nyomtatott').textContent = fajlBajtok !== null && fajlSzoveg.length > HOSSZU ?
+        $('nagyFajlSzoveg').textContent : leiras.value;
     });
+    $('szerkesztobe').addEventListener('click', szerkesztobe);
     const ejtes = $('ejtes');
     document.addEventListener('dragover', (e) => { e.preventDefault(); ejtes.hidden = false; });
     document.addEventListener('dragleave', () => { ejtes.hidden = true; });

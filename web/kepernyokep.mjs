@@ -16,7 +16,8 @@ const bongeszo = await chromium.launch({
     '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 try {
-  const lap = await bongeszo.newPage({ viewport: { width: 1000, height: 900 } });
+  // A Hungarian browser, as the page opens in the browser's language.
+  const lap = await bongeszo.newPage({ viewport: { width: 1000, height: 900 }, locale: 'hu-HU' });
   await lap.goto(pathToFileURL(oldal).href);
   await lap.evaluate(() => window.relsemaKesz);
   await lap.waitForFunction(() => document.querySelector('#eredmeny').dataset.allapot === 'kesz');

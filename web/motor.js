@@ -10,8 +10,9 @@
 //
 //   relsema.futtat(bajtok)   -> {allapot, hiba, jelentes}
 //   relsema.futtatSzamokkal(bajtok) -> the same with szamok: {orzott,
-//     osszes}, how many dependencies are preserved, of how many; null when
-//     the program refuses the description
+//     osszes}, how many dependencies are preserved, of how many, null when
+//     the program refuses the description; and elcsuszasok, the slips that
+//     make the file read otherwise than meant: [{kod, sor, szam}], one a kind
 //   relsema.magyarazat(bajtok, nyelv) -> the object relsema-magyaraz --json
 //     gives for one file: {allapot, hiba, orzo, fuggosegek (with levezetes),
 //     vesztesegmentes, javaslat, figyelmeztetesek}, or null when memory ran
@@ -42,22 +43,24 @@
       futtat(bajtok) {
         const e = Module['futtat'](bajtok);
         delete e.szamok;
+        delete e.elcsuszasok;
         return e;
       },
       futtatSzamokkal(bajtok) {
         return Module['futtat'](bajtok);
       },
       magyarazat(bajtok, nyelv) {
-        const b = Module['magyarazat'](bajtok, nyelv === 'en');
+        const b = Module['magyarazat'](bajtok, nyelv === 'en', true);
         return b === null ? null : JSON.parse(utf8(b))[0];
       },
       magyarazatSzoveg(bajtok, nyelv) {
         const b = Module['magyarazatSzoveg'](bajtok, nyelv === 'en');
         return b === null ? null : utf8(b);
       },
-      // The JSON text of magyarazat, for the worker to hand over whole.
-      magyarazatJson(bajtok, nyelv) {
-        const b = Module['magyarazat'](bajtok, nyelv === 'en');
+      // The JSON text of magyarazat, for the worker; without teljes only the
+      // lost dependencies have their derivations.
+      magyarazatJson(bajtok, nyelv, teljes) {
+        const b = Module['magyarazat'](bajtok, nyelv === 'en', teljes !== false);
         return b === null ? null : utf8(b);
       },
     };

@@ -8,43 +8,105 @@
   'use strict';
   const oldal = self.relsemaOldal;
 
+  // A description past this many bytes gets the explanation the text
+  // gives (derivations of the lost dependencies only): the whole one would
+  // take more memory and time than a tab has.
+  const TELJESIG = 256 * 1024;
+  // Long lists cross to the page in batches of this many, each its own
+  // message, so that no one message costs the page a long task to take in.
+  const ADAG = 2000;
+  // The most components, and attributes, that the page draws a table of.
+  const KEVES = 40;
+
   // The answers to a check, in the order they are shown: the counts (which
-  // give the verdict), the program's own result, the whole explanation.
+  // give the verdict) and the slips, the program's own result, the
+  // explanation without its long lists, then those lists in batches, and
+  // last {vege: true}.
   function* valaszok(r, bajtok, nyelv) {
     const futtatas = r.futtatSzamokkal(bajtok);
-    yield { szamok: futtatas.szamok };
+    yield { szamok: futtatas.szamok, elcsuszasok: futtatas.elcsuszasok };
     delete futtatas.szamok;
+    delete futtatas.elcsuszasok;
     yield { futtatas };
-    yield { json: futtatas.allapot === 0 ? r.magyarazatJson(bajtok, nyelv) : null, vege: true };
+    const json = futtatas.allapot === 0 ? r.magyarazatJson(bajtok, nyelv, bajtok.length <= TELJESIG) : null;
+    if (json === null) {
+      yield { magyarazat: null };
+      yield { vege: true };
+      return;
+    }
+    const egesz = JSON.parse(json)[0];
+    // What the page shows, and no more: a message's every byte is taken in
+    // on the page's own thread.
+    const m = {};
+    for (const nev of ['allapot', 'hiba', 'orzo', 'fuggosegek', 'vesztesegmentes', 'javaslat',
+      'javaslatTeljes', 'figyelmeztetesek']) {
+      m[nev] = egesz[nev];
+    }
+    m.teljes = bajtok.length <= TELJESIG;
+    // The table of components and attributes is drawn for a few only.
+    const attributumok = new Set();
+    for (const R of egesz.komponensek) for (const a of R) attributumok.add(a);
+    m.komponensSzam = egesz.komponensek.length;
+    m.attributumSzam = attributumok.size;
+    m.komponensek = m.komponensSzam <= KEVES && m.attributumSzam <= KEVES ? egesz.komponensek : null;
+    const listak = { fuggosegek: m.fuggosegek, figyelmeztetesek: m.figyelmeztetesek, javaslat: m.javaslat };
+    m.hatra = {};
+    for (const nev in listak) {
+      m[nev] = listak[nev].slice(0, ADAG);
+      m.hatra[nev] = listak[nev].length - m[nev].length;
+    }
+    yield { magyarazat: m };
+    for (const nev in listak) {
+      for (let i = ADAG; i < listak[nev].length; i += ADAG) {
+        yield { lista: nev, elemek: listak[nev].slice(i, i + ADAG) };
+      }
+    }
+    yield { vege: true };
   }
 
   // A fresh WebAssembly module runs its first large input at a fraction of
-  // its speed, until the browser has optimised the busy functions; a chain
-  // checked while the worker is idle anyway does that before any file comes.
-  function bemelegit(r) {
+  // its speed, until the browser has optimised the busy functions; small
+  // chains checked while the worker is idle do that before any file comes.
+  // Each is its own task, and a request waiting stops them: a check never
+  // waits for more than one.
+  function bemelegitoLepes(r, k) {
     let s = '';
-    for (let i = 1; i < 3000; ++i) s += `A${i},A${i + 1}\n`;
+    const n = 300 + 100 * k;
+    for (let i = 1; i < n; ++i) s += `A${i},A${i + 1}\n`;
     s += 'A1,B\n\n';
-    for (let i = 1; i < 3000; ++i) s += `A${i}->A${i + 1}\n`;
+    for (let i = 1; i < n; ++i) s += `A${i}->A${i + 1}\n`;
     const bajtok = new TextEncoder().encode(s + 'A2->B\n');
-    for (let k = 0; k < 2; ++k) {
-      r.futtatSzamokkal(bajtok);
-      r.magyarazatJson(bajtok, 'hu');
-    }
+    r.futtatSzamokkal(bajtok);
+    r.magyarazatJson(bajtok, 'hu', true);
   }
+  const BEMELEGITO_LEPESEK = 12;
 
-  // The worker's side: from now on the page's requests are answered.
+  // The worker's side: from now on the page's requests are answered, each
+  // answer its own message.
   function valaszol() {
-    const bemelegitve = oldal.motor.kesz.then((r) => { bemelegit(r); return r; });
+    let motor = null;
+    const varo = [];
+    let lepes = 0;
+    const valaszolj = (keres) => {
+      const id = keres.id;
+      if (keres.mit === 'szoveg') {
+        self.postMessage({ id, szoveg: motor.magyarazatSzoveg(keres.bajtok, keres.nyelv) });
+        return;
+      }
+      for (const v of valaszok(motor, keres.bajtok, keres.nyelv)) self.postMessage(Object.assign({ id }, v));
+    };
+    const tovabb = () => {
+      if (motor === null) return;
+      while (varo.length > 0) valaszolj(varo.shift());
+      if (lepes < BEMELEGITO_LEPESEK) {
+        bemelegitoLepes(motor, lepes++);
+        setTimeout(tovabb, 0);
+      }
+    };
+    oldal.motor.kesz.then((r) => { motor = r; setTimeout(tovabb, 0); });
     self.onmessage = (e) => {
-      bemelegitve.then((r) => {
-        const { id, mit, bajtok, nyelv } = e.data;
-        if (mit === 'szoveg') {
-          self.postMessage({ id, szoveg: r.magyarazatSzoveg(bajtok, nyelv) });
-          return;
-        }
-        for (const v of valaszok(r, bajtok, nyelv)) self.postMessage(Object.assign({ id }, v));
-      });
+      varo.push(e.data);
+      if (motor !== null) setTimeout(tovabb, 0);
     };
   }
 
@@ -54,10 +116,14 @@
 
   // The page's side, with r the page's own engine, ready, and kod the text of
   // the page's script, which the worker is started from (null: no worker).
-  // Returns {vizsgal(bajtok, nyelv, kezelo), szoveg(bajtok, nyelv)}. vizsgal
-  // calls kezelo.szamok({orzott, osszes} or null), kezelo.futtatas({allapot,
-  // hiba, jelentes}) and kezelo.magyarazat(object or null), in this order,
-  // unless a later vizsgal came first.
+  // Returns {vizsgal(bajtok, nyelv, kezelo), leallit(), szoveg(bajtok,
+  // nyelv)}. vizsgal calls kezelo.szamok({orzott, osszes} or null,
+  // elcsuszasok), kezelo.futtatas({allapot, hiba, jelentes}),
+  // kezelo.magyarazat(object or null), kezelo.lista(name, items) for each
+  // further batch of one of its lists, and kezelo.vege(), in this order,
+  // unless a later vizsgal or leallit came first. leallit stops the check
+  // still running (a new worker takes the old one's place); it returns
+  // false when none was running.
   // szoveg returns a promise of the explanation's text.
   function szamolo(r, kod) {
     let url = null;
@@ -81,12 +147,16 @@
       if (fuggo === null || v.id !== fuggo.id) return;
       const kezelo = fuggo.kezelo;
       if (v.szamok !== undefined) {
-        kezelo.szamok(v.szamok);
+        kezelo.szamok(v.szamok, v.elcsuszasok || []);
       } else if (v.futtatas) {
         kezelo.futtatas(v.futtatas);
+      } else if (v.magyarazat !== undefined) {
+        kezelo.magyarazat(v.magyarazat);
+      } else if (v.lista) {
+        kezelo.lista(v.lista, v.elemek);
       } else {
         fuggo = null;
-        kezelo.magyarazat(v.json === null ? null : JSON.parse(v.json)[0]);
+        kezelo.vege();
       }
     }
 
@@ -119,16 +189,24 @@
       munkas.postMessage({ id: keres.id, mit: keres.mit, bajtok: keres.bajtok, nyelv: keres.nyelv });
     }
 
+    function ujMunkas() {
+      munkas.terminate();
+      for (const feloldas of szovegre.values()) feloldas(null);
+      szovegre.clear();
+      indit();
+    }
+
     return {
+      leallit() {
+        if (fuggo === null) return false;
+        fuggo = null;
+        if (munkas !== null) ujMunkas();
+        return true;
+      },
       vizsgal(bajtok, nyelv, kezelo) {
         // A worker long busy with an answer nobody wants any more is
         // replaced; a short wait is cheaper than a new worker.
-        if (fuggo !== null && munkas !== null && performance.now() - fuggo.kuldve > CSERE) {
-          munkas.terminate();
-          for (const feloldas of szovegre.values()) feloldas(null);
-          szovegre.clear();
-          indit();
-        }
+        if (fuggo !== null && munkas !== null && performance.now() - fuggo.kuldve > CSERE) ujMunkas();
         fuggo = { id: ++sorszam, mit: 'vizsgal', bajtok, nyelv, kezelo, kuldve: performance.now() };
         kuld(fuggo);
       },

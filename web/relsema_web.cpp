@@ -5,9 +5,12 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "figyelmeztetes.h"
 #include "futtatas.h"
 #include "jelentes.h"
 #include "jsoniro.h"
@@ -23,14 +26,48 @@ val bajtok(const std::string& s) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(s.size(), p));
 }
 
-// {allapot, hiba, jelentes, szamok}: the exit status, the standard-error
-// bytes and the report bytes, or null when no report would be written; and
-// {orzott, osszes}, how many dependencies are preserved of how many, or null
-// with no report.
+// The slips after which the file reads otherwise than its writer meant, as
+// the page tells them before the verdict: the library's, and blanks at the
+// edge of a name, which make "A, B" name " B". One entry a kind: {kod, sor
+// (its first line, 0 for the whole file), szam (how many)}, in the order
+// first met.
+val elcsuszasai(const std::string& szoveg) {
+  std::vector<figyelmeztetesKod> kodok;
+  std::vector<std::size_t> sorok, szamok;
+  for (const figyelmeztetes& f : figyelmeztet(szoveg)) {
+    if (!olvasastValtoztat_e(f.kod) && f.kod != figyelmeztetesKod::szelenUres &&
+        f.kod != figyelmeztetesKod::nincsFuggoseg) {
+      continue;
+    }
+    std::size_t i = 0;
+    while (i < kodok.size() && kodok[i] != f.kod) ++i;
+    if (i == kodok.size()) {
+      kodok.push_back(f.kod);
+      sorok.push_back(f.sor);
+      szamok.push_back(0);
+    }
+    ++szamok[i];
+  }
+  val lista = val::array();
+  for (std::size_t i = 0; i < kodok.size(); ++i) {
+    val e = val::object();
+    e.set("kod", std::string(kodNeve(kodok[i])));
+    e.set("sor", sorok[i]);
+    e.set("szam", szamok[i]);
+    lista.call<void>("push", e);
+  }
+  return lista;
+}
+
+// {allapot, hiba, jelentes, szamok, elcsuszasok}: the exit status, the
+// standard-error bytes and the report bytes, or null when no report would be
+// written; {orzott, osszes}, how many dependencies are preserved of how
+// many, or null with no report; and the slips (elcsuszasai), empty with no
+// report.
 val futtatva(std::string leiras) {
   int allapot;
   std::string hiba;
-  val jelentes = val::null(), szamok = val::null();
+  val jelentes = val::null(), szamok = val::null(), elcsuszasok = val::array();
   try {
     const futtatas e = bajtokonFuttat(std::move(leiras), futtatasMod::szamolva);
     allapot = e.allapot;
@@ -40,17 +77,20 @@ val futtatva(std::string leiras) {
       szamok = val::object();
       szamok.set("orzott", e.megorzott);
       szamok.set("osszes", e.fuggosegSzam);
+      elcsuszasok = elcsuszasai(e.l.szoveg);
     }
   } catch (const std::bad_alloc&) {
     allapot = 1;
     hiba = std::string(kKevesMemoria);
     jelentes = szamok = val::null();
+    elcsuszasok = val::array();
   }
   val o = val::object();
   o.set("allapot", allapot);
   o.set("hiba", bajtok(hiba));
   o.set("jelentes", jelentes);
   o.set("szamok", szamok);
+  o.set("elcsuszasok", elcsuszasok);
   return o;
 }
 
@@ -62,10 +102,14 @@ std::vector<fajlMagyarazat> egyFajl(std::string leiras, futtatasMod mod) {
 
 // The explanation that relsema-magyaraz --json gives for one file, as the
 // bytes of its JSON document; with angol the warnings' texts are in English.
-val magyarazatJsonkent(std::string leiras, bool angol) {
+// Without teljes only the lost dependencies have their derivations, as the
+// text shows them: the page asks so for a file whose whole explanation would
+// take more memory and time than a browser tab has.
+val magyarazatJsonkent(std::string leiras, bool angol, bool teljes) {
   try {
-    return bajtok(magyarazatJson(egyFajl(std::move(leiras), futtatasMod::magyarazva),
-                                 angol ? nyelv::angol : nyelv::magyar));
+    const futtatasMod mod = teljes ? futtatasMod::magyarazva : futtatasMod::elveszettMagyarazva;
+    return bajtok(
+        magyarazatJson(egyFajl(std::move(leiras), mod), angol ? nyelv::angol : nyelv::magyar));
   } catch (const std::bad_alloc&) {
     return val::null();
   }

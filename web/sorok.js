@@ -4,7 +4,7 @@
 // with it (HTML escaping, a dependency's text, the folded lists' length) is
 // here too.
 // Takes szovegek.t; puts sorok: {ROVID, vedett, fuggosegSzovege,
-// fuggosegSorok}.
+// fuggosegSorok, hajtottLista}.
 (function () {
   'use strict';
   const t = self.relsemaOldal.szovegek.t;
@@ -14,6 +14,56 @@
   // How many names a folded list shows.
   const ROVID = 12;
   const ADAG = 200;
+  // A list shows this many items at first, and this many more at each press.
+  const ELSO = 30;
+  const TOVABBI = 100;
+
+  // A list folded past ELSO items: ul gets an li per item, made by
+  // elemLi(item, index), and after them a button that shows TOVABBI more,
+  // with how many are left. Returns {mutat(items), hozzaad(more items)};
+  // the items are not copied, so hozzaad adds to the same array.
+  function hajtottLista(ul, elemLi) {
+    let elemek = [];
+    let kesz = 0;
+    const gombSor = document.createElement('li');
+    gombSor.className = 'tobbGomb';
+    const gomb = document.createElement('button');
+    gomb.type = 'button';
+    gombSor.appendChild(gomb);
+    gomb.addEventListener('click', () => {
+      rajzol(kesz + TOVABBI);
+      if (gombSor.isConnected) gomb.focus();
+      else if (ul.lastElementChild) ul.lastElementChild.setAttribute('tabindex', '-1');
+    });
+    function rajzol(meddig) {
+      meddig = Math.min(meddig, elemek.length);
+      gombSor.remove();
+      const tar = document.createDocumentFragment();
+      for (let i = kesz; i < meddig; ++i) tar.appendChild(elemLi(elemek[i], i));
+      ul.appendChild(tar);
+      kesz = meddig;
+      if (kesz < elemek.length) {
+        gomb.textContent = t('tobbet', Math.min(TOVABBI, elemek.length - kesz), elemek.length - kesz);
+        ul.appendChild(gombSor);
+      }
+    }
+    return {
+      mutat(ujak) {
+        elemek = ujak;
+        kesz = 0;
+        ul.textContent = '';
+        rajzol(ELSO);
+      },
+      hozzaad(ujak) {
+        for (const e of ujak) elemek.push(e);
+        if (kesz >= ELSO) {
+          if (kesz < elemek.length) rajzol(kesz);
+        } else {
+          rajzol(ELSO);
+        }
+      },
+    };
+  }
 
   const fuggosegSzovege = (d) => d.bal.join(',') + ' -> ' + d.jobb.join(',');
 
@@ -41,6 +91,13 @@
   // called when the user chooses the dependency at index i.
   function fuggosegSorok(tabla, doboz, jelzo, valaszt) {
     const tbody = tabla.tBodies[0];
+    // Rows come as the table is scrolled, or at a press of this button.
+    const gomb = document.createElement('button');
+    gomb.type = 'button';
+    gomb.className = 'tobbGomb';
+    gomb.hidden = true;
+    jelzo.appendChild(gomb);
+    gomb.addEventListener('click', () => tovabb());
     let fuggosegek = [];
     let indexek = [];
     let kesz = 0;
@@ -62,6 +119,13 @@
       for (let k = kesz; k < vege; ++k) html += sor(indexek[k]);
       tbody.insertAdjacentHTML('beforeend', html);
       kesz = vege;
+      gombot();
+    }
+
+    function gombot() {
+      const hatra = indexek.length - kesz;
+      gomb.hidden = hatra <= 0;
+      if (hatra > 0) gomb.textContent = t('tobbet', Math.min(ADAG, hatra), hatra);
     }
 
     // Observing afresh reports the marker's state again, so batches follow
@@ -96,8 +160,19 @@
         tbody.textContent = '';
         kesz = 0;
         tovabb();
+        gombot();
         figyelo.unobserve(jelzo);
         figyelo.observe(jelzo);
+      },
+      // More dependencies at the end of the array mutat was given, which
+      // they are added to.
+      hozzaad(ujak, csakElveszett) {
+        for (const d of ujak) {
+          fuggosegek.push(d);
+          if (!csakElveszett || !d.orzott) indexek.push(fuggosegek.length - 1);
+        }
+        if (kesz < ADAG) tovabb();
+        gombot();
       },
       kijelol(i) {
         valasztott = i;
@@ -114,5 +189,5 @@
     };
   }
 
-  self.relsemaOldal.sorok = Object.freeze({ ROVID, vedett, fuggosegSzovege, fuggosegSorok });
+  self.relsemaOldal.sorok = Object.freeze({ ROVID, vedett, fuggosegSzovege, fuggosegSorok, hajtottLista });
 })();

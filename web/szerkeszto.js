@@ -3,6 +3,7 @@
 // Takes nothing; puts szerkeszto: {letrehoz}.
 (function () {
   'use strict';
+  const EGYSZERU = 64 * 1024;
 
   // Returns {jelol(jelek), rajzol(), kurzorSora()} for the text area terulet
   // and the element sorszamok beside it: jelek maps a line (1-based) to
@@ -14,6 +15,14 @@
     let jelKulcs = '';
 
     function rajzol() {
+      // Past EGYSZERU characters the text area is a plain one: numbering
+      // its lines would cost more than typing in it.
+      const egyszeru = terulet.value.length > EGYSZERU;
+      sorszamok.hidden = egyszeru;
+      if (egyszeru) {
+        sorokSzama = -1;
+        return;
+      }
       const n = terulet.value.split('\n').length;
       const kulcs = [...jelek].join(';');
       if (n === sorokSzama && kulcs === jelKulcs) return;
@@ -41,8 +50,10 @@
       },
       rajzol,
       kurzorSora() {
-        const eleje = terulet.value.slice(0, terulet.selectionStart);
-        return eleje.split('\n').length;
+        const v = terulet.value;
+        let n = 1;
+        for (let i = v.indexOf('\n'); i >= 0 && i < terulet.selectionStart; i = v.indexOf('\n', i + 1)) ++n;
+        return n;
       },
     };
   }

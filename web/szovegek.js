@@ -3,9 +3,29 @@
 // it ('hu' or 'en'). t(kulcs, ...ertekek) gives a text in the chosen
 // language; forditas() puts the chosen language into every element marked
 // data-sz (its text) or data-sz-cimke (its aria-label).
-// Takes nothing; puts szovegek: {nyelv, nyelvetValaszt, t, forditas}.
+// nevelo(n) gives the Hungarian article before the number n; bongeszoNyelve()
+// the language the browser asks for, of the two.
+// Takes nothing; puts szovegek: {nyelv, nyelvetValaszt, t, forditas, nevelo,
+// bongeszoNyelve}.
 (function () {
   'use strict';
+
+  // The Hungarian article before a number, as it is read aloud: "az" when
+  // the reading begins with a vowel. It begins with the number's first group
+  // of three digits: one digit read as egy (1) or öt (5), two or three
+  // beginning with öt- (50-59, 500-599); ten, twenty, a hundred (tíz, húsz,
+  // száz) and the rest begin with a consonant. A leading group of 1 before
+  // more groups is read ezer or egymillió: a vowel as well.
+  function nevelo(n) {
+    const jegyek = String(Math.trunc(Math.abs(Number(n))));
+    const elso = jegyek.slice(0, ((jegyek.length - 1) % 3) + 1);
+    return elso[0] === '5' || elso === '1' ? 'az' : 'a';
+  }
+  const Nevelo = (n) => nevelo(n) === 'az' ? 'Az' : 'A';
+  // "az 5. sor", "a 2. sor".
+  const sorNevelovel = (n) => `${nevelo(n)} ${n}. sor`;
+  const SorNevelovel = (n) => `${Nevelo(n)} ${n}. sor`;
+  const angolTobbes = (n, egy, tobb) => `${n} ${n === 1 ? egy : tobb}`;
 
   const hu = {
     cim: 'relsema – függőségőrzés vizsgálata',
@@ -21,8 +41,38 @@
     orzo: 'függőségőrző',
     nemOrzo: 'nem függőségőrző',
     szamok: (o, e, n) => `Megőrzött: ${o}, elveszett: ${e} (${n} függőség).`,
+    ellenorzes: 'ellenőrzés…',
+    leallitas: 'Leállítás',
+    leallitva: 'A vizsgálat leállítva; a fenti rész az eddig kapott választ mutatja.',
+    olvasott: 'a fájlról úgy, ahogy beolvasva lett',
+    elcsuszasCim: 'Elcsúszás a leírásban',
+    // What the file reads as, in plain words, by the slip's code.
+    'elcs-nincs-fuggoseg': () => 'A fájlból egyetlen függőség sem olvasható be, így nincs mit ' +
+        'vizsgálni: az ítélet semmit sem mond.',
+    'elcs-nyil-komponensben': (sor) => `${SorNevelovel(sor)}ban „->” áll, mégis komponensként ` +
+        'olvasódik: hiányzik az üres sor a komponensek és a függőségek között.',
+    'elcs-nyil-a-vege-utan': (sor) => `${SorNevelovel(sor)} egy második üres sor után áll, ezért ` +
+        'a program nem olvassa be: a függőségek közt nem lehet üres sor.',
+    'elcs-szelen-ures': (sor) => `${SorNevelovel(sor)}ban egy név szóközzel kezdődik vagy ` +
+        'végződik, és a szóköz a név része: „A, B” két neve „A” és „ B”, és „A -> B” nem ugyanarra ' +
+        'a B-re vonatkozik.',
+    'elcs-utf16': () => 'A fájl UTF-16 kódolású: a program bájtonként olvassa, így minden betű ' +
+        'mellé egy láthatatlan nulla kerül, és egyik név sem az, aminek látszik.',
+    'elcs-pontosvesszo': (sor) => `${SorNevelovel(sor)}ban pontosvessző van: a neveket ` +
+        'vesszővel kell elválasztani, a pontosvessző a név része lesz.',
+    'elcs-unicode-nyil': (sor) => `${SorNevelovel(sor)}ban „→” áll „->” helyett, így az nem ` +
+        'függőségként olvasódik.',
+    'elcs-tablazat-export': () => 'A fájl táblázatnak (CSV vagy táblázatkezelő exportja) ' +
+        'látszik, nem leírásnak: a sorait komponensekként olvassa a program.',
+    'javit-szelen-ures': 'Szóközök levágása a nevek széléről',
+    'javit-nyil-komponensben': (sor) => `Üres sor beszúrása ${sorNevelovel(sor)} elé`,
+    'javit-utf16': 'Átalakítás UTF-16-ról',
+    'javit-unicode-nyil': 'A „→” cseréje „->”-re',
+    nincsJavitas: 'Amíg a leírásban elcsúszás van, javaslat nem készül: abból, amit a fájl nem ' +
+        'akart mondani, félrevezetne.',
     figyelmeztetesSzam: (n) => `Figyelmeztetés: ${n} – lehet, hogy elírás van a leírásban.`,
-    hibaMagyarazat: () => '',
+    hibaMagyarazat: (n) => n ? ` A program elutasítja a fájlt: ${sorNevelovel(n)} a függőségek ` +
+        'között van, de nincs benne „->”.' : '',
     memoria: 'A magyarázathoz elfogyott a memória.',
     jelentesLetoltese: 'Jelentés letöltése',
     magyarazatLetoltese: 'Magyarázat letöltése',
@@ -41,13 +91,19 @@
     orzott: 'megőrzött',
     elveszett: 'elveszett',
     kinyit: (n) => `+${n} további`,
+    tobbet: (k, n) => `Még ${k} megjelenítése (${n} van hátra)`,
     becsuk: 'kevesebb',
     levezetesCim: 'Levezetés',
     valassz: 'Válasszon egy függőséget a táblázatból: itt jelenik meg a levezetése.',
-    levezetesFej: (sor, f, orzott) => `A ${sor}. sor függősége, ${f}, ` +
+    levezetesFej: (sor, f, orzott) => `${SorNevelovel(sor)} függősége, ${f}, ` +
         (orzott ? 'megőrzött.' : 'elveszett.'),
     kezdet: (x) => `Kezdetben Z a bal oldal: ${x}.`,
-    lepes: (k, uj, n) => `A ${k}. sor komponense (R${k}) hozzáadja: ${uj}. Z mérete ${n}.`,
+    lepes: (k, uj, n) => `${SorNevelovel(k)} komponense (R${k}) hozzáadja: ${uj}. Z mérete ${n}.`,
+    nincsLevezetes: 'A megőrzött függőségek levezetése ennél a leírásnál túl nagy ahhoz, hogy itt ' +
+        'teljes egészében megjelenjen; az elveszetteké látható.',
+    tulNagy: 'Túl nagy ahhoz, hogy itt teljes egészében megjelenjen: a megőrzött függőségek ' +
+        'levezetése kimarad.',
+    hirValasztas: (f, orzott) => `${f}: ${orzott ? 'megőrzött' : 'elveszett'}; a levezetése lent látható.`,
     vegeOrzott: 'Z tartalmazza a jobb oldalt, tehát a függőség megőrzött.',
     vegeElveszett: (m) => `Z-hez egyik komponens sem ad többet, és hiányzik: ${m}. A függőség elveszett.`,
     trivialis: 'A jobb oldal a bal oldal része: a függőség triviális, mindig megőrzött.',
@@ -73,12 +129,38 @@
     tabloDoboz: 'A kikövetkeztetett táblázat',
     javitasCim: 'Javítás',
     javitasBevezeto: 'Ezeket a komponenseket érdemes hozzáadni:',
-    javaslatFugg: (n) => `a ${n}. sor függőségéért`,
+    javaslatFugg: (n) => `${sorNevelovel(n)} függőségéért`,
     javaslatKulcs: 'kulcs, a veszteségmentességért',
     javitasGomb: 'Hozzáadás és újra ellenőrzés',
     forras: (nev, n) => `${nev} (${n} bájt, változatlanul)`,
-    forrasHosszu: (nev, n) => `${nev} (${n} bájt, változatlanul; túl hosszú ahhoz, hogy itt ` +
-        'szerkeszthető legyen)',
+    forrasHosszu: (nev, n) => `${nev}: ${n} bájt, változatlanul ellenőrizve. Ekkora szöveget a ` +
+        'böngésző másodpercekig rendezne el a szerkesztőben, ezért nincs ott; a gombbal mégis oda ' +
+        'kerül (ott sorszámok nélkül, egyszerű szövegmezőként).',
+    nagySzoveg: (n) => `A leírás ${n} bájt: ekkora szöveget a böngésző másodpercekig rendezne el a ` +
+        'szerkesztőben, ezért nincs ott, de ezt ellenőrzi és tartja meg; a gombbal mégis oda kerül.',
+    szerkesztobe: 'Betöltés a szerkesztőbe (néhány másodpercig tarthat)',
+    visszavonPelda: (nev) => `A leírás helyére ez a példa került: ${nev}.`,
+    visszavonJavitas: 'A javítás hozzáadta a javasolt komponenseket.',
+    visszavonElcsuszas: 'Az elcsúszás javítása megváltoztatta a leírást.',
+    visszavonGomb: 'Visszavonás',
+    visszavonva: 'Visszavonva: az előző leírás visszaállt.',
+    linkMasolas: 'Link másolása',
+    linkMasolva: 'A link a vágólapra került.',
+    linkTulHosszu: (n) => `A leírás (${n} bájt) túl hosszú egy linkhez, amely legfeljebb 4096 ` +
+        'bájtot visz: töltse le fájlként, és azt küldje el.',
+    leirasLetoltese: 'Leírás letöltése',
+    taroloTele: 'Ez a leírás nem fér el a böngésző tárolójában: újratöltés után nem lesz meg. ' +
+        'Töltse le, ha meg akarja tartani.',
+    peldaCimek: {
+      'egyszeru.txt': 'Egyszerű felbontás',
+      'ekezetes.txt': 'Ékezetes nevek',
+      'gyuru.txt': 'Gyűrű: körbeérő függőségek',
+      'lakcim.txt': 'Lakcím',
+      'nem_orzo.txt': 'Nem függőségőrző felbontás',
+      'telefon.txt': 'Telefonkönyv',
+      'varos_utca.txt': 'Város, utca, irányítószám',
+      'veszteseges.txt': 'Veszteséges összekapcsolás',
+    },
     ejtes: 'Engedje el a fájlt',
   };
 
@@ -95,10 +177,38 @@
     itelet: 'Verdict:',
     orzo: 'dependency-preserving',
     nemOrzo: 'not dependency-preserving',
-    szamok: (o, e, n) => `Preserved: ${o}, lost: ${e} (${n} dependencies).`,
-    figyelmeztetesSzam: (n) => `Warnings: ${n} – the description may hold a slip.`,
-    hibaMagyarazat: (n) => n ? ` The program refuses the file: line ${n} is in the dependency ` +
-        'section but has no "->".' : '',
+    szamok: (o, e, n) => `Preserved: ${o}, lost: ${e} (${angolTobbes(n, 'dependency', 'dependencies')}).`,
+    ellenorzes: 'checking…',
+    leallitas: 'Stop',
+    leallitva: 'The check was stopped; what is above is the answer as far as it came.',
+    olvasott: 'about the file as it was read',
+    elcsuszasCim: 'A slip in the description',
+    'elcs-nincs-fuggoseg': () => 'No dependency could be read from the file, so there is nothing ' +
+        'to check: the verdict says nothing.',
+    'elcs-nyil-komponensben': (sor) => `Line ${sor} holds "->" but is read as a component: the ` +
+        'empty line between the components and the dependencies is missing.',
+    'elcs-nyil-a-vege-utan': (sor) => `Line ${sor} comes after a second empty line, so it is not ` +
+        'read: the dependencies cannot have an empty line among them.',
+    'elcs-szelen-ures': (sor) => `On line ${sor} a name begins or ends with a blank, and the blank ` +
+        'is part of the name: "A, B" names "A" and " B", and "A -> B" is not about the same B.',
+    'elcs-utf16': () => 'The file is UTF-16: the program reads it byte by byte, so an invisible ' +
+        'zero stands beside every letter and no name is what it looks like.',
+    'elcs-pontosvesszo': (sor) => `Line ${sor} holds a semicolon: names are separated by commas, ` +
+        'and the semicolon becomes part of a name.',
+    'elcs-unicode-nyil': (sor) => `Line ${sor} holds "→" in place of "->", so it is not read as a ` +
+        'dependency.',
+    'elcs-tablazat-export': () => 'The file looks like a table (a CSV or spreadsheet export), not ' +
+        'a description: the program reads its lines as components.',
+    'javit-szelen-ures': 'Trim the blanks at the edges of names',
+    'javit-nyil-komponensben': (sor) => `Insert the empty line before line ${sor}`,
+    'javit-utf16': 'Convert from UTF-16',
+    'javit-unicode-nyil': 'Replace "→" with "->"',
+    nincsJavitas: 'While the description holds a slip no repair is made: one of what the file did ' +
+        'not mean to say would mislead.',
+    figyelmeztetesSzam: (n) => `${angolTobbes(n, 'warning', 'warnings')} – the description may hold a slip.`,
+    hibaMagyarazat: (n, hiba) => n ? ` The program refuses the file: line ${n} is in the dependency ` +
+        'section but has no "->".' : /mem/i.test(hiba || '') ? ' (The program ran out of memory.)' :
+      /f(á|a)jl|file/i.test(hiba || '') ? ' (The program cannot read the file.)' : '',
     memoria: 'Memory ran out for the explanation.',
     jelentesLetoltese: 'Download the report',
     magyarazatLetoltese: 'Download the explanation',
@@ -117,6 +227,7 @@
     orzott: 'preserved',
     elveszett: 'lost',
     kinyit: (n) => `+${n} more`,
+    tobbet: (k, n) => `Show ${k} more (${n} left)`,
     becsuk: 'less',
     levezetesCim: 'Derivation',
     valassz: 'Choose a dependency in the table: its derivation appears here.',
@@ -124,15 +235,20 @@
         (orzott ? 'preserved.' : 'lost.'),
     kezdet: (x) => `Z starts as the left side: ${x}.`,
     lepes: (k, uj, n) => `The component on line ${k} (R${k}) adds ${uj}. Z now has ${n}.`,
+    nincsLevezetes: 'The derivations of the preserved dependencies are too large to show in full ' +
+        'for this description; those of the lost ones are shown.',
+    tulNagy: 'Too large to show in full: the derivations of the preserved dependencies are left out.',
+    hirValasztas: (f, orzott) => `${f}: ${orzott ? 'preserved' : 'lost'}; its derivation is shown below.`,
     vegeOrzott: 'Z holds the right side, so the dependency is preserved.',
     vegeElveszett: (m) => `No component adds more to Z, and ${m} is missing. The dependency is lost.`,
     trivialis: 'The right side lies within the left side: the dependency is trivial and always preserved.',
-    tobbLepes: (n) => `Show the other ${n} steps`,
+    tobbLepes: (n) => n === 1 ? 'Show the other step' : `Show the other ${n} steps`,
     tablaFelirat: 'Components (rows) and attributes (columns); the marks show the chosen ' +
         'dependency\'s derivation.',
     tablaDoboz: 'The table of components and attributes',
     tablaNagy: (k, a) => 'The table of components and attributes is drawn for up to 40 components ' +
-        `and 40 attributes; this description has ${k} components and ${a} attributes.`,
+        `and 40 attributes; this description has ${angolTobbes(k, 'component', 'components')} and ` +
+        `${angolTobbes(a, 'attribute', 'attributes')}.`,
     jelBal: 'an attribute of the left side',
     jelLepes: 'added to Z by this component in this step',
     jelElert: 'in Z',
@@ -151,8 +267,36 @@
     javaslatFugg: (n) => `for the dependency on line ${n}`,
     javaslatKulcs: 'a key, for the lossless join',
     javitasGomb: 'Add them and check again',
-    forras: (nev, n) => `${nev} (${n} bytes, as they are)`,
-    forrasHosszu: (nev, n) => `${nev} (${n} bytes, as they are; too long to edit here)`,
+    forras: (nev, n) => `${nev} (${angolTobbes(n, 'byte', 'bytes')}, as they are)`,
+    forrasHosszu: (nev, n) => `${nev}: ${n} bytes, checked as they are. The browser would take ` +
+        'seconds to lay out this much text in the editor, so it is not there; the button puts it ' +
+        'there all the same (as a plain text box without line numbers).',
+    nagySzoveg: (n) => `The description is ${n} bytes: the browser would take seconds to lay out ` +
+        'this much text in the editor, so it is not there, but it is checked and kept; the button ' +
+        'puts it there all the same.',
+    szerkesztobe: 'Put it into the editor (may take a few seconds)',
+    visszavonPelda: (nev) => `The description was replaced by this example: ${nev}.`,
+    visszavonJavitas: 'The repair added the suggested components.',
+    visszavonElcsuszas: 'Mending the slip changed the description.',
+    visszavonGomb: 'Undo',
+    visszavonva: 'Undone: the previous description is back.',
+    linkMasolas: 'Copy link',
+    linkMasolva: 'The link is on the clipboard.',
+    linkTulHosszu: (n) => `The description (${n} bytes) is too long for a link, which carries at ` +
+        'most 4096 bytes: download it as a file and send that.',
+    leirasLetoltese: 'Download the description',
+    taroloTele: 'This description does not fit in the browser\'s storage: it will be gone after a ' +
+        'reload. Download it to keep it.',
+    peldaCimek: {
+      'egyszeru.txt': 'A simple decomposition',
+      'ekezetes.txt': 'Names with accents',
+      'gyuru.txt': 'A ring of dependencies',
+      'lakcim.txt': 'Home address',
+      'nem_orzo.txt': 'A decomposition that loses a dependency',
+      'telefon.txt': 'Phone book',
+      'varos_utca.txt': 'City, street, postcode',
+      'veszteseges.txt': 'A lossy join',
+    },
     ejtes: 'Drop the file',
   };
 
@@ -178,5 +322,19 @@
     }
   }
 
-  self.relsemaOldal.szovegek = Object.freeze({ nyelv: () => valasztott, nyelvetValaszt, t, forditas });
+  // The language a first visit gets: Hungarian for a browser that asks for
+  // it, English for any other.
+  function bongeszoNyelve() {
+    const kert = (navigator.languages && navigator.languages.length > 0) ? navigator.languages :
+      [navigator.language || ''];
+    for (const n of kert) {
+      const elotag = String(n).toLowerCase().slice(0, 2);
+      if (elotag === 'hu') return 'hu';
+      if (elotag === 'en') return 'en';
+    }
+    return 'en';
+  }
+
+  self.relsemaOldal.szovegek = Object.freeze({ nyelv: () => valasztott, nyelvetValaszt, t, forditas,
+    nevelo, bongeszoNyelve });
 })();

@@ -7,7 +7,7 @@
   'use strict';
   const t = self.relsemaOldal.szovegek.t;
   const { ROVID, vedett, fuggosegSzovege } = self.relsemaOldal.sorok;
-  const LEPESEK = 100;
+  const LEPESEK = 40;
   const LEGTOBB = 40;
 
   // The names as one line of text, the first ones only when there are many.
@@ -62,11 +62,15 @@
 
   // Draws the table of components and attributes with the marks of d (or
   // none). Returns false, drawing nothing, when the table would be too big.
-  function incidencia(tabla, megjegyzes, komponensek, d) {
+  // m is the explanation: its komponensek are null when there are more
+  // than the table is drawn for, and komponensSzam and attributumSzam count
+  // them.
+  function incidencia(tabla, megjegyzes, m, d) {
+    const komponensek = m.komponensek || [];
     const oszlopok = attributumok(komponensek);
-    if (komponensek.length > LEGTOBB || oszlopok.length > LEGTOBB) {
+    if (m.komponensek === null || komponensek.length > LEGTOBB || oszlopok.length > LEGTOBB) {
       tabla.textContent = '';
-      megjegyzes.textContent = t('tablaNagy', komponensek.length, oszlopok.length);
+      megjegyzes.textContent = t('tablaNagy', m.komponensSzam, m.attributumSzam);
       megjegyzes.hidden = false;
       return false;
     }

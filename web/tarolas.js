@@ -1,16 +1,21 @@
 // The description kept across a reload (in the browser's storage) and in
-// the address's fragment, so that the address is a link to it. Nothing is
-// sent anywhere: a fragment never leaves the browser. The language chosen
-// is kept in storage as well.
-// Takes nothing; puts tarolas: {linkbol, linketTorol, leirastTarol,
-// taroltLeiras, taroltNyelv, nyelvetTarol}.
+// the address's fragment, so that the address is a link to it; the link
+// carries the language too. Nothing is sent anywhere: a fragment never
+// leaves the browser. The language chosen, and the text an example or a
+// repair replaced (for its undo), are kept in storage as well.
+// Takes nothing; puts tarolas: {LINKBEN, linkbol, linkNyelve, leirastTarol,
+// taroltLeiras, taroltNyelv, nyelvetTarol, elozotTarol, taroltElozo}.
 (function () {
   'use strict';
   const KULCS = 'relsema.leiras';
   const NYELV = 'relsema.nyelv';
+  const ELOZO = 'relsema.elozo';
   const ELOTAG = '#leiras=';
+  const NYELVBEN = '&nyelv=';
   // Longer descriptions make addresses that mail and chat programs break.
   const LINKBEN = 4096;
+  let nyelv = null;
+  let leirasResz = '';  // the fragment's description part, ELOTAG and all, or ''
 
   function base64url(bajtok) {
     let s = '';
@@ -20,12 +25,19 @@
     return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
   }
 
+  // The fragment's parts: {leiras (base64url or null), nyelv (or null)}.
+  function reszei() {
+    const h = location.hash;
+    const m = /^#(?:leiras=([A-Za-z0-9_-]*))?(?:&?nyelv=(hu|en))?$/.exec(h);
+    return m ? { leiras: m[1] === undefined ? null : m[1], nyelv: m[2] || null } : { leiras: null, nyelv: null };
+  }
+
   // Returns the description in the address's fragment, or null.
   function linkbol() {
-    if (!location.hash.startsWith(ELOTAG)) return null;
+    const b64 = reszei().leiras;
+    if (b64 === null) return null;
     try {
-      const b64 = location.hash.slice(ELOTAG.length).replace(/-/g, '+').replace(/_/g, '/');
-      const s = atob(b64);
+      const s = atob(b64.replace(/-/g, '+').replace(/_/g, '/'));
       const bajtok = new Uint8Array(s.length);
       for (let i = 0; i < s.length; ++i) bajtok[i] = s.charCodeAt(i);
       return new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
@@ -35,30 +47,56 @@
   }
 
   const tarolt = (kulcs) => { try { return localStorage.getItem(kulcs); } catch (e) { return null; } };
-  const tarol = (kulcs, ertek) => { try { localStorage.setItem(kulcs, ertek); } catch (e) { /* full or off */ } };
+  const tarol = (kulcs, ertek) => {
+    try {
+      if (ertek === null) localStorage.removeItem(kulcs);
+      else localStorage.setItem(kulcs, ertek);
+      return true;
+    } catch (e) {
+      // Full or switched off: nothing half-written stays.
+      try { localStorage.removeItem(kulcs); } catch (f) { /* off */ }
+      return false;
+    }
+  };
 
-  // For a description too long to keep: the address no longer names one.
-  function linketTorol() {
-    if (location.hash.startsWith(ELOTAG)) history.replaceState(null, '', location.pathname + location.search);
-  }
-
-  // Keeps the description in storage and, when it is short enough, in the
-  // address; a longer one leaves the address without a fragment.
-  function leirastTarol(szoveg) {
-    tarol(KULCS, szoveg);
-    const bajtok = new TextEncoder().encode(szoveg);
-    const cel = bajtok.length <= LINKBEN ? ELOTAG + base64url(bajtok) : '';
+  function cimetIr() {
+    const cel = leirasResz + (nyelv === null ? '' : (leirasResz === '' ? '#nyelv=' : NYELVBEN) + nyelv);
     if (cel !== location.hash && !(cel === '' && location.hash === '')) {
       history.replaceState(null, '', location.pathname + location.search + cel);
     }
   }
 
+  // Keeps the description in storage and, when it is short enough, in the
+  // address; a longer one leaves the address without it. Returns {tarolva,
+  // linkben, bajtok}: whether storage took it, whether the link holds it,
+  // and its length in UTF-8 bytes.
+  // bajtSzam, when given, is that length.
+  function leirastTarol(szoveg, bajtSzam) {
+    const tarolva = tarol(KULCS, szoveg);
+    const bajtok = szoveg.length > LINKBEN ? null : new TextEncoder().encode(szoveg);
+    const hossz = bajtok !== null ? bajtok.length : bajtSzam !== undefined ? bajtSzam :
+      new TextEncoder().encode(szoveg).length;
+    const linkben = hossz <= LINKBEN;
+    leirasResz = linkben ? ELOTAG + base64url(bajtok) : '';
+    cimetIr();
+    return { tarolva, linkben, bajtok: hossz };
+  }
+
   self.relsemaOldal.tarolas = Object.freeze({
+    LINKBEN,
     linkbol,
-    linketTorol,
+    linkNyelve: () => reszei().nyelv,
     leirastTarol,
     taroltLeiras: () => tarolt(KULCS),
     taroltNyelv: () => tarolt(NYELV),
-    nyelvetTarol: (nyelv) => tarol(NYELV, nyelv),
+    nyelvetTarol(ny) {
+      nyelv = ny;
+      tarol(NYELV, ny);
+      cimetIr();
+    },
+    // The text that an example or a repair replaced, or null once it is
+    // no longer to be brought back.
+    elozotTarol: (szoveg) => tarol(ELOZO, szoveg),
+    taroltElozo: () => tarolt(ELOZO),
   });
 })();

@@ -261,25 +261,86 @@ bizonyitas bizonyito::bizonyit(const attributumLista& Xbe, const attributumLista
     e.sorok.push_back({std::move(bal), std::move(jobb), sz, std::move(hiv), f});
     return static_cast<std::uint32_t>(e.sorok.size());
   };
-  attributumLista Sl = X;
-  S.urit();
-  for (std::uint32_t a : X) S.betesz(a);
-  std::uint32_t sHely = sor(X, X, szabaly::reflexivitas, {});
+  // The lines X -> W of the steps not yet joined by union, and the line
+  // X -> cur they were joined into (none yet: 0). A union is made only when
+  // a step or Y needs more than one line holds, so a dependency as written
+  // is proved by itself.
+  std::vector<std::pair<std::uint32_t, const attributumLista*>> nyitott;
+  std::uint32_t egyHely = 0;
+  attributumLista cur;
+  auto reszeListanak = [&](const attributumLista& A, const attributumLista& B) {
+    for (std::uint32_t a : A) {
+      if (std::find(B.begin(), B.end(), a) == B.end()) return false;
+    }
+    return true;
+  };
+  auto hozzavesz = [](attributumLista& C, const attributumLista& W) {
+    for (std::uint32_t b : W) {
+      if (std::find(C.begin(), C.end(), b) == C.end()) C.push_back(b);
+    }
+  };
+  // Returns the line of X -> cur, cur holding what it held, the open lines
+  // that give cel more and, when cel needs X's own attributes, X.
+  auto egyesit = [&](const attributumLista& cel) {
+    std::vector<std::pair<std::uint32_t, const attributumLista*>> kell, marad;
+    attributumLista van = egyHely ? cur : attributumLista{};
+    for (const auto& n : nyitott) {
+      bool ad = false;
+      for (std::uint32_t b : *n.second) {
+        ad = ad || (std::find(cel.begin(), cel.end(), b) != cel.end() &&
+                    std::find(van.begin(), van.end(), b) == van.end());
+      }
+      (ad ? kell : marad).push_back(n);
+      if (ad) hozzavesz(van, *n.second);
+    }
+    const bool xKell = !reszeListanak(cel, van);
+    std::size_t i = 0;
+    if (!egyHely) {
+      if (xKell || kell.empty()) {
+        cur = X, egyHely = sor(X, X, szabaly::reflexivitas, {});
+      } else {
+        cur = *kell[0].second, egyHely = kell[0].first, i = 1;
+      }
+    } else if (xKell && !reszeListanak(X, cur)) {
+      const std::uint32_t r = sor(X, X, szabaly::reflexivitas, {});
+      hozzavesz(cur, X);
+      egyHely = sor(X, cur, szabaly::unio, {egyHely, r});
+    }
+    for (; i < kell.size(); ++i) {
+      hozzavesz(cur, *kell[i].second);
+      egyHely = sor(X, cur, szabaly::unio, {egyHely, kell[i].first});
+    }
+    nyitott = std::move(marad);
+    return egyHely;
+  };
+  // Returns the line of X -> V, V within what the lines so far give.
+  auto kovetkezmeny = [&](const attributumLista& V) -> std::uint32_t {
+    if (reszeListanak(V, X)) return sor(X, V, szabaly::reflexivitas, {});
+    for (const auto& n : nyitott) {
+      if (!reszeListanak(V, *n.second)) continue;
+      return V.size() == n.second->size() && reszeListanak(*n.second, V)
+                 ? n.first
+                 : sor(X, V, szabaly::felbontas, {n.first});
+    }
+    const std::uint32_t h = egyesit(V);
+    return reszeListanak(cur, V) ? h : sor(X, V, szabaly::felbontas, {h});
+  };
   for (std::size_t i = 0; i < tuzelt.size(); ++i) {
     if (!hasznos[i]) continue;
     const std::uint32_t t = tuzelt[i];
     const attributumLista& V = b_->bal[t];
     const attributumLista& W = b_->jobb[t];
-    // V within S: when it is all of S, X -> S is already X -> V.
-    const std::uint32_t v = V.size() == Sl.size() ? sHely : sor(X, V, szabaly::felbontas, {sHely});
+    const bool azonos = reszeListanak(V, X) && reszeListanak(X, V);
+    const std::uint32_t v = azonos ? 0 : kovetkezmeny(V);
     const std::uint32_t g = sor(V, W, szabaly::adott, {}, t);
-    const std::uint32_t w = sor(X, W, szabaly::tranzitivitas, {v, g});
-    for (std::uint32_t b : W) {
-      if (S.betesz(b)) Sl.push_back(b);
-    }
-    sHely = sor(X, Sl, szabaly::unio, {sHely, w});
+    nyitott.emplace_back(azonos ? g : sor(X, W, szabaly::tranzitivitas, {v, g}), &W);
   }
-  if (Y.size() != Sl.size()) sor(X, Y, szabaly::felbontas, {sHely});
+  if (!egyHely && nyitott.empty()) {
+    sor(X, Y, szabaly::reflexivitas, {});
+  } else {
+    const std::uint32_t h = kovetkezmeny(Y);
+    if (h != e.sorok.size()) sor(X, Y, szabaly::felbontas, {h});
+  }
   return e;
 }
 

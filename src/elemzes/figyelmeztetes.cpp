@@ -125,7 +125,8 @@ std::string_view kodNeve(figyelmeztetesKod k) {
 bool olvasastValtoztat_e(figyelmeztetesKod k) {
   return k == figyelmeztetesKod::nyilKomponensben || k == figyelmeztetesKod::nyilAVegeUtan ||
          k == figyelmeztetesKod::utf16 || k == figyelmeztetesKod::pontosvesszo ||
-         k == figyelmeztetesKod::unicodeNyil || k == figyelmeztetesKod::tablazatExport;
+         k == figyelmeztetesKod::unicodeNyil || k == figyelmeztetesKod::tablazatExport ||
+         k == figyelmeztetesKod::szelenUres;
 }
 
 std::vector<figyelmeztetes> figyelmeztet(std::string_view szoveg) {

@@ -7,6 +7,7 @@
 
 #include "belyeg.h"
 #include "kepviselok.h"
+#include "vetites.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ struct listaHash {
 
 struct keret {
   std::uint64_t munka = 0, munkaKeret = UINT64_MAX, kulcsKeret = UINT64_MAX;
+  std::uint64_t tartasKeret = UINT64_MAX;
   bool elfogyott_e() const { return munka >= munkaKeret; }
 };
 
@@ -114,6 +116,9 @@ keret keretje(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
   keret k;
   if (n <= h.pontosHatar) return k;
   k.kulcsKeret = h.kulcsKeret;
+  k.tartasKeret = h.vetitesKeret
+                      ? h.vetitesKeret
+                      : 4 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 1'000'000;
   k.munkaKeret = h.munkaKeret
                      ? h.munkaKeret
                      : 64 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 50'000'000;
@@ -366,10 +371,12 @@ komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& rep, const a
 
 // The analysis of a component too large for its subsets. When nothing
 // leaves it (its closure is itself), the dependencies that fire inside it are
-// a cover of the projection; else each left side within it gives a
-// dependency of the projection, and the answer is partial.
+// a cover of the projection; else resolution gives one within the budget, and
+// past it each left side within R gives a dependency of the projection, and
+// the answer is partial.
 komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumLista& R,
-                               const std::vector<char>& fMag, const sorTabla& bal, keret& k) {
+                               const std::vector<char>& fMag, const sorTabla& bal,
+                               const sorTabla& jobb, keret& k) {
   komponensElemzes e;
   std::vector<char> benne(n, 0);
   for (std::uint32_t a : R) benne[a] = 1;
@@ -391,6 +398,7 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
     }
     std::sort(j.begin(), j.end());
   };
+  bool fedett = zart;
   if (zart) {
     for (std::uint32_t d : tuzelt) {
       if (lz.jobbja(d).empty()) continue;
@@ -398,6 +406,15 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
       e.jobb.hozzaad(lz.jobbja(d).begin(), lz.jobbja(d).end());
     }
   } else {
+    attributumLista Rs = R;
+    std::sort(Rs.begin(), Rs.end());
+    vetitesEredmeny v = vetit(n, Rs, bal, jobb, tuzelt, {k.munka, k.munkaKeret, k.tartasKeret});
+    if (v.teljes) {
+      fedett = true;
+      e.bal = std::move(v.bal), e.jobb = std::move(v.jobb);
+    }
+  }
+  if (!fedett) {
     e.teljes = false;
     lezartja(nullptr, nullptr);
     if (!j.empty()) e.bal.hozzaad(j.end(), j.end()), e.jobb.hozzaad(j.begin(), j.end());
@@ -415,7 +432,7 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
     }
   }
   std::vector<char> mag = fMag;
-  if (zart) {
+  if (fedett) {
     for (std::uint32_t d = 0; d < e.jobb.sorokSzama(); ++d) {
       for (std::uint32_t a : e.jobb.sor(d)) mag[a] = 0;
     }
@@ -424,11 +441,31 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
   kulcsEredmeny kulcsok = kulcsokKeresese(n, lz, R, mag, e.bal, e.jobb, k);
   e.kulcsok = std::move(kulcsok.lista);
   e.teljes = e.teljes && kulcsok.teljes;
-  if (!zart) return e;
+  if (!fedett) return e;
 
+  // A left side that lacks an attribute every key holds is no superkey, and
+  // attributes that imply each other one by one share their closure: a chain
+  // or a cycle then needs one closure, not one a dependency.
+  sorTabla gBal, gJobb;
+  const attributumLista gRep = kepviselok(n, e.bal, e.jobb, gBal, gJobb);
+  std::vector<std::int8_t> repSzuper(n, -1);
+  attributumLista kotelezo;
+  for (std::uint32_t a : R) {
+    if (mag[a]) kotelezo.push_back(a);
+  }
+  belyegHalmaz X_(n);
   auto szuperkulcs_e = [&](sorTabla::tartomany X) {
+    X_.urit();
+    for (std::uint32_t a : X) X_.betesz(a);
+    k.munka += X.size() + kotelezo.size();
+    for (std::uint32_t a : kotelezo) {
+      if (!X_.benne_e(a)) return false;
+    }
+    std::int8_t* tar = X.size() == 1 ? &repSzuper[gRep[X[0]]] : nullptr;
+    if (tar && *tar >= 0) return *tar == 1;
     lz.urit();
     lz.bovit(X.begin(), X.end(), k.munka);
+    if (tar) *tar = lz.kesz_e();
     return lz.kesz_e();
   };
   std::vector<char> nemSzuper(e.bal.sorokSzama(), 0);
@@ -522,7 +559,7 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
       kLz.celt(celok);
       e.push_back(reszhalmazokkal(kLz, rep, R, k));
     } else {
-      e.push_back(nagyKomponens(n, lz, R, mag, bal, k));
+      e.push_back(nagyKomponens(n, lz, R, mag, bal, jobb, k));
     }
   }
   return e;

@@ -9,7 +9,8 @@
 // polynomial per key. A component's projection of F+ comes from the closure
 // of each of its subsets while it is small; a larger one that no dependency
 // leaves (its closure is itself) has the dependencies inside it as a cover,
-// else the answer is flagged as partial.
+// and any other gets one by resolution (vetites.h), within the budget; past
+// it the answer is flagged as partial.
 
 #ifndef RELSEMA_KULCSOK_H_
 #define RELSEMA_KULCSOK_H_
@@ -32,6 +33,9 @@ struct elemzesHangolas {
   // component is analysed over all its subsets.
   std::size_t pontosHatar = 16;
   std::size_t reszhalmazHatar = 16;
+  // The dependencies a projection by resolution may hold at once; by default
+  // four times the size of the input plus a million.
+  std::uint64_t vetitesKeret = 0;
 };
 
 using attributumLista = std::vector<std::uint32_t>;

@@ -33,9 +33,40 @@ const char* kovetkezoForma(normalForma f) {
   return f == normalForma::haromNF ? "BCNF" : f == normalForma::ketNF ? "3NF" : "2NF";
 }
 
+std::string oldal(sorTabla::tartomany l, const fajlMagyarazat& m, const nevAlak& nev) {
+  std::string s;
+  std::size_t i = 0;
+  for (std::uint32_t a : l) {
+    if (i == kLatszoNevek) {
+      s += ",… (+" + std::to_string(l.size() - i) + ")";
+      break;
+    }
+    s += (i++ ? "," : "") + std::string(nev(m.nevek[a]));
+  }
+  return s;
+}
+
+// The cover of the projection on one line, as many dependencies as the text
+// shows of a list.
+std::string vetuletSora(const komponensElemzes& k, const fajlMagyarazat& m, const nevAlak& nev,
+                        bool hu) {
+  std::string s = hu ? "    vetület:" : "    projection:";
+  const std::uint32_t db = k.bal.sorokSzama();
+  if (db == 0) s += hu ? " nincs nem triviális függősége" : " no nontrivial dependency";
+  for (std::uint32_t d = 0; d < db; ++d) {
+    if (d == kLatszoLepesek) {
+      s += " … (+" + std::to_string(db - d) + ")";
+      break;
+    }
+    s += (d ? "; " : " ") + oldal(k.bal.sor(d), m, nev) + "->" + oldal(k.jobb.sor(d), m, nev);
+  }
+  if (!k.teljes) s += hu ? " (részleges: a keret elfogyott)" : " (partial: the budget ran out)";
+  return s + "\n";
+}
+
 }  // namespace
 
-std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny) {
+std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny, bool minden) {
   const bool hu = ny == nyelv::magyar;
   std::string s = (hu ? "Kulcsok: " : "Keys: ") + kulcsLista(m.kulcsok.lista, m, nev);
   if (!m.kulcsok.teljes) {
@@ -58,11 +89,12 @@ std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny) 
         f += (j ? "," : "") + std::string(nev(m.nevek[k.sertoBal[j]]));
       }
       f += "->" + std::string(nev(m.nevek[k.sertoJobb]));
-      s += (hu ? std::string("; a(z) ") + kovetkezoForma(k.forma) + " feltételét sérti: "
+      s += (hu ? std::string("; a ") + kovetkezoForma(k.forma) + " feltételét sérti: "
                : std::string("; breaks ") + kovetkezoForma(k.forma) + ": ") +
            f;
     }
     s += "\n";
+    if (minden) s += vetuletSora(k, m, nev, hu);
   }
   return s;
 }

@@ -12,8 +12,10 @@
 #include "nevalak.h"
 
 // Returns the line of the keys of all the attributes, then a line for each
-// component with its normal form, its keys and what breaks the next form.
-std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny);
+// component with its normal form, its keys and what breaks the next form;
+// with minden, under each the cover of its projection.
+std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny,
+                         bool minden = false);
 
 // Appends ,"kulcsok":…,"elsodlegesek":…,"komponensElemzes":[…] to ki;
 // szoveg appends one name as a JSON string.

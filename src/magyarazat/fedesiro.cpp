@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "nevelo.h"
+
 namespace {
 
 using nevLista = std::vector<std::string>;
@@ -259,8 +261,10 @@ std::string fedesSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
     const fuggosegMagyarazat& e = m.magyarazat[i];
     if (!e.ellenpeldaja.van || latott++ == kLatszoLepesek) continue;
-    const std::string sor = std::to_string(m.l.elsoFuggosegSor() + i);
-    s += (hu ? "Ellenpélda a(z) " + sor + ". sor függőségére (két sor, Z-n egyeznek):\n"
+    const std::size_t sorSzam = m.l.elsoFuggosegSor() + i;
+    const std::string sor = std::to_string(sorSzam);
+    s += (hu ? "Ellenpélda " + std::string(nevelo(sorSzam)) + " " + sor +
+                   ". sor függőségére (két sor, Z-n egyeznek):\n"
              : "Counterexample to the dependency on line " + sor +
                    " (two rows that agree on Z):\n") +
          relacioSorai(e.ellenpeldaja, N, nev, hu);

@@ -21,9 +21,9 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
     m.orzott = vizsgalo.orzi_e(i);
     if (m.orzott && melyek == levezetesek::elveszettek) continue;
     if (melyek == levezetesek::elveszettek) m.levezetes = vizsgalo.levezetes(i);
-    std::set<std::string_view> zben;
+    std::set<std::string_view> xben;
     for (const std::string& a : l.fuggosegek[i].first) {
-      if (zben.insert(a).second) m.elert.push_back(a);
+      if (xben.insert(a).second) m.elert.push_back(a);
     }
     for (const levezetesLepes& lepes : m.levezetes) {
       m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
@@ -31,9 +31,12 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
     m.elertSzam = m.elert.size();
     m.lepesSzam = m.levezetes.size();
     if (!m.orzott) {
-      zben.insert(m.elert.begin(), m.elert.end());
+      // Z can be far larger than Y: Y's names are looked up, Z's are not kept.
+      std::set<std::string_view> ymarad(l.fuggosegek[i].second.begin(),
+                                        l.fuggosegek[i].second.end());
+      for (std::size_t j = 0; j < m.elert.size() && !ymarad.empty(); ++j) ymarad.erase(m.elert[j]);
       for (const std::string& a : l.fuggosegek[i].second) {
-        if (zben.insert(a).second) m.hianyzik.push_back(a);
+        if (ymarad.erase(a)) m.hianyzik.push_back(a);
       }
     }
     if (melyek == levezetesek::elveszettek) {

@@ -6,6 +6,7 @@
 #include "elemzesiro.h"
 #include "fedesiro.h"
 #include "kodolas.h"
+#include "nevelo.h"
 #include "terviro.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::string vesztesegmentesSora(const vesztesegmentesEredmeny& v, const nevAlak&
   }
   if (v.igen) {
     const std::string sor = std::to_string(v.komponensHely + 1);
-    return hu ? "Veszteségmentes: igen, a(z) " + sor +
+    return hu ? "Veszteségmentes: igen, " + std::string(nevelo(v.komponensHely + 1)) + " " + sor +
                     ". sor komponensének sora lett végig kitüntetett\n"
               : "Lossless join: yes, the row of the component on line " + sor +
                     " became all distinguished\n";
@@ -78,8 +79,10 @@ std::string javitasSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
     if (j.fuggosegHely == javaslat::kKulcs) {
       s += hu ? "   (kulcs: ettől veszteségmentes)\n" : "   (a key: for the lossless join)\n";
     } else {
-      const std::string sor = std::to_string(m.l.elsoFuggosegSor() + j.fuggosegHely);
-      s += hu ? "   (a(z) " + sor + ". sor függőségéhez)\n" : "   (for line " + sor + ")\n";
+      const std::size_t sorSzam = m.l.elsoFuggosegSor() + j.fuggosegHely;
+      const std::string sor = std::to_string(sorSzam);
+      s += hu ? "   (" + std::string(nevelo(sorSzam)) + " " + sor + ". sor függőségéhez)\n"
+              : "   (for line " + sor + ")\n";
     }
   }
   if (!m.javitas.teljes) {
@@ -243,7 +246,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
       s += figyelmeztetesSzovege(f, nev, ny) + " [" + std::string(kodNeve(f.kod)) + "]\n";
     }
   }
-  s += elemzesSorai(m, nev, ny);
+  s += elemzesSorai(m, nev, ny, minden);
   return s;
 }
 

@@ -6,6 +6,7 @@
 // folder stands for its .txt files, - for standard input; several files end
 // in a table.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,14 +15,19 @@
 #include <utility>
 #include <vector>
 
+#include "egeszfajl.h"
+#include "ertekelesiro.h"
 #include "fedesiro.h"
+#include "feladatfuttatas.h"
 #include "futtatas.h"
+#include "gyakorlat.h"
 #include "jsoniro.h"
 #include "kodolas.h"
 #include "konzol.h"
 #include "magyarazat.h"
+#include "magyarazkapcsolok.h"
 #include "nevalak.h"
-#include "sugo.h"
+#include "nevelo.h"
 #include "szovegiro.h"
 #include "utvonal.h"
 
@@ -40,98 +46,6 @@ int _dowildcard = -1;
 #endif
 
 namespace {
-
-// What goes to standard output; the last option given wins.
-enum class kimenetMod { szoveg, json, tabla, csv };
-
-struct beallitasok {
-  kimenetMod mod = kimenetMod::szoveg;
-  bool minden = false, sugo = false, verzio = false;
-  nyelv ny = nyelv::angol;
-  std::vector<const char*> fajlok;
-  std::string hibas;  // an option not understood
-  bool bizonyit = false;
-  std::string cel;  // the dependency that --bizonyit proves
-};
-
-nyelv kornyezetNyelve() { return magyarKornyezet_e() ? nyelv::magyar : nyelv::angol; }
-
-beallitasok ertelmez(int argc, char* argv[]) {
-  beallitasok b;
-  b.ny = kornyezetNyelve();
-  bool csakFajl = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (csakFajl || a.empty() || a[0] != '-' || a == "-") {
-      b.fajlok.push_back(argv[i]);
-    } else if (a == "--") {
-      csakFajl = true;
-    } else if (a == "--json") {
-      b.mod = kimenetMod::json;
-    } else if (a == "--tabla" || a == "--table") {
-      b.mod = kimenetMod::tabla;
-    } else if (a == "--csv") {
-      b.mod = kimenetMod::csv;
-    } else if (a == "--minden" || a == "--all") {
-      b.minden = true;
-    } else if ((a == "--bizonyit" || a == "--prove") && i + 1 < argc &&
-               std::string(argv[i + 1]).find("->") != std::string::npos) {
-      b.bizonyit = true;
-      b.cel = argv[++i];
-    } else if (a == "--magyar" || a == "--nyelv=hu" || a == "--lang=hu") {
-      b.ny = nyelv::magyar;
-    } else if (a == "--angol" || a == "--nyelv=en" || a == "--lang=en") {
-      b.ny = nyelv::angol;
-    } else if (a == "--help" || a == "-h") {
-      b.sugo = true;
-    } else if (a == "--version") {
-      b.verzio = true;
-    } else if (b.hibas.empty()) {
-      b.hibas = a;
-    }
-  }
-  return b;
-}
-
-const char* sugo(nyelv ny) {
-  if (ny == nyelv::magyar) {
-    return "Használat: relsema-magyaraz [kapcsolók] LEÍRÁS...\n"
-           "Megmagyarázza, miért őrzi meg vagy nem a felbontás a függőségeket.\n"
-           "A LEÍRÁS lehet fájl, mappa (a benne levő .txt fájlok név szerint) vagy -\n"
-           "(a szabványos bemenet).\n\n"
-           "  --minden, --all    a megőrzött függőségeket is lépésenként mutatja, és a\n"
-           "                     3NF-szintézis és a BCNF-felbontás lépéseit, a minimális\n"
-           "                     fedést, az ellenpéldákat, a bizonyításokat\n"
-           "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
-           "                     bebizonyítja X->Y-t az Armstrong-axiómákkal, ha következik\n"
-           "  --json             egyetlen JSON dokumentumot ír\n"
-           "  --tabla, --table   csak az összesítő táblázatot írja\n"
-           "  --csv              az összesítő táblázatot CSV-ként írja\n"
-           "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
-           "                     a szöveg nyelve (alapból a locale szerint)\n"
-           "  -h, --help, --version\n\n"
-           "Kilépési érték: 0, ha minden leírás függőségőrző; 1, ha valamelyik nem;\n"
-           "2, ha egy fájl nem olvasható vagy hibás, vagy a kimenet nem írható.\n";
-  }
-  return "Usage: relsema-magyaraz [options] DESCRIPTION...\n"
-         "Explains why a decomposition preserves its dependencies, or does not.\n"
-         "A DESCRIPTION is a file, a folder (its .txt files, in name order) or -\n"
-         "(standard input).\n\n"
-         "  --minden, --all    show the preserved dependencies step by step too, and the\n"
-         "                     steps of the 3NF synthesis and the BCNF decomposition, the\n"
-         "                     minimal cover, the counterexamples and the proofs\n"
-         "  --bizonyit \"X->Y\", --prove \"X->Y\"\n"
-         "                     prove X->Y by Armstrong's axioms when it follows\n"
-         "  --json             write one JSON document\n"
-         "  --tabla, --table   write only the table of the files\n"
-         "  --csv              write the table of the files as CSV\n"
-         "  --magyar, --angol, --nyelv=hu|en, --lang=hu|en\n"
-         "                     the language (by default from the locale)\n"
-         "  -h, --help, --version\n\n"
-         "Exit status: 0 when every description preserves its dependencies, 1 when\n"
-         "some does not, 2 when a file cannot be read or is refused, or the output\n"
-         "cannot be written.\n";
-}
 
 // Set once a write to standard output fails: the output is then incomplete,
 // and the status must say so even if the verdicts were good.
@@ -165,29 +79,70 @@ olvasas bemenetOlvas() {
   return bajtokbolOlvas(std::move(bajtok));
 }
 
-int vegrehajt(const beallitasok& b) {
-  if (b.sugo) {
-    kiir(sugo(b.ny), stdout);
-    return 0;
-  }
-  if (b.verzio) {
-    kiir(std::string("relsema-magyaraz ") + RELSEMA_VERZIO + "\n", stdout);
-    return 0;
-  }
-  if (!b.hibas.empty() || b.fajlok.empty()) {
-    if (!b.hibas.empty()) {
-      kiir((b.ny == nyelv::magyar ? "ismeretlen kapcsoló: " : "unknown option: ") + b.hibas + "\n",
-           stderr);
-    }
-    kiir(sugo(b.ny), stderr);
+// --gyakorlat: the exercise to standard output, its key to the file of
+// --kulcs: the document that --json gives for the exercise read from
+// standard input, so that the two can be compared byte for byte.
+int gyakorlatotIr(const beallitasok& b) {
+  const bool hu = b.ny == nyelv::magyar;
+  if (!b.vanMag) {
+    kiir(hu ? "relsema-magyaraz: a --gyakorlat mellé kell a --mag N is\n"
+            : "relsema-magyaraz: --gyakorlat needs --mag N\n",
+         stderr);
     return 2;
   }
+  if (!b.fajlok.empty() || b.mod != kimenetMod::szoveg || b.minden || b.bizonyit) {
+    kiir(hu ? "relsema-magyaraz: a --gyakorlat nem kap LEÍRÁST, és nem megy a --json, --tabla, "
+              "--csv, --minden, --bizonyit kapcsolókkal\n"
+            : "relsema-magyaraz: --gyakorlat takes no DESCRIPTION, nor --json, --tabla, --csv, "
+              "--minden, --bizonyit\n",
+         stderr);
+    return 2;
+  }
+  if (b.keres.attributumok < legkevesebbAttributum(b.keres.tulajdonsag)) {
+    const std::string db = std::to_string(legkevesebbAttributum(b.keres.tulajdonsag));
+    // Only harmadikNemBcnf has a larger least size.
+    kiir(hu ? "relsema-magyaraz: a " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) +
+                  " gyakorlathoz legalább " + db + " attribútum kell\n"
+            : "relsema-magyaraz: " + std::string(tulajdonsagNeve(b.keres.tulajdonsag)) + " needs " +
+                  db + " attributes at least\n",
+         stderr);
+    return 2;
+  }
+  const gyakorlat g = gyakorlatKeszit(b.keres);
+  if (!g.van) {
+    const std::string tul = tulajdonsagNeve(b.keres.tulajdonsag), mag = std::to_string(b.keres.mag),
+                      db = std::to_string(g.probak);
+    kiir(hu ? "relsema-magyaraz: " + std::string(nevelo(b.keres.mag)) + " " + mag + ". mag " + db +
+                  " jelöltje közt nincs " + tul +
+                  " tulajdonságú gyakorlat; próbáljon más magot vagy méretet\n"
+            : "relsema-magyaraz: none of the " + db + " candidates of seed " + mag + " is " + tul +
+                  "; try another seed or size\n",
+         stderr);
+    return 2;
+  }
+  if (!b.kulcs.empty()) {
+    std::vector<fajlMagyarazat> mind;
+    mind.push_back(futtat("-", bajtokbolOlvas(g.szoveg), futtatasMod::magyarazva).magyarazat);
+    egeszFajl f;
+    bool jo = f.megnyit(b.kulcs.c_str());
+    if (jo) {
+      f.ir(magyarazatJson(mind, b.ny));
+      jo = f.befejez();
+    }
+    if (!jo) {
+      kiir(b.kulcs + (hu ? ": a kulcs nem írható\n" : ": cannot write the key\n"), stderr);
+      return 2;
+    }
+  }
+  kiir(g.szoveg, stdout);
+  return 0;
+}
+
+// The files of the operands: a folder stands for its .txt files. Sets
+// allapot to 2 for a folder that cannot be read or holds none.
+std::vector<std::string> operandusFajljai(const beallitasok& b, bool& mappaVolt, int& allapot) {
   const bool hu = b.ny == nyelv::magyar;
-  std::vector<fajlMagyarazat> mind;
-  int allapot = 0;
-  // A folder stands for its .txt files.
   std::vector<std::string> fajlok;
-  bool mappaVolt = false;
   for (const char* operandus : b.fajlok) {
     if (std::strcmp(operandus, "-") == 0 || !mappa_e(operandus)) {
       fajlok.push_back(operandus);
@@ -214,6 +169,99 @@ int vegrehajt(const beallitasok& b) {
     if (eleje.back() != '/' && eleje.back() != '\\') eleje += '/';
     for (const std::string& nev : nevek) fajlok.push_back(eleje + nev);
   }
+  return fajlok;
+}
+
+olvasas olvas(const std::string& fajl) {
+  return fajl == "-" ? bemenetOlvas() : fajlbolOlvas(fajl.c_str());
+}
+
+// --feladat: each answer marked against the task.
+int ertekelesFuttatasa(const beallitasok& b) {
+  const bool hu = b.ny == nyelv::magyar;
+  int allapot = 0;
+  bool mappaVolt = false;
+  const std::vector<std::string> fajlok = operandusFajljai(b, mappaVolt, allapot);
+  leiras feladat;
+  std::string hiba;
+  if (!feladatBeolvas(olvas(b.feladat), feladat, hiba, b.ny)) {
+    kiir(std::string(b.feladat) + ": " + hiba + "\n", stderr);
+    return 2;
+  }
+  const bool tobb = fajlok.size() > 1 || mappaVolt;
+  std::vector<valaszErtekeles> mind;
+  for (const std::string& fajl : fajlok) {
+    try {
+      mind.push_back(valasztErtekel(fajl, olvas(fajl), feladat, b.forma));
+    } catch (const std::bad_alloc&) {
+      valaszErtekeles v;
+      v.fajl = fajl, v.allapot = 1, v.hiba = hu ? "elfogyott a memória" : "out of memory";
+      mind.push_back(std::move(v));
+    }
+    const valaszErtekeles& v = mind.back();
+    if (v.allapot != 0) {
+      kiir(v.fajl + ": " + v.hiba + "\n", stderr);
+      allapot = 2;
+    } else if (!v.e.rendben && allapot == 0) {
+      allapot = 1;
+    }
+    if (b.mod != kimenetMod::szoveg) continue;
+    if (tobb) kiir("== " + lathatoAlak(utf8Kent(v.fajl, utf8_e(v.fajl))) + "\n", stdout);
+    if (v.allapot == 0) kiir(ertekelesSzovege(v, b.ny), stdout);
+    if (std::fflush(stdout) != 0) kimenetHibas = true;
+  }
+  switch (b.mod) {
+    case kimenetMod::json:
+      kiir(ertekelesJson(b.feladat, b.forma, mind), stdout);
+      break;
+    case kimenetMod::tabla:
+      kiir(osztalyLista(mind, b.ny), stdout);
+      break;
+    case kimenetMod::csv:
+      kiir(osztalyListaCsv(mind, b.ny), stdout);
+      break;
+    case kimenetMod::szoveg:
+      if (tobb) kiir("\n" + osztalyLista(mind, b.ny), stdout);
+      break;
+  }
+  return allapot;
+}
+
+int vegrehajt(const beallitasok& b) {
+  if (b.sugo) {
+    kiir(magyarazSugo(b.ny), stdout);
+    return 0;
+  }
+  if (b.verzio) {
+    kiir(std::string("relsema-magyaraz ") + RELSEMA_VERZIO + "\n", stdout);
+    return 0;
+  }
+  if (!b.hibasErtek.empty() && b.hibas.empty()) {
+    kiir((b.ny == nyelv::magyar ? "hibás érték: " : "bad value: ") + b.hibasErtek + "\n", stderr);
+    kiir(magyarazSugo(b.ny), stderr);
+    return 2;
+  }
+  if (!b.gyakorlat && !b.gyakorlatKapcsolok.empty() && b.hibas.empty()) {
+    kiir(b.gyakorlatKapcsolok.front() + (b.ny == nyelv::magyar ? ": csak a --gyakorlat mellett\n"
+                                                               : ": only with --gyakorlat\n"),
+         stderr);
+    return 2;
+  }
+  if (b.gyakorlat && b.hibas.empty()) return gyakorlatotIr(b);
+  if (!b.hibas.empty() || b.fajlok.empty()) {
+    if (!b.hibas.empty()) {
+      kiir((b.ny == nyelv::magyar ? "ismeretlen kapcsoló: " : "unknown option: ") + b.hibas + "\n",
+           stderr);
+    }
+    kiir(magyarazSugo(b.ny), stderr);
+    return 2;
+  }
+  if (b.feladat != nullptr) return ertekelesFuttatasa(b);
+  const bool hu = b.ny == nyelv::magyar;
+  std::vector<fajlMagyarazat> mind;
+  int allapot = 0;
+  bool mappaVolt = false;
+  const std::vector<std::string> fajlok = operandusFajljai(b, mappaVolt, allapot);
   const bool tobb = fajlok.size() > 1 || mappaVolt;
   // The text without --minden shows no preserved dependency's steps.
   const futtatasMod mod = b.mod == kimenetMod::json || b.minden ? futtatasMod::magyarazva

@@ -62,7 +62,8 @@ constexpr const char* kHasznalat =
     "  Hib\xc3\xa1s kimeneti f\xc3\xa1jl!       REPORT cannot be written completely\n"
     "  Kev\xc3\xa9s mem\xc3\xb3ria!             memory ran out\n"
     "The exit status is 0 when the report was written.\n"
-    "relsema-magyaraz DESCRIPTION explains the verdict.\n";
+    "relsema-magyaraz DESCRIPTION explains the verdict;\n"
+    "relsema-magyaraz --feladat TASK ANSWER... marks answers against a task.\n";
 
 int futtat(int argc, char* argv[]) {
   // As the only operand; anywhere else they are file names.

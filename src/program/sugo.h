@@ -34,7 +34,9 @@ inline constexpr const char* kHasznalatMagyarul =
     "  Hibás kimeneti fájl!       a JELENTÉS nem írható meg teljesen\n"
     "  Kevés memória!             elfogyott a memória\n"
     "A kilépési érték 0, ha a jelentés elkészült.\n"
-    "A relsema-magyaraz LEÍRÁS megmagyarázza az ítéletet.\n";
+    "A relsema-magyaraz LEÍRÁS megmagyarázza az ítéletet, a\n"
+    "relsema-magyaraz --feladat FELADAT VÁLASZ... a feladathoz méri és pontozza\n"
+    "a válaszokat.\n";
 
 // Shown when a double-click opened the window, before it waits.
 inline constexpr const char* kBezarasMagyarul = "\n\nAz ablak bezárásához nyomja meg az Entert.\n";

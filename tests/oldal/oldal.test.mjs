@@ -102,7 +102,7 @@ before(async () => {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
-  kornyezet = await bongeszo.newContext({ acceptDownloads: true, viewport: { width: 1366, height: 768 } });
+  kornyezet = await bongeszo.newContext({ locale: 'hu-HU', acceptDownloads: true, viewport: { width: 1366, height: 768 } });
   lap = await ujLap();
 });
 
@@ -171,7 +171,7 @@ describe('the page', () => {
       'Kezdetben Z a bal oldal: D.',
       'A 3. sor komponense (R3) hozzáadja: C. Z mérete 2.',
       'A 2. sor komponense (R2) hozzáadja: B. Z mérete 3.',
-      'A 1. sor komponense (R1) hozzáadja: A. Z mérete 4.',
+      'Az 1. sor komponense (R1) hozzáadja: A. Z mérete 4.',
       'Z tartalmazza a jobb oldalt, tehát a függőség megőrzött.',
     ]);
     // Rows R1..R3, columns A..D: X for the left side, the step that added
@@ -192,6 +192,9 @@ describe('the page', () => {
       'Figyelmeztetés: 3 – lehet, hogy elírás van a leírásban.');
     const lista = await lap.$$eval('#figyelmeztetesek li', (t) => t.map((l) => l.textContent.split(':')[0]));
     assert.deepEqual(lista, ['5. sor', '5. sor', '6. sor']);
+    // The codes are for scripts: in data-kod, not in the text.
+    const kodok = await lap.$$eval('#figyelmeztetesek li', (t) => t.map((l) => [l.dataset.kod, l.textContent.includes(l.dataset.kod)]));
+    assert.ok(kodok.every(([kod, szovegben]) => kod && !szovegben), JSON.stringify(kodok));
     const jelolt = await lap.$$eval('#sorszamok .figyelt', (t) => t.map((s) => s.textContent));
     assert.deepEqual(jelolt, ['! 5', '! 6']);
   });
@@ -207,7 +210,8 @@ describe('the page', () => {
     assert.equal(await lap.getAttribute('#eredmeny', 'data-allapot'), 'szamol');
     await kesz(lap);
     assert.ok(await lap.isVisible('#hiba'));
-    assert.equal(await lap.textContent('#hiba'), 'Hibás függőség (4. sor)!');
+    assert.equal(await lap.textContent('#hiba'), 'Hibás függőség (4. sor)! A program elutasítja a ' +
+      'fájlt: a 4. sor a függőségek között van, de nincs benne „->”.');
     assert.equal(await lap.textContent('#hibasSor'), '4. sor: B');
     assert.equal(await lap.textContent('#itelet'), '–');
     assert.ok(await lap.isHidden('#fuggosegResz'));
@@ -255,7 +259,7 @@ describe('the page', () => {
   });
 
   test('keeps the description across a reload and in a link that opens it', async () => {
-    const k = await bongeszo.newContext();
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
     const l = await ujLap(k);
     await beir(l, 'X,Y\n\nX->Y\n');
     await l.waitForFunction(() => location.hash.startsWith('#leiras='));
@@ -265,7 +269,7 @@ describe('the page', () => {
     assert.equal(await l.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
     await k.close();
     // Opened elsewhere, the link shows that description.
-    const masik = await bongeszo.newContext();
+    const masik = await bongeszo.newContext({ locale: 'hu-HU' });
     const m = await ujLap(masik, link);
     assert.equal(await m.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
     await m.waitForFunction(() => document.querySelector('#itelet').textContent === 'függőségőrző');
@@ -300,6 +304,25 @@ describe('the page', () => {
     assert.deepEqual([...fs.readFileSync(await letoltes.path())], programmal(bajtok).jelentes);
   });
 
+  test('prints the marks readably without background graphics', async () => {
+    await beir(lap, 'A,C\nB,C\n\nA,B->C\nA->A\n');
+    await lap.click('#fuggosegek tbody tr.elveszett .valaszto');
+    await lap.emulateMedia({ media: 'print' });
+    // Without backgrounds only text colour and borders print.
+    const jelek = await lap.$$eval('#tabla td.bal, #tabla td.hianyzik, #tablo td.megkul', (t) => t.map((c) => {
+      const s = getComputedStyle(c);
+      return [c.textContent, s.color, parseFloat(s.borderTopWidth) > 0];
+    }));
+    assert.ok(jelek.length > 0);
+    for (const [jel, szin, keret] of jelek) {
+      assert.equal(szin, 'rgb(0, 0, 0)', jel);
+      assert.ok(keret, jel);
+    }
+    assert.ok(await lap.isHidden('#csakElveszett'));
+    assert.ok(await lap.$eval('label.szuro', (e) => getComputedStyle(e).display === 'none'));
+    await lap.emulateMedia({ media: 'screen' });
+  });
+
   test('prints the input, the verdict and the tables, without buttons', async () => {
     await beir(lap, 'A,C\nB,C\n\nA,B->C\n');
     await lap.emulateMedia({ media: 'print' });
@@ -312,6 +335,198 @@ describe('the page', () => {
     }
     await lap.emulateMedia({ media: 'screen' });
   });
+});
+
+describe('no lost work', () => {
+  test('an example chosen by one arrow key on the closed menu is undone, also after a reload', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await beir(l, 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    await l.focus('#peldak');
+    await l.keyboard.press('ArrowDown');
+    await kesz(l);
+    assert.notEqual(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    // Examples are named by titles, not file names.
+    assert.ok((await l.$$eval('#peldak option', (o) => o.map((e) => e.textContent))).every((c) => !c.endsWith('.txt')));
+    assert.ok(await l.isVisible('#visszavonGomb'));
+    assert.equal(await l.evaluate(() => document.activeElement.id), 'peldak');
+    // The browser's own undo in the editor brings the typed text back too.
+    await l.focus('#leiras');
+    await l.keyboard.press('Control+z');
+    assert.equal(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    await kesz(l);
+    await l.focus('#peldak');
+    await l.keyboard.press('ArrowDown');
+    await kesz(l);
+    assert.notEqual(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    await l.reload();
+    await l.evaluate(() => window.relsemaKesz);
+    await l.click('#visszavonGomb');
+    await kesz(l);
+    assert.equal(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    assert.ok(await l.isHidden('#visszavonSor'));
+    await l.reload();
+    await l.evaluate(() => window.relsemaKesz);
+    assert.equal(await l.inputValue('#leiras'), 'SAJAT,SZOVEG\n\nSAJAT->SZOVEG\n');
+    await k.close();
+  });
+
+  test('the repair keeps the chosen dependency by its text, moves the focus to the result, and is undone', async () => {
+    const szoveg = 'A,B\nC,D\n\nA->C\nB->D\nA->B\n';
+    await beir(lap, szoveg);
+    await lap.click('#fuggosegek tbody tr:nth-child(3) .valaszto');
+    assert.match(await lap.textContent('#levezetesFej'), /A -> B/);
+    await lap.click('#javitasGomb');
+    await kesz(lap);
+    assert.notEqual(await lap.inputValue('#leiras'), szoveg);
+    assert.match(await lap.textContent('#levezetesFej'), /, A -> B, megőrzött/);
+    assert.equal(await lap.$eval('#fuggosegek tr.valasztott .valaszto', (b) => b.textContent), 'A -> B');
+    assert.equal(await lap.evaluate(() => document.activeElement.id), 'eredmenyCim');
+    await lap.click('#visszavonGomb');
+    await kesz(lap);
+    assert.equal(await lap.inputValue('#leiras'), szoveg);
+  });
+
+  test('a description too long for a link says so and offers the file; the link carries the language', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU', acceptDownloads: true });
+    const l = await ujLap(k);
+    let hosszu = '';
+    for (let i = 0; hosszu.length < 5000; ++i) hosszu += `Attributum${i},Masik${i}\n`;
+    hosszu += '\nAttributum1->Masik1\n';
+    await beir(l, hosszu);
+    assert.ok(await l.isVisible('#linkMegjegyzes'));
+    assert.match(await l.textContent('#linkMegjegyzes'), new RegExp(`\\(${Buffer.byteLength(hosszu)} bájt\\)`));
+    assert.ok(await l.isDisabled('#linkMasolas'));
+    assert.doesNotMatch(await l.evaluate(() => location.hash), /leiras=/);
+    const [letoltes] = await Promise.all([l.waitForEvent('download'), l.click('#leirasLetoltes')]);
+    assert.equal(fs.readFileSync(await letoltes.path()).toString(), hosszu);
+    // A short one: the link holds it and the language, and the button copies it.
+    await beir(l, 'X,Y\n\nX->Y\n');
+    await l.click('#nyelvEn');
+    assert.ok(await l.isHidden('#linkMegjegyzes'));
+    await l.click('#linkMasolas');
+    await l.waitForFunction(() => document.querySelector('#linkAllapot').textContent !== '');
+    const link = await l.evaluate(() => location.href);
+    assert.match(link, /#leiras=[A-Za-z0-9_-]+&nyelv=en$/);
+    const masik = await bongeszo.newContext({ locale: 'hu-HU' });
+    const m = await ujLap(masik, link);
+    await kesz(m);
+    assert.equal(await m.getAttribute('html', 'lang'), 'en');
+    assert.equal(await m.inputValue('#leiras'), 'X,Y\n\nX->Y\n');
+    await masik.close();
+    await k.close();
+  });
+
+  test('a description the storage cannot hold is said to be lost at a reload', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    await k.addInitScript(() => {
+      const eredeti = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (kulcs, ertek) {
+        if (String(ertek).length > 1000) throw new DOMException('full', 'QuotaExceededError');
+        return eredeti.call(this, kulcs, ertek);
+      };
+    });
+    const l = await ujLap(k);
+    await beir(l, 'A,B\n\nA->B\n');
+    assert.ok(await l.isHidden('#tarolasMegjegyzes'));
+    await beir(l, 'A,B\n\nA->B\n' + 'C,D\n'.repeat(400));
+    assert.ok(await l.isVisible('#tarolasMegjegyzes'));
+    await k.close();
+  });
+});
+
+describe('what a screen reader hears', () => {
+  test('nothing while a line is typed; once typing pauses; a chosen row with its derivation', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await kesz(l);
+    await l.waitForTimeout(1200);
+    await l.evaluate(() => {
+      window.hallott = [];
+      new MutationObserver(() => window.hallott.push(document.querySelector('#hirado').textContent))
+        .observe(document.querySelector('#hirado'), { childList: true, characterData: true, subtree: true });
+    });
+    await l.fill('#leiras', '');
+    await l.focus('#leiras');
+    await l.keyboard.type('A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\n', { delay: 60 });
+    const gepeles = await l.evaluate(() => window.hallott.filter((h) => h !== ''));
+    assert.deepEqual(gepeles, [], 'spoke while typing');
+    await l.waitForFunction(() => window.hallott.some((h) => h !== ''), null, { timeout: 5000 });
+    const hallott = await l.evaluate(() => window.hallott.filter((h) => h !== ''));
+    assert.equal(hallott.length, 1, JSON.stringify(hallott));
+    assert.match(hallott[0], /^Ítélet: függőségőrző Megőrzött: 3/);
+    await l.click('#fuggosegek tbody tr:nth-child(2) .valaszto');
+    assert.equal(await l.textContent('#hirado'), 'B -> C: megőrzött; a levezetése lent látható.');
+    await k.close();
+  });
+});
+
+describe('language', () => {
+  test('the article before numbers, English plurals, the browser\'s language at first visit', async () => {
+    // Read aloud: egy, öt, ötven, ötszáz, ezer, egymillió begin with a vowel.
+    const esetek = [[0, 'a'], [1, 'az'], [2, 'a'], [5, 'az'], [9, 'a'], [10, 'a'], [11, 'a'], [15, 'a'],
+      [50, 'az'], [55, 'az'], [100, 'a'], [105, 'a'], [500, 'az'], [1000, 'az'], [1500, 'az'],
+      [2000, 'a'], [5000, 'az'], [10000, 'a'], [50000, 'az'], [100000, 'a'], [500000, 'az'],
+      [1000000, 'az'], [2000000, 'a']];
+    for (const [n, nevelo] of esetek) {
+      assert.equal(await lap.evaluate((x) => window.relsemaOldal.szovegek.nevelo(x), n), nevelo, String(n));
+    }
+    const k = await bongeszo.newContext({ locale: 'en-US' });
+    const l = await ujLap(k);
+    await beir(l, 'A,B\n\nA->B\n');
+    assert.equal(await l.getAttribute('html', 'lang'), 'en');
+    assert.equal(await l.textContent('#szamok'), 'Preserved: 1, lost: 0 (1 dependency).');
+    // A refused line is explained in the language chosen, and so are the slips.
+    await beir(l, 'A,B\n\nA->B\nB\n');
+    assert.match(await l.textContent('#hiba'), /line 4 is in the dependency section/);
+    await l.click('#nyelvHu');
+    await kesz(l);
+    assert.match(await l.textContent('#hiba'), /a 4\. sor a függőségek között van/);
+    await k.close();
+  });
+});
+
+describe('slips', () => {
+  const utf16 = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from('A,B\nB,C\n\nA->B\n', 'utf16le')]);
+  // The file, the slip told first (with its line), the text after its fix
+  // (null: no fix is certain) and the verdict's class then.
+  const esetek = [
+    ['blanks at the edge of names', 'A, B\n\nA -> B\n', 'szelen-ures', 1, 'A,B\n\nA->B\n', 'orzo'],
+    ['a missing empty line', 'A,B\nB,C\nA->B\nB->C\n', 'nyil-komponensben', 3,
+      'A,B\nB,C\n\nA->B\nB->C\n', 'orzo'],
+    ['UTF-16', utf16, 'utf16', 0, 'A,B\nB,C\n\nA->B\n', 'orzo'],
+    ['no dependency', 'A,B\nB,C\n', 'nincs-fuggoseg', 0, null],
+    ['an empty file', '', 'nincs-fuggoseg', 0, null],
+    ['a spreadsheet export', 'Nev;Kor;Varos\nAnna;12;Pecs\nBela;13;Gyor\n', 'tablazat-export', 0, null],
+    ['a missing empty line and one further on', 'A,B\nA->B\n\nB->A\n', 'nyil-komponensben', 2, null],
+  ];
+  for (const [nev, fajl, kod, sor, javitva, itelet] of esetek) {
+    test(`${nev}: told first, the verdict marked as about the file as read, no repair`, async () => {
+      await lap.setInputFiles('#fajl', { name: 'leiras.txt', mimeType: 'text/plain', buffer: Buffer.from(fajl) });
+      await lap.waitForFunction(() => document.querySelector('#forras').textContent !== '');
+      await kesz(lap);
+      const elso = await lap.$eval('#elcsuszasok li', (li) => [li.dataset.kod, li.dataset.sor || '0']);
+      assert.deepEqual(elso, [kod, String(sor)], nev);
+      // Before the verdict, in words with the line, and no code in them.
+      assert.ok(await lap.$eval('#elcsuszasResz', (e) => !!(e.compareDocumentPosition(
+        document.querySelector('#itelet')) & Node.DOCUMENT_POSITION_FOLLOWING)));
+      const szoveg = await lap.textContent('#elcsuszasok li span');
+      if (sor > 0) assert.match(szoveg, new RegExp(`^(A|Az) ${sor}\\. sor`), szoveg);
+      assert.doesNotMatch(szoveg, /\[|-fuggoseg|-ures/);
+      assert.ok(await lap.isVisible('#olvasott'));
+      assert.equal(await lap.getAttribute('#itelet', 'class'), 'jelzett');
+      assert.ok(await lap.isHidden('#javitasResz'));
+      const gomb = await lap.$('#elcsuszasok button[data-javitas]');
+      assert.equal(gomb !== null, javitva !== null, 'a fix offered');
+      if (javitva === null) return;
+      await gomb.click();
+      await kesz(lap);
+      assert.equal(await lap.inputValue('#leiras'), javitva);
+      assert.ok(await lap.isHidden('#elcsuszasResz'));
+      assert.equal(await lap.getAttribute('#itelet', 'class'), itelet);
+      assert.equal(await lap.evaluate(() => document.activeElement.id), 'eredmenyCim');
+    });
+  }
 });
 
 describe('the worker', () => {
@@ -343,7 +558,7 @@ describe('the worker', () => {
 
   for (const [nev, munkas, varhato] of esetek) {
     test(`the page shows and downloads the same ${nev}`, async () => {
-      const k = await bongeszo.newContext({ acceptDownloads: true });
+      const k = await bongeszo.newContext({ locale: 'hu-HU', acceptDownloads: true });
       await k.addInitScript(munkas);
       await k.addInitScript(szamlalo);
       const l = await ujLap(k);
@@ -368,7 +583,7 @@ describe('the worker', () => {
 
 describe('for everyone', () => {
   test('breaks no WCAG 2.1 A or AA rule: first view, a lost dependency, an error, warnings, a phone', async () => {
-    const k = await bongeszo.newContext({ viewport: { width: 1366, height: 768 } });
+    const k = await bongeszo.newContext({ locale: 'hu-HU', viewport: { width: 1366, height: 768 } });
     const l = await ujLap(k);
     await kesz(l);
     assert.deepEqual(await akadalyok(l), [], 'first view');
@@ -379,36 +594,169 @@ describe('for everyone', () => {
     assert.deepEqual(await akadalyok(l), [], 'an error');
     await beir(l, 'A,B\nB,C\n\nA->B\nB ->C\nC->D\n');
     assert.deepEqual(await akadalyok(l), [], 'warnings');
+    await beir(l, 'A, B\n\nA -> B\n');
+    assert.ok(await l.isVisible('#elcsuszasResz'));
+    assert.deepEqual(await akadalyok(l), [], 'a slip');
+    await l.selectOption('#peldak', 'gyuru.txt');
+    await kesz(l);
+    assert.ok(await l.isVisible('#visszavonSor'));
+    assert.deepEqual(await akadalyok(l), [], 'an example to undo');
+    await l.setInputFiles('#fajl', { name: 'nagy.txt', mimeType: 'text/plain',
+      buffer: Buffer.from('A,B\n'.repeat(20000) + '\nA->B\n') });
+    await l.waitForFunction(() => !document.querySelector('#nagyFajl').hidden);
+    await kesz(l);
+    assert.deepEqual(await akadalyok(l), [], 'a file too long for the editor and the link');
     await l.setViewportSize({ width: 390, height: 844 });
     await l.selectOption('#peldak', 'telefon.txt');
     await kesz(l);
     assert.deepEqual(await akadalyok(l), [], 'a phone');
+    await beir(l, 'A, B\n\nA -> B\n');
+    assert.deepEqual(await akadalyok(l), [], 'a slip on a phone');
+    assert.equal(await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth),
+      0, 'the slip scrolls sideways at 390 px');
     const szeles = await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.equal(szeles, 0, 'the page scrolls sideways at 390 px');
     await k.close();
   });
 
   test('walks through the controls with the keyboard alone', async () => {
-    const k = await bongeszo.newContext();
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
     const l = await ujLap(k);
     await kesz(l);
     const sorrend = [];
-    for (let i = 0; i < 10; ++i) {
+    for (let i = 0; i < 12; ++i) {
       await l.keyboard.press('Tab');
       sorrend.push(await l.evaluate(() => {
         const e = document.activeElement;
         return e.id || e.className || e.tagName;
       }));
     }
-    assert.deepEqual(sorrend, ['nyelvHu', 'nyelvEn', 'peldak', 'fajlGomb', 'leiras', 'letoltes',
-      'magyarazatLetoltes', 'csakElveszett', 'fuggosegDoboz', 'valaszto']);
+    assert.deepEqual(sorrend, ['nyelvHu', 'nyelvEn', 'peldak', 'fajlGomb', 'leiras', 'linkMasolas',
+      'leirasLetoltes', 'letoltes', 'magyarazatLetoltes', 'csakElveszett', 'fuggosegDoboz', 'valaszto']);
     // Enter on a row chooses it; Space on the language button switches.
     await l.keyboard.press('Enter');
-    assert.match(await l.textContent('#levezetesFej'), /^A 5\. sor függősége/);
+    assert.match(await l.textContent('#levezetesFej'), /^Az 5\. sor függősége/);
     await l.focus('#nyelvEn');
     await l.keyboard.press('Space');
     await l.waitForFunction(() => document.querySelector('#itelet').textContent === 'not dependency-preserving');
-    assert.equal(await l.getAttribute('#bejelentes', 'role'), 'status');
+    assert.equal(await l.getAttribute('#hirado', 'role'), 'status');
+    await k.close();
+  });
+});
+
+// The largest resident size of the page's renderer (its worker runs
+// there too), in MB, or null where ps cannot tell.
+function rendererMeret() {
+  const f = spawnSync('ps', ['-e', '-o', 'pid=,ppid=,rss=,args=']);
+  if (f.status !== 0) return null;
+  const sorok = f.stdout.toString().trim().split('\n').map((s) => s.trim().split(/\s+/));
+  const gyerekei = new Map();
+  for (const [pid, ppid] of sorok) gyerekei.set(ppid, [...(gyerekei.get(ppid) || []), pid]);
+  const sajat = new Set();
+  const sor = [String(process.pid)];
+  while (sor.length > 0) for (const g of gyerekei.get(sor.pop()) || []) { sajat.add(g); sor.push(g); }
+  const meretek = sorok.filter((s) => sajat.has(s[0]) && s.slice(3).join(' ').includes('--type=renderer'))
+    .map((s) => Number(s[2]) / 1024);
+  return meretek.length > 0 ? Math.max(...meretek) : null;
+}
+
+// Watches the page from the file input's change on: the longest task, when
+// the verdict (or the note that the file is too large to show in full) was
+// first painted, and when the page was done.
+async function figyel(l) {
+  await l.evaluate(() => {
+    const m = { feladatok: [] };
+    window.meres = m;
+    new PerformanceObserver((lista) => {
+      for (const e of lista.getEntries()) m.feladatok.push([e.startTime, e.duration]);
+    }).observe({ type: 'longtask' });
+    document.querySelector('#fajl').addEventListener('change', () => { m.kezdet = performance.now(); },
+      { capture: true, once: true });
+    const itelet = document.querySelector('#itelet');
+    const nez = () => {
+      if (m.kezdet !== undefined) {
+        if (itelet.className === 'szamol') m.szamolt = true;
+        const van = ['orzo', 'nemOrzo', 'jelzett'].includes(itelet.className) ||
+          !document.querySelector('#tulNagy').hidden;
+        if (m.szamolt && m.itelet === undefined && van) m.itelet = performance.now() - m.kezdet;
+      }
+      requestAnimationFrame(nez);
+    };
+    nez();
+  });
+}
+
+async function meresVege(l) {
+  const m = await l.evaluate(() => window.meres);
+  const utana = m.feladatok.filter(([kezdet]) => kezdet >= m.kezdet);
+  return { itelet: m.itelet, leghosszabb: Math.max(0, ...utana.map(([, d]) => d)) };
+}
+
+describe('files that froze the page', () => {
+  let lanc = '';
+  for (let i = 1; i <= 20000; ++i) lanc += `A${i},C${i}\nB${i},C${i}\n`;
+  lanc += '\n';
+  for (let i = 1; i <= 20000; ++i) lanc += `A${i},B${i}->C${i}\n`;
+  let export5m = 'Nev,Kor,Varos,Iranyitoszam,Telefon\n';
+  for (let n = 1; export5m.length < 5e6; ++n) export5m += `Tanulo${n},${10 + n % 9},Varos${n % 97},${1000 + n % 8999},06${n}\n`;
+  const sor5m = [];
+  for (let i = 1, h = 0; h < 5e6; ++i) { sor5m.push(`A${i}`); h += String(i).length + 2; }
+  let fugg = '';
+  for (let i = 1; i <= 279000; ++i) fugg += `A${i},A${i + 1}\n`;
+  fugg += '\n';
+  for (let i = 1; i <= 279000; ++i) fugg += `A${i}->A${i + 1}\n`;
+  // The file, and whether to stop its check once the verdict is there.
+  const esetek = [
+    ['a 100 KB line of one name', Array(51201).fill('A').join(',') + '\n', false],
+    ['20,000 lost dependencies', lanc, false],
+    ['a 5 MB spreadsheet export', export5m, false],
+    ['a 5 MB line', sor5m.join(','), false],
+    ['279,000 dependencies', fugg, true],
+  ];
+  for (const [nev, szoveg, leallit] of esetek) {
+    test(`${nev}: its verdict or "too large to show in full" within 2 s, no task over 200 ms`, async () => {
+      const k = await bongeszo.newContext({ locale: 'hu-HU' });
+      const l = await ujLap(k);
+      await kesz(l);
+      await figyel(l);
+      let legnagyobb = 0;
+      const meretFigyelo = setInterval(() => { legnagyobb = Math.max(legnagyobb, rendererMeret() || 0); }, 250);
+      await l.setInputFiles('#fajl', { name: 'nagy.txt', mimeType: 'text/plain', buffer: Buffer.from(szoveg) });
+      await l.waitForFunction(() => window.meres.itelet !== undefined, null, { timeout: 20000 });
+      if (leallit) {
+        await l.click('#leallitGomb');
+        assert.ok(await l.isVisible('#leallitva'));
+      }
+      await l.waitForFunction(() => document.querySelector('#eredmeny').dataset.allapot === 'kesz', null,
+        { timeout: 120000 });
+      // The lists are folded: a few dozen items at most, and a count.
+      for (const lista of ['#figyelmeztetesek', '#javaslatok', '#levezetes']) {
+        assert.ok(await l.$$eval(`${lista} li`, (t) => t.length) <= 41, lista);
+      }
+      assert.ok(await l.$$eval('#fuggosegek tbody tr', (t) => t.length) <= 200);
+      clearInterval(meretFigyelo);
+      const m = await meresVege(l);
+      console.log(`${nev}: verdict or note in ${m.itelet.toFixed(0)} ms, longest task ` +
+        `${m.leghosszabb.toFixed(0)} ms, renderer at most ${legnagyobb.toFixed(0)} MB`);
+      assert.ok(m.itelet < 2000, `${m.itelet} ms`);
+      assert.ok(m.leghosszabb < 200, `a task of ${m.leghosszabb} ms`);
+      assert.ok(legnagyobb < 1024, `${legnagyobb} MB`);
+      await k.close();
+    });
+  }
+
+  test('a file chosen 300 ms after the page opens: the warm-up gives way', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await k.newPage();
+    await l.goto(oldalUrl);
+    await l.evaluate(() => window.relsemaKesz);
+    await figyel(l);
+    await l.waitForTimeout(300);
+    await l.setInputFiles('#fajl', { name: 'lanc.txt', mimeType: 'text/plain', buffer: Buffer.from(lancEgyElveszettel(10000)) });
+    await l.waitForFunction(() => window.meres.itelet !== undefined, null, { timeout: 20000 });
+    const m = await meresVege(l);
+    console.log(`10,000-attribute chain chosen 300 ms after opening: verdict in ${m.itelet.toFixed(0)} ms`);
+    assert.equal(await l.textContent('#szamok'), 'Megőrzött: 9999, elveszett: 1 (10000 függőség).');
     await k.close();
   });
 });
@@ -416,7 +764,7 @@ describe('for everyone', () => {
 describe('large files', () => {
   test('the 10,000-attribute chain: verdict and counts soon, no long task', async () => {
     const szoveg = lancEgyElveszettel(10000);
-    const k = await bongeszo.newContext();
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
     const l = await ujLap(k);
     await kesz(l);
     await l.evaluate(() => {
