@@ -48,6 +48,7 @@
 //                            H->F1..F50N
 //   generalo --ellenfelek    the families above, made to hurt the engine's
 //                            accelerators; --meret FAMILY their size
+//   generalo kullok N        the hub: components (A, Bi), A->Bi
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -225,16 +226,6 @@ void egysor(long n, bool fuggoseggel) {
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
-// Components A,Bi and dependencies A->Bi: every dependency preserved, each
-// by i steps, so the derivations of all of them are the square of the input.
-void kullok(long n) {
-  std::string s;
-  for (long i = 1; i <= n; ++i) s += "A," + alakzat::N("B", i) + "\n";
-  s += "\n";
-  for (long i = 1; i <= n; ++i) s += "A->" + alakzat::N("B", i) + "\n";
-  std::fwrite(s.data(), 1, s.size(), stdout);
-}
-
 // A,B and B,C with n copies of the lost A->C: n repairs that ask for one
 // component.
 void ismeteltVesztes(long n) {
@@ -353,7 +344,7 @@ int main(int argc, char* argv[]) {
   } else if (csalad == "hosszuBal") {
     kiirja(alakzat::hosszuBal(n));
   } else if (csalad == "kullok") {
-    kullok(n);
+    kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltVesztes") {
     ismeteltVesztes(n);
   } else if (csalad == "legyezo") {

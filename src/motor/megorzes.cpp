@@ -10,7 +10,7 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
       z_(leiras_.n, h.belyegHatar),
       komp_{korSor(leiras_.komp.sorokSzama()),
             belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
-            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            {},
             belyegSzamlalo<std::uint64_t>(leiras_.komp.sorokSzama(), h.belyegHatar)},
       ismert_(leiras_, h),
       balLezaras_(graf_, h),
@@ -79,14 +79,13 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   komp_.kesz.urit();
   komp_.munka.urit();
   tartos_.ujTeszt();
-  ismert_.ujTeszt();
+  ismert_.ujTeszt(Y);
   balLezaras_.ujTeszt(X);
   if (megall && Y.empty()) return true;
-  komp_.kulon.urit();
+  komp_.xSajat.clear();
   for (std::uint32_t a : X) {
     z_.betesz(a, zHalmaz::kBalrol);
-    if (leiras_.jobbOldalon[a]) continue;
-    for (std::uint32_t R : leiras_.attrKomp.sor(a)) komp_.kulon.betesz(R);
+    if (!leiras_.jobbOldalon[a]) komp_.xSajat.push_back(a);
   }
   sorbaTett_ = 0;
   const std::uint64_t kezdet = munka_.mag;
@@ -132,7 +131,7 @@ void megorzesVizsgalo::sorbaAll() {
       // its first does.
       if (R == forras || komp_.kesz.benne_e(R)) continue;
       const std::uint32_t fej = leiras_.ikerFeje[R];
-      if (fej != R && !komp_.kulon.benne_e(R) && !komp_.kulon.benne_e(fej)) continue;
+      if (fej != R && !kulon_e(R) && !kulon_e(fej)) continue;
       komp_.varo.betesz(R);
       if (tartosLezaras* t = tartos_.sajat(R)) {
         t->uj.push_back(a);
@@ -140,6 +139,15 @@ void megorzesVizsgalo::sorbaAll() {
       }
     }
   }
+}
+
+bool megorzesVizsgalo::kulon_e(std::uint32_t R) {
+  const auto sor = leiras_.komp.sor(R);
+  for (std::uint32_t a : komp_.xSajat) {
+    ++munka_.mag;
+    if (std::binary_search(sor.begin(), sor.end(), a)) return true;
+  }
+  return false;
 }
 
 void megorzesVizsgalo::lezar(std::uint32_t R) {

@@ -103,12 +103,19 @@ class megorzesVizsgalo {
   // Adds to Z the attributes of R whose nodes the walk b reached.
   void elertetHozzaad(std::uint32_t R, const bejaras& b);
 
+  // Returns true when X sets R apart from its twins: R holds an attribute of
+  // X that no right side holds. Looked up when asked, not marked for every
+  // component of X's attributes, which the hub A with a component A,Bi per
+  // spoke would pay in every test.
+  bool kulon_e(std::uint32_t R);
+
   // The components' state in one test: those waiting to be closed, those
-  // with nothing left to add, those that X sets apart from their twins, and
-  // each one's steps.
+  // with nothing left to add, the attributes of X that no right side holds,
+  // and each component's steps.
   struct komponensAllapot {
     korSor varo;
-    belyegHalmaz kesz, kulon;
+    belyegHalmaz kesz;
+    std::vector<std::uint32_t> xSajat;
     belyegSzamlalo<std::uint64_t> munka;
   };
   // The closure under way: the nodes it looks for and how many are left;
