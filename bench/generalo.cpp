@@ -49,6 +49,8 @@
 //   generalo --ellenfelek    the families above, made to hurt the engine's
 //                            accelerators; --meret FAMILY their size
 //   generalo kullok N        the hub: components (A, Bi), A->Bi
+//   generalo hezagos N       components (Ai, Ai+1) without the middle one,
+//                            Ai->Ai+1 for every i < N: a lossy join
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -343,6 +345,14 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::forditottLegyezo(n));
   } else if (csalad == "hosszuBal") {
     kiirja(alakzat::hosszuBal(n));
+  } else if (csalad == "hezagos") {
+    std::vector<lista> semak;
+    std::vector<std::pair<lista, lista>> fuggosegek;
+    for (long i = 1; i < n; ++i) {
+      if (i != n / 2) semak.push_back({nev(i), nev(i + 1)});
+      fuggosegek.push_back({{nev(i)}, {nev(i + 1)}});
+    }
+    kiir(semak, fuggosegek);
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltVesztes") {
