@@ -73,8 +73,11 @@ class megorzesVizsgalo {
   // the order the test reached them.
   std::vector<std::string_view> elert(std::size_t i);
 
-  // Returns the steps by which Z grew from the left side of dependency i: up
-  // to the right side for a preserved one, to the end for a lost one.
+  // Returns the steps by which Z grew from the left side of dependency i: for
+  // a preserved one, up to the first after which Y lies in Z, and only those
+  // that Y needs (no step can be dropped with the replay of the others still
+  // reaching Y, within a budget of work in proportion to the input); to the
+  // end for a lost one.
   std::vector<levezetesLepes> levezetes(std::size_t i);
 
   // The work done so far, by the core and by each accelerator.
@@ -83,6 +86,18 @@ class megorzesVizsgalo {
  private:
   enum class megallas { yMegvan, soha };
   enum class itelet : std::uint8_t { ismeretlen, orzott, elveszett };
+
+  // One step of a derivation: a component and the span of Z's list it added.
+  struct levezetesDarab {
+    std::uint32_t R;
+    std::size_t eleje, vege;
+  };
+  // Keeps of a preserved dependency's steps only those that Y needs: first
+  // those that add what Y or a later step's component held, then, while a
+  // budget of walks in proportion to the input lasts (over all the
+  // derivations, levezetesAlap + levezetesSzorzo times the input), drops
+  // each step without which the replay of the others still reaches Y.
+  void szukit(std::uint32_t f, std::vector<levezetesDarab>& lepesek);
 
   // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
   // in Z.
@@ -142,7 +157,8 @@ class megorzesVizsgalo {
   lezarasMemo memo_;
   tartosTar tartos_;
 
-  std::vector<itelet> itelet_;  // per dependency tested
+  std::vector<itelet> itelet_;   // per dependency tested
+  std::uint64_t szukitesKeret_;  // the steps left for dropping derivations' steps
 };
 
 // Returns true when the components preserve every dependency; stops at the
