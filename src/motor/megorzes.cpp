@@ -79,32 +79,38 @@ std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
 void megorzesVizsgalo::szukit(std::uint32_t f, std::vector<levezetesDarab>& lepesek) {
   const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
   const auto& lista = z_.lista();
-  // Backwards: a step stays when it adds an attribute that Y or a later
-  // step that stays needs; a step needs the attributes of its component
-  // that Z held before it.
-  std::unordered_map<std::uint32_t, std::size_t> hely;  // place in Z's list
-  hely.reserve(lista.size());
-  for (std::size_t k = 0; k < lista.size(); ++k) hely.emplace(lista[k], k);
-  auto helye = [&](std::uint32_t a) { return z_.benne_e(a) ? hely[a] : SIZE_MAX; };
-  std::vector<bool> kell(lista.size(), false);
-  for (std::uint32_t b : Y) kell[hely[b]] = true;
+  // Backwards: a step stays when it adds an attribute that Y or the
+  // component of a later step that stays holds (Z held it before that step,
+  // so the step may need it). Looking an attribute's components up costs what
+  // queueing them did.
+  std::vector<bool> tartja(leiras_.komp.sorokSzama(), false);
   std::vector<levezetesDarab> marad;
   for (std::size_t j = lepesek.size(); j-- > 0;) {
     const levezetesDarab& d = lepesek[j];
     bool kellE = false;
-    for (std::size_t k = d.eleje; k < d.vege && !kellE; ++k) kellE = kell[k];
+    for (std::size_t k = d.eleje; k < d.vege && !kellE; ++k) {
+      const std::uint32_t a = lista[k];
+      kellE = std::binary_search(Y.begin(), Y.end(), a);
+      for (std::uint32_t R : leiras_.attrKomp.sor(a)) {
+        if (kellE) break;
+        kellE = tartja[R];
+      }
+    }
     if (!kellE) continue;
     marad.push_back(d);
-    for (std::uint32_t a : leiras_.komp.sor(d.R)) {
-      const std::size_t h = helye(a);
-      if (h < d.eleje) kell[h] = true;
-    }
+    tartja[d.R] = true;
   }
   std::reverse(marad.begin(), marad.end());
   lepesek.swap(marad);
+  std::uint64_t& keret = szukitesKeret_;
+  if (keret == 0 || lepesek.size() < 2) return;
+  std::unordered_map<std::uint32_t, std::size_t> hely;  // place in Z's list
+  hely.reserve(lista.size());
+  for (std::size_t k = 0; k < lista.size(); ++k) hely.emplace(lista[k], k);
+  keret -= std::min<std::uint64_t>(keret, lista.size());
+  auto helye = [&](std::uint32_t a) { return z_.benne_e(a) ? hely[a] : SIZE_MAX; };
   // Then each step in turn is dropped where the replay of the others still
   // reaches Y, within a budget of walks in proportion to the input.
-  std::uint64_t& keret = szukitesKeret_;
   std::vector<char> benne(lista.size(), 0);  // by place in Z's list
   auto visszajatszik = [&](std::size_t kihagy) {
     std::fill(benne.begin(), benne.end(), 0);
