@@ -2,48 +2,8 @@
 
 namespace {
 
-template <class Lista>
-std::string halmaz(const Lista& l, const fajlMagyarazat& m, const nevAlak& nev) {
-  std::string s = "{";
-  std::size_t i = 0;
-  for (std::uint32_t a : l) {
-    if (i == kLatszoNevek) {
-      s += ", … (+" + std::to_string(l.size() - i) + ")";
-      break;
-    }
-    s += (i++ ? ", " : "") + std::string(nev(m.nevek[a]));
-  }
-  return s + "}";
-}
-
-std::string kulcsLista(const std::vector<attributumLista>& k, const fajlMagyarazat& m,
-                       const nevAlak& nev) {
-  std::string s;
-  for (std::size_t i = 0; i < k.size(); ++i) {
-    if (i == kLatszoNevek) {
-      s += ", … (+" + std::to_string(k.size() - i) + ")";
-      break;
-    }
-    s += (i ? ", " : "") + halmaz(k[i], m, nev);
-  }
-  return s;
-}
-
 const char* kovetkezoForma(normalForma f) {
   return f == normalForma::haromNF ? "BCNF" : f == normalForma::ketNF ? "3NF" : "2NF";
-}
-
-std::string oldal(sorTabla::tartomany l, const fajlMagyarazat& m, const nevAlak& nev) {
-  std::string s;
-  std::size_t i = 0;
-  for (std::uint32_t a : l) {
-    if (i == kLatszoNevek) {
-      s += ",… (+" + std::to_string(l.size() - i) + ")";
-      break;
-    }
-    s += (i++ ? "," : "") + std::string(nev(m.nevek[a]));
-  }
-  return s;
 }
 
 // The cover of the projection on one line, as many dependencies as the text
@@ -58,7 +18,8 @@ std::string vetuletSora(const komponensElemzes& k, const fajlMagyarazat& m, cons
       s += " … (+" + std::to_string(db - d) + ")";
       break;
     }
-    s += (d ? "; " : " ") + oldal(k.bal.sor(d), m, nev) + "->" + oldal(k.jobb.sor(d), m, nev);
+    s += (d ? "; " : " ") + oldalSzovege(k.bal.sor(d), m, nev) + "->" +
+         oldalSzovege(k.jobb.sor(d), m, nev);
   }
   if (!k.teljes) s += hu ? " (részleges: a keret elfogyott)" : " (partial: the budget ran out)";
   return s + "\n";
@@ -66,9 +27,22 @@ std::string vetuletSora(const komponensElemzes& k, const fajlMagyarazat& m, cons
 
 }  // namespace
 
+std::string halmazokSzovege(const std::vector<attributumLista>& k, const fajlMagyarazat& m,
+                            const nevAlak& nev) {
+  std::string s;
+  for (std::size_t i = 0; i < k.size(); ++i) {
+    if (i == kLatszoNevek) {
+      s += ", … (+" + std::to_string(k.size() - i) + ")";
+      break;
+    }
+    s += (i ? ", " : "") + halmazSzovege(k[i], m, nev);
+  }
+  return s;
+}
+
 std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny, bool minden) {
   const bool hu = ny == nyelv::magyar;
-  std::string s = (hu ? "Kulcsok: " : "Keys: ") + kulcsLista(m.kulcsok.lista, m, nev);
+  std::string s = (hu ? "Kulcsok: " : "Keys: ") + halmazokSzovege(m.kulcsok.lista, m, nev);
   if (!m.kulcsok.teljes) {
     s += hu ? " (a keret elfogyott: lehet több kulcs is)"
             : " (the budget ran out: there may be more)";
@@ -81,7 +55,7 @@ std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny, 
     const std::string sor = std::to_string(i + 1);
     s += hu ? "  " + sor + ". sor: " : "  line " + sor + ": ";
     s += k.eldontve ? formaNeve(k.forma) : (hu ? "nem dőlt el" : "not decided");
-    s += (hu ? "; kulcsok: " : "; keys: ") + kulcsLista(k.kulcsok, m, nev);
+    s += (hu ? "; kulcsok: " : "; keys: ") + halmazokSzovege(k.kulcsok, m, nev);
     if (!k.teljes) s += hu ? " (a keret elfogyott)" : " (the budget ran out)";
     if (k.vanSerto) {
       std::string f;

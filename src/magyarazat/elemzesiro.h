@@ -11,6 +11,38 @@
 #include "magyarazat.h"
 #include "nevalak.h"
 
+// m's attributes as the text shows them, at most kLatszoNevek names and a
+// count of the rest: a set "{A, B}", sets one after another "{A}, {B, C}",
+// and a side of a dependency "A,B". Lista holds attribute numbers.
+template <class Lista>
+std::string halmazSzovege(const Lista& l, const fajlMagyarazat& m, const nevAlak& nev) {
+  std::string s = "{";
+  std::size_t i = 0;
+  for (std::uint32_t a : l) {
+    if (i == kLatszoNevek) {
+      s += ", … (+" + std::to_string(l.size() - i) + ")";
+      break;
+    }
+    s += (i++ ? ", " : "") + std::string(nev(m.nevek[a]));
+  }
+  return s + "}";
+}
+std::string halmazokSzovege(const std::vector<attributumLista>& k, const fajlMagyarazat& m,
+                            const nevAlak& nev);
+template <class Lista>
+std::string oldalSzovege(const Lista& l, const fajlMagyarazat& m, const nevAlak& nev) {
+  std::string s;
+  std::size_t i = 0;
+  for (std::uint32_t a : l) {
+    if (i == kLatszoNevek) {
+      s += ",… (+" + std::to_string(l.size() - i) + ")";
+      break;
+    }
+    s += (i++ ? "," : "") + std::string(nev(m.nevek[a]));
+  }
+  return s;
+}
+
 // Returns the line of the keys of all the attributes, then a line for each
 // component with its normal form, its keys and what breaks the next form;
 // with minden, under each the cover of its projection.

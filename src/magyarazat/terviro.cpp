@@ -1,45 +1,9 @@
 #include "terviro.h"
 
+#include "elemzesiro.h"
 #include "jsoniro.h"
 
 namespace {
-
-std::string halmaz(const attributumLista& l, const fajlMagyarazat& m, const nevAlak& nev) {
-  std::string s = "{";
-  for (std::size_t i = 0; i < l.size(); ++i) {
-    if (i == kLatszoNevek) {
-      s += ", … (+" + std::to_string(l.size() - i) + ")";
-      break;
-    }
-    s += (i ? ", " : "") + std::string(nev(m.nevek[l[i]]));
-  }
-  return s + "}";
-}
-
-std::string oldal(const attributumLista& l, const fajlMagyarazat& m, const nevAlak& nev) {
-  std::string s;
-  for (std::size_t i = 0; i < l.size(); ++i) {
-    if (i == kLatszoNevek) {
-      s += ",… (+" + std::to_string(l.size() - i) + ")";
-      break;
-    }
-    s += (i ? "," : "") + std::string(nev(m.nevek[l[i]]));
-  }
-  return s;
-}
-
-std::string komponensek(const std::vector<attributumLista>& k, const fajlMagyarazat& m,
-                        const nevAlak& nev) {
-  std::string s;
-  for (std::size_t i = 0; i < k.size(); ++i) {
-    if (i == kLatszoNevek) {
-      s += ", … (+" + std::to_string(k.size() - i) + ")";
-      break;
-    }
-    s += (i ? ", " : "") + halmaz(k[i], m, nev);
-  }
-  return s;
-}
 
 std::string vesztesegmentesSzoveg(const tervEllenorzes& e, bool hu) {
   if (!e.vesztesegmentesEldontve) {
@@ -53,7 +17,7 @@ std::string vesztesegmentesSzoveg(const tervEllenorzes& e, bool hu) {
 std::string szintezisSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool minden) {
   const szintezisEredmeny& sz = m.szintezis;
   std::string s =
-      (hu ? "3NF-szintézis: " : "3NF synthesis: ") + komponensek(sz.komponensek, m, nev);
+      (hu ? "3NF-szintézis: " : "3NF synthesis: ") + halmazokSzovege(sz.komponensek, m, nev);
   // The synthesis preserves every dependency and its join is lossless; a
   // check that says otherwise is shown where it is read.
   if (!sz.ellenorzes.elveszett.empty()) {
@@ -70,13 +34,13 @@ std::string szintezisSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu,
               : "  … (+" + tobb + " steps; --json gives them all)\n";
       break;
     }
-    const std::string K = halmaz(l.komponens, m, nev);
+    const std::string K = halmazSzovege(l.komponens, m, nev);
     switch (l.fajta) {
       case szintezisLepesFajta::komponens:
-        s += hu ? "  " + K + ": a(z) " + oldal(l.bal, m, nev) + "->" + oldal(l.jobb, m, nev) +
-                      " bal oldalához\n"
-                : "  " + K + ": for the left side of " + oldal(l.bal, m, nev) + "->" +
-                      oldal(l.jobb, m, nev) + "\n";
+        s += hu ? "  " + K + ": a(z) " + oldalSzovege(l.bal, m, nev) + "->" +
+                      oldalSzovege(l.jobb, m, nev) + " bal oldalához\n"
+                : "  " + K + ": for the left side of " + oldalSzovege(l.bal, m, nev) + "->" +
+                      oldalSzovege(l.jobb, m, nev) + "\n";
         break;
       case szintezisLepesFajta::kulcsVan:
         s += hu ? "  " + K + " kulcsot tartalmaz: nem kell kulcskomponens\n"
@@ -87,8 +51,9 @@ std::string szintezisSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu,
                 : "  " + K + ": a key, added as no component holds one\n";
         break;
       case szintezisLepesFajta::elhagyva:
-        s += hu ? "  " + K + " benne van ebben: " + halmaz(l.tartalmazo, m, nev) + "; elhagyva\n"
-                : "  " + K + " lies in " + halmaz(l.tartalmazo, m, nev) + ": dropped\n";
+        s += hu ? "  " + K + " benne van ebben: " + halmazSzovege(l.tartalmazo, m, nev) +
+                      "; elhagyva\n"
+                : "  " + K + " lies in " + halmazSzovege(l.tartalmazo, m, nev) + ": dropped\n";
         break;
     }
   }
@@ -111,7 +76,7 @@ std::string bcnfSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool
     return s + (hu ? ": nem készült el, a munkakerete elfogyott\n"
                    : ": not made, its work budget ran out\n");
   }
-  s += ": " + komponensek(b.komponensek, m, nev);
+  s += ": " + halmazokSzovege(b.komponensek, m, nev);
   const auto& el = b.ellenorzes.elveszett;
   if (!el.empty()) {
     s += hu ? "; elveszett: " : "; lost: ";
@@ -135,15 +100,16 @@ std::string bcnfSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool
               : "  … (+" + tobb + " steps; --json gives them all)\n";
       break;
     }
-    const std::string K = halmaz(l.komponens, m, nev);
-    const std::string f = oldal(l.bal, m, nev) + "->" + std::string(nev(m.nevek[l.jobb]));
+    const std::string K = halmazSzovege(l.komponens, m, nev);
+    const std::string f = oldalSzovege(l.bal, m, nev) + "->" + std::string(nev(m.nevek[l.jobb]));
     switch (l.fajta) {
       case bontasLepesFajta::bontas:
         s += hu ? "  " + K + ": " + f +
-                      " sérti a BCNF-et; szétválasztva: " + halmaz(l.resz1, m, nev) + " és " +
-                      halmaz(l.resz2, m, nev) + "\n"
-                : "  " + K + ": " + f + " breaks BCNF; split into " + halmaz(l.resz1, m, nev) +
-                      " and " + halmaz(l.resz2, m, nev) + "\n";
+                      " sérti a BCNF-et; szétválasztva: " + halmazSzovege(l.resz1, m, nev) +
+                      " és " + halmazSzovege(l.resz2, m, nev) + "\n"
+                : "  " + K + ": " + f + " breaks BCNF; split into " +
+                      halmazSzovege(l.resz1, m, nev) + " and " + halmazSzovege(l.resz2, m, nev) +
+                      "\n";
         break;
       case bontasLepesFajta::bcnf:
         s += hu ? "  " + K + ": BCNF, marad\n" : "  " + K + ": in BCNF, kept\n";
@@ -155,8 +121,8 @@ std::string bcnfSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool
                       std::string(nev(m.nevek[l.jobb])) + " leaves the rest\n";
         break;
       case bontasLepesFajta::elhagyva:
-        s += hu ? "  " + K + " benne van ebben: " + halmaz(l.resz1, m, nev) + "; elhagyva\n"
-                : "  " + K + " lies in " + halmaz(l.resz1, m, nev) + ": dropped\n";
+        s += hu ? "  " + K + " benne van ebben: " + halmazSzovege(l.resz1, m, nev) + "; elhagyva\n"
+                : "  " + K + " lies in " + halmazSzovege(l.resz1, m, nev) + ": dropped\n";
         break;
     }
   }
