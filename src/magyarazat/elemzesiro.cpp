@@ -27,6 +27,22 @@ std::string vetuletSora(const komponensElemzes& k, const fajlMagyarazat& m, cons
 
 }  // namespace
 
+void formaJson(std::string& ki, const komponensElemzes& k,
+               const std::function<void(const attributumLista&)>& lista) {
+  ki += ",\"normalforma\":";
+  ki += k.eldontve ? "\"" + std::string(formaNeve(k.forma)) + "\"" : std::string("null");
+  ki += ",\"serto\":";
+  if (!k.vanSerto) {
+    ki += "null";
+    return;
+  }
+  ki += "{\"bal\":";
+  lista(k.sertoBal);
+  ki += ",\"jobb\":";
+  lista(attributumLista{k.sertoJobb});
+  ki += "}";
+}
+
 std::string halmazokSzovege(const std::vector<attributumLista>& k, const fajlMagyarazat& m,
                             const nevAlak& nev) {
   std::string s;
@@ -116,22 +132,7 @@ void elemzesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev,
     teljes(k.teljes);
     ki += ",\"kulcsok\":";
     listak(k.kulcsok);
-    ki += ",\"normalforma\":";
-    if (k.eldontve) {
-      szoveg(ki, formaNeve(k.forma));
-    } else {
-      ki += "null";
-    }
-    ki += ",\"serto\":";
-    if (k.vanSerto) {
-      ki += "{\"bal\":";
-      lista(k.sertoBal);
-      ki += ",\"jobb\":";
-      lista(attributumLista{k.sertoJobb});
-      ki += "}";
-    } else {
-      ki += "null";
-    }
+    formaJson(ki, k, lista);
     ki += "}";
   }
   ki += "]";

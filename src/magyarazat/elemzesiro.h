@@ -49,6 +49,11 @@ std::string oldalSzovege(const Lista& l, const fajlMagyarazat& m, const nevAlak&
 std::string elemzesSorai(const fajlMagyarazat& m, const nevAlak& nev, nyelv ny,
                          bool minden = false);
 
+// Appends ,"normalforma":…,"serto":… of k ("BCNF"…"1NF" or null, and the
+// witness or null); lista appends a list of attributes as names.
+void formaJson(std::string& ki, const komponensElemzes& k,
+               const std::function<void(const attributumLista&)>& lista);
+
 // Appends ,"kulcsok":…,"elsodlegesek":…,"komponensElemzes":[…] to ki;
 // szoveg appends one name as a JSON string.
 void elemzesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev,

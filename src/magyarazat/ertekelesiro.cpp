@@ -1,8 +1,10 @@
 #include "ertekelesiro.h"
 
+#include "elemzesiro.h"
 #include "jsoniro.h"
 #include "kodolas.h"
 #include "nevalak.h"
+#include "szovegiro.h"
 
 namespace {
 
@@ -321,22 +323,8 @@ void ertekelesObjektum(std::string& ki, const valaszErtekeles& v) {
   ki += "],\"normalformak\":[";
   for (std::size_t i = 0; i < e.formak.size(); ++i) {
     const komponensElemzes& k = e.formak[i];
-    ki += (i ? ",{\"sor\":" : "{\"sor\":") + n(i + 1) + ",\"normalforma\":";
-    if (k.eldontve) {
-      jsonSzoveg(ki, formaNeve(k.forma));
-    } else {
-      ki += "null";
-    }
-    ki += ",\"serto\":";
-    if (k.vanSerto) {
-      ki += "{\"bal\":";
-      lista(k.sertoBal);
-      ki += ",\"jobb\":";
-      lista(attributumLista{k.sertoJobb});
-      ki += '}';
-    } else {
-      ki += "null";
-    }
+    ki += (i ? ",{\"sor\":" : "{\"sor\":") + n(i + 1);
+    formaJson(ki, k, lista);
     ki += '}';
   }
   ki += "],\"leggyengebb\":";
@@ -501,19 +489,5 @@ std::string osztalyLista(const std::vector<valaszErtekeles>& mind, nyelv ny) {
 }
 
 std::string osztalyListaCsv(const std::vector<valaszErtekeles>& mind, nyelv ny) {
-  std::string s;
-  for (const auto& sor : listaSorai(mind, ny == nyelv::magyar)) {
-    for (std::size_t i = 0; i < sor.size(); ++i) {
-      if (i) s += ',';
-      if (sor[i].find_first_of(",\"\r\n") == std::string::npos) {
-        s += sor[i];
-        continue;
-      }
-      s += '"';
-      for (char c : sor[i]) s += c == '"' ? std::string("\"\"") : std::string(1, c);
-      s += '"';
-    }
-    s += "\r\n";
-  }
-  return s;
+  return csvSorok(listaSorai(mind, ny == nyelv::magyar));
 }

@@ -338,8 +338,12 @@ std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny)
 }
 
 std::string osszesitoCsv(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+  return csvSorok(tablazatSorai(mind, ny == nyelv::magyar));
+}
+
+std::string csvSorok(const std::vector<std::vector<std::string>>& sorok) {
   std::string s;
-  for (const auto& sor : tablazatSorai(mind, ny == nyelv::magyar)) {
+  for (const auto& sor : sorok) {
     for (std::size_t i = 0; i < sor.size(); ++i) {
       if (i) s += ',';
       if (sor[i].find_first_of(",\"\r\n") == std::string::npos) {

@@ -22,6 +22,10 @@ std::string osszesitoTablazat(const std::vector<fajlMagyarazat>& mind, nyelv ny)
 // it, lines ending in CR LF.
 std::string osszesitoCsv(const std::vector<fajlMagyarazat>& mind, nyelv ny);
 
+// Returns the rows as CSV: fields quoted where they need it (RFC 4180),
+// lines ending in CR LF.
+std::string csvSorok(const std::vector<std::vector<std::string>>& sorok);
+
 // Returns the text of a warning in the language, its names shown by nev.
 std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nev, nyelv ny);
 
