@@ -47,10 +47,12 @@
   }
 
   // The line in the file of a given dependency of a proof: the first
-  // dependency with these sides.
+  // dependency with these sides, as sets (a proof orders the names its own
+  // way).
+  const kulcs = (l) => l.slice().sort().join('\u0000');
   function adottSora(m, l) {
-    const bal = l.bal.join(','), jobb = l.jobb.join(',');
-    const d = m.fuggosegek.find((f) => f.bal.join(',') === bal && f.jobb.join(',') === jobb);
+    const bal = kulcs(l.bal), jobb = kulcs(l.jobb);
+    const d = m.fuggosegek.find((f) => kulcs(f.bal) === bal && kulcs(f.jobb) === jobb);
     return d ? d.sor : 0;
   }
 
