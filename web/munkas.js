@@ -38,12 +38,16 @@
     // What the page shows, and no more: a message's every byte is taken in
     // on the page's own thread.
     const m = {};
-    for (const nev of ['allapot', 'hiba', 'orzo', 'fuggosegek', 'vesztesegmentes', 'javaslat',
-      'javaslatTeljes', 'figyelmeztetesek', 'fedes', 'fedesLepesek', 'bizonyitasok', 'kulcsok',
-      'elsodlegesek', 'komponensElemzes', 'szintezis', 'bcnf']) {
-      if (egesz[nev] !== undefined) m[nev] = egesz[nev];
-    }
     m.teljes = bajtok.length <= TELJESIG;
+    // The analyses (keys, normal forms, cover, proofs, designs) only with
+    // the whole explanation: past it the page does not show them.
+    const nevek = ['allapot', 'hiba', 'orzo', 'fuggosegek', 'vesztesegmentes', 'javaslat',
+      'javaslatTeljes', 'figyelmeztetesek'];
+    if (m.teljes) {
+      nevek.push('fedes', 'fedesLepesek', 'bizonyitasok', 'kulcsok', 'elsodlegesek', 'komponensElemzes',
+        'szintezis', 'bcnf');
+    }
+    for (const nev of nevek) if (egesz[nev] !== undefined) m[nev] = egesz[nev];
     // The table of components and attributes is drawn for a few only.
     const attributumok = new Set();
     for (const R of egesz.komponensek) for (const a of R) attributumok.add(a);

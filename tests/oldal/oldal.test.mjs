@@ -575,7 +575,8 @@ describe('the worker', () => {
       // The scripts share one frozen object each, and nothing else.
       assert.deepEqual(await l.evaluate(() => [Object.isFrozen(window.relsemaOldal),
         ...Object.entries(window.relsemaOldal).map(([n, o]) => n + (Object.isFrozen(o) ? '' : ' (not frozen)'))]),
-      [true, 'motor', 'munkas', 'szovegek', 'peldak', 'tarolas', 'szerkeszto', 'sorok', 'tablak', 'felulet']);
+      [true, 'motor', 'munkas', 'szovegek', 'peldak', 'tarolas', 'szerkeszto', 'sorok', 'tablak', 'elemzes', 'latex',
+        'felulet']);
       await k.close();
     });
   }
