@@ -55,6 +55,9 @@
 //                            H->F1..F50N
 //   generalo --ellenfelek    the families above, made to hurt the engine's
 //                            accelerators; --meret FAMILY their size
+//   generalo kullok N        the hub: components (A, Bi), A->Bi
+//   generalo hezagos N       components (Ai, Ai+1) without the middle one,
+//                            Ai->Ai+1 for every i < N: a lossy join
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -229,16 +232,6 @@ void egysor(long n, bool fuggoseggel) {
   }
   s += "\n\n";
   if (fuggoseggel) s += "A0->" + alakzat::N("A", n - 1) + "\n";
-  std::fwrite(s.data(), 1, s.size(), stdout);
-}
-
-// Components A,Bi and dependencies A->Bi: every dependency preserved, each
-// by i steps, so the derivations of all of them are the square of the input.
-void kullok(long n) {
-  std::string s;
-  for (long i = 1; i <= n; ++i) s += "A," + alakzat::N("B", i) + "\n";
-  s += "\n";
-  for (long i = 1; i <= n; ++i) s += "A->" + alakzat::N("B", i) + "\n";
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
@@ -430,8 +423,16 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::forditottLegyezo(n));
   } else if (csalad == "hosszuBal") {
     kiirja(alakzat::hosszuBal(n));
+  } else if (csalad == "hezagos") {
+    std::vector<lista> semak;
+    std::vector<std::pair<lista, lista>> fuggosegek;
+    for (long i = 1; i < n; ++i) {
+      if (i != n / 2) semak.push_back({nev(i), nev(i + 1)});
+      fuggosegek.push_back({{nev(i)}, {nev(i + 1)}});
+    }
+    kiir(semak, fuggosegek);
   } else if (csalad == "kullok") {
-    kullok(n);
+    kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltVesztes") {
     ismeteltVesztes(n);
   } else if (csalad == "legyezo") {

@@ -45,6 +45,7 @@ TEST_F(Magyaraz, Esetek) {
       {"orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "3NF synthesis: {A, B}, {B, C}\nBCNF decomposition: {B, C}, {A, B}\n"
        "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
        ""},
       {"--minden orzo.txt", 0,
@@ -54,6 +55,13 @@ TEST_F(Magyaraz, Esetek) {
        "  line 6: A->C\n    steps:\n      component on line 1: +B\n"
        "      component on line 2: +C\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "3NF synthesis: {A, B}, {B, C}\n  {A, B}: for the left side of A->B\n"
+       "  {B, C}: for the left side of B->C\n  {A, B} holds a key: no key component needed\n"
+       "  checks: every dependency preserved; lossless join (the chase)\n"
+       "BCNF decomposition: {B, C}, {A, B}\n"
+       "  {A, B, C}: B->C breaks BCNF; split into {B, C} and {A, B}\n"
+       "  {B, C}: in BCNF, kept\n  {A, B}: in BCNF, kept\n"
+       "  checks: lossless join (the chase); in BCNF by the witness search: 2 of 2\n"
        "Minimal cover: 2 dependencies\n  A->B\n  B->C\n  steps:\n"
        "    line 6: A->C: redundant, it follows from the others; dropped\n"
        "Proof: A->B\n    1. A->B  given (line 4)\n"
@@ -65,12 +73,14 @@ TEST_F(Magyaraz, Esetek) {
       {"--bizonyit 'A->C' orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "3NF synthesis: {A, B}, {B, C}\nBCNF decomposition: {B, C}, {A, B}\n"
        "Proof: A->C\n    1. A->C  given (line 6)\n"
        "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
        ""},
       {"--bizonyit \"C -> A\" orzo.txt", 0,
        "Verdict: preserving\nPreserved dependencies: 3 of 3\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "3NF synthesis: {A, B}, {B, C}\nBCNF decomposition: {B, C}, {A, B}\n"
        "Proof: C->A does not follow; the closure of the left side: C\n"
        "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n",
        ""},
@@ -79,6 +89,11 @@ TEST_F(Magyaraz, Esetek) {
        "    missing: C\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, no row became all distinguished\n"
        "Repair: components to add\n  A, B, C   (for line 4)\n"
+       "3NF synthesis: {A, C, B}\n  {A, C, B}: for the left side of A,B->C\n"
+       "  {A, C, B} holds a key: no key component needed\n"
+       "  checks: every dependency preserved; lossless join (the chase)\n"
+       "BCNF decomposition: {A, C, B}\n  {A, C, B}: in BCNF, kept\n"
+       "  checks: lossless join (the chase); in BCNF by the witness search: 1 of 1\n"
        "Minimal cover: 1 dependency\n  A,B->C\n"
        "Counterexample to the dependency on line 4 (two rows that agree on Z):\n"
        "    A | C | B\n    0 | 0 | 0\n    0 | 1 | 0\n"
@@ -94,6 +109,7 @@ TEST_F(Magyaraz, Esetek) {
        "    missing: C\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, no row became all distinguished\n"
        "Repair: components to add\n  A, B, C   (for line 4)\n"
+       "3NF synthesis: {A, C, B}\nBCNF decomposition: {A, C, B}\n"
        "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n",
        ""},
       {"--magyar nem.txt", 1,
@@ -104,6 +120,7 @@ TEST_F(Magyaraz, Esetek) {
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
        "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "3NF-szint\xc3\xa9zis: {A, C, B}\nBCNF-felbont\xc3\xa1s: {A, C, B}\n"
        "Kulcsok: {A, B}\nNorm\xc3\xa1lform\xc3\xa1k:\n  1. sor: BCNF; kulcsok: {A, C}\n"
        "  2. sor: BCNF; kulcsok: {C, B}\n",
        ""},
@@ -115,6 +132,13 @@ TEST_F(Magyaraz, Esetek) {
        "Javaslat: ezeket a komponenseket \xc3\xa9rdemes hozz\xc3\xa1"
        "adni\n"
        "  A, B, C   (a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9hez)\n"
+       "3NF-szint\xc3\xa9zis: {A, C, B}\n  {A, C, B}: a(z) A,B->C bal oldal\xc3\xa1hoz\n"
+       "  {A, C, B} kulcsot tartalmaz: nem kell kulcskomponens\n"
+       "  ellen\xc5\x91rz\xc3\xa9s: minden f\xc3\xbcgg\xc5\x91s\xc3\xa9get meg\xc5\x91riz; "
+       "vesztes\xc3\xa9gmentes (\xc3\xbcld\xc3\xb6z\xc3\xa9s)\n"
+       "BCNF-felbont\xc3\xa1s: {A, C, B}\n  {A, C, B}: BCNF, marad\n"
+       "  ellen\xc5\x91rz\xc3\xa9s: vesztes\xc3\xa9gmentes (\xc3\xbcld\xc3\xb6z\xc3\xa9s); "
+       "BCNF a tan\xc3\xbakeres\xc3\xa9s szerint: 1 / 1\n"
        "Minim\xc3\xa1lis fed\xc3\xa9s: 1 f\xc3\xbcgg\xc5\x91s\xc3\xa9g\n  A,B->C\n"
        "Ellenp\xc3\xa9lda a 4. sor f\xc3\xbcgg\xc5\x91s\xc3\xa9g\xc3\xa9re (k\xc3\xa9t sor, "
        "Z-n egyeznek):\n"
@@ -145,12 +169,14 @@ TEST_F(Magyaraz, Esetek) {
       {"orzo.txt hibas.txt nincs.txt nem.txt", 2,
        "== orzo.txt\nVerdict: preserving\nPreserved dependencies: 3 of 3\n"
        "Lossless join: yes, the row of the component on line 1 became all distinguished\n"
+       "3NF synthesis: {A, B}, {B, C}\nBCNF decomposition: {B, C}, {A, B}\n"
        "Keys: {A}\nNormal forms:\n  line 1: BCNF; keys: {A}\n  line 2: BCNF; keys: {B}\n"
        "== hibas.txt\n== nincs.txt\n"
        "== nem.txt\nVerdict: not preserving\nLost dependencies: 1\n  line 4: A,B->C\n"
        "    Z: A, B\n    missing: C\nPreserved dependencies: 0 of 1\n"
        "Lossless join: no, no row became all distinguished\n"
        "Repair: components to add\n  A, B, C   (for line 4)\n"
+       "3NF synthesis: {A, C, B}\nBCNF decomposition: {A, C, B}\n"
        "Keys: {A, B}\nNormal forms:\n  line 1: BCNF; keys: {A, C}\n  line 2: BCNF; keys: {C, B}\n"
        "\n"
        "file\tverdict\tpreserved\tlossless\twarnings\tflag\tnormal form\n"
@@ -172,6 +198,14 @@ TEST_F(Magyaraz, Esetek) {
        "\"sorok\":[[\"a1\",\"a2\",\"b1\"],[\"b1\",\"a2\",\"a3\"]]}},"
        "\"javaslat\":[{\"komponens\":[\"A\",\"B\",\"C\"],"
        "\"fuggoseg\":4}],\"javaslatTeljes\":true,"
+       "\"szintezis\":{\"komponensek\":[[\"A\",\"C\",\"B\"]],\"lepesek\":["
+       "{\"fajta\":\"komponens\",\"komponens\":[\"A\",\"C\",\"B\"],\"bal\":[\"A\",\"B\"],"
+       "\"jobb\":[\"C\"]},{\"fajta\":\"kulcsVan\",\"komponens\":[\"A\",\"C\",\"B\"]}],"
+       "\"elveszett\":[],\"vesztesegmentes\":true,\"modszer\":\"bernstein\"},"
+       "\"bcnf\":{\"komponensek\":[[\"A\",\"C\",\"B\"]],\"lepesek\":["
+       "{\"fajta\":\"bcnf\",\"komponens\":[\"A\",\"C\",\"B\"]}],\"elveszett\":[],"
+       "\"vesztesegmentes\":true,\"modszer\":\"vetites\",\"teljes\":true,\"bcnfIgazolt\":1,"
+       "\"bcnfEldontetlen\":0},"
        "\"fedes\":[{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"]}],\"fedesLepesek\":[],"
        "\"bizonyitasok\":[{\"fedes\":1,\"lepesek\":["
        "{\"bal\":[\"A\",\"B\"],\"jobb\":[\"C\"],\"szabaly\":\"adott\",\"hivatkozas\":[]}]}],"
@@ -247,6 +281,52 @@ TEST_F(Magyaraz, ElfogyottMemoria) {
 
 // Every message follows the language, the JSON warnings' texts too; the
 // messages relsema gives stay its own.
+// Two textbook exercises end to end, their designs worked out by hand. In
+// R(A,B,C,D) with A->B, B->C no component of the synthesis holds a key, so
+// the key {A, D} is added; the BCNF decomposition splits on A->B, then on
+// B->C. In R(City,Street,Zip) with City,Street->Zip, Zip->City the
+// synthesis keeps R whole (it holds a key, and {City, Zip} lies in it) and
+// the decomposition on Zip->City loses City,Street->Zip.
+TEST_F(Magyaraz, TankonyviTervek) {
+  kiir(ut("abcd.txt"), "A,B,C,D\n\nA->B\nB->C\n");
+  kiir(ut("varos.txt"), "City,Street,Zip\n\nCity,Street->Zip\nZip->City\n");
+  static const struct {
+    const char* fajl;
+    std::string szoveg, szovegHu, szintezis, bcnf;
+  } cases[] = {
+      {"abcd.txt",
+       "3NF synthesis: {A, B}, {B, C}, {A, D}\nBCNF decomposition: {B, C}, {A, B}, {A, D}\n",
+       "3NF-szint\xc3\xa9zis: {A, B}, {B, C}, {A, D}\n"
+       "BCNF-felbont\xc3\xa1s: {B, C}, {A, B}, {A, D}\n",
+       "\"szintezis\":{\"komponensek\":[[\"A\",\"B\"],[\"B\",\"C\"],[\"A\",\"D\"]],",
+       "\"bcnf\":{\"komponensek\":[[\"B\",\"C\"],[\"A\",\"B\"],[\"A\",\"D\"]],"},
+      {"varos.txt",
+       "3NF synthesis: {City, Street, Zip}\n"
+       "BCNF decomposition: {City, Zip}, {Street, Zip}; lost: line 3\n",
+       "3NF-szint\xc3\xa9zis: {City, Street, Zip}\n"
+       "BCNF-felbont\xc3\xa1s: {City, Zip}, {Street, Zip}; elveszett: 3. sor\n",
+       "\"szintezis\":{\"komponensek\":[[\"City\",\"Street\",\"Zip\"]],",
+       "\"bcnf\":{\"komponensek\":[[\"City\",\"Zip\"],[\"Street\",\"Zip\"]],"},
+  };
+  for (const auto& c : cases) {
+    const std::string f = c.fajl;
+    EXPECT_NE(magyaraz(f).ki.find(c.szoveg), std::string::npos) << f;
+    EXPECT_NE(magyaraz("--magyar " + f).ki.find(c.szovegHu), std::string::npos) << f;
+    const std::string json = magyaraz("--json " + f).ki;
+    EXPECT_NE(json.find(c.szintezis), std::string::npos) << json;
+    EXPECT_NE(json.find(c.bcnf), std::string::npos) << json;
+    // The synthesis loses nothing; the lossless join holds for both.
+    EXPECT_NE(json.find("\"elveszett\":[],\"vesztesegmentes\":true,\"modszer\":\"bernstein\"}"),
+              std::string::npos)
+        << json;
+  }
+  EXPECT_NE(
+      magyaraz("--json varos.txt")
+          .ki.find("\"elveszett\":[{\"sor\":3,\"bal\":[\"City\",\"Street\"],\"jobb\":[\"Zip\"]}],"
+                   "\"vesztesegmentes\":true,\"modszer\":\"vetites\""),
+      std::string::npos);
+}
+
 TEST_F(Magyaraz, Nyelv) {
   kiir(ut("ures.txt"), "A,B\n");
   kiir(ut("hibas.txt"), "A,B\n\nzagyva\n");
@@ -378,7 +458,9 @@ TEST_F(Magyaraz, VezerloBajtok) {
             "Verdict: not preserving\nLost dependencies: 1\n  line 3: A->B\\x01\n    Z: A\n"
             "    missing: B\\x01\nPreserved dependencies: 0 of 1\n"
             "Lossless join: no, in no component: B\\x01\n"
-            "Repair: components to add\n  A, B\\x01   (for line 3)\nWarnings: 2\n"
+            "Repair: components to add\n  A, B\\x01   (for line 3)\n"
+            "3NF synthesis: {A, B\\x01}, {A, B\\r}\nBCNF decomposition: {A, B\\x01}, {A, B\\r}\n"
+            "Warnings: 2\n"
             "  line 1: the name \"B\\r\" ends in a CR byte (left of a line end?), which is part of "
             "it [cr-a-vegen]\n"
             "  line 3: the attribute \"B\\x01\" is in no component [komponensen-kivul]\n"

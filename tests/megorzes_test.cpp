@@ -401,6 +401,7 @@ const struct {
     {"forditottLegyezo", [](long n) { return alakzat::forditottLegyezo(n); }},
     {"hosszuBal", [](long n) { return alakzat::hosszuBal(n); }},
     {"legyezo", [](long n) { return alakzat::legyezo(n); }},
+    {"kullok", alakzat::kullok},
 };
 
 // With every limit tiny, each limit of each accelerator is reached somewhere
@@ -450,6 +451,16 @@ TEST(Megorzes, MunkaNovekedes) {
     EXPECT_LE(n, 4.5 * k) << c.nev;
     EXPECT_LE(n, 2 * mag) << c.nev;
   }
+}
+
+// A dependency inside a component is found by one lookup of its right side,
+// not by going over every dependency that shares its left side: the hub's
+// work is linear in the spokes.
+TEST(Megorzes, KulloEgyKeresessel) {
+  const std::uint64_t k = munkaja(alakzat::kullok(1024), {}).osszes();
+  const std::uint64_t n = munkaja(alakzat::kullok(2048), {}).osszes();
+  EXPECT_LE(n, 2.1 * k);
+  EXPECT_LE(n, 8u * 2048);
 }
 
 }  // namespace

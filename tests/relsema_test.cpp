@@ -276,10 +276,11 @@ TEST(Relsema, Levezetes) {
   }
 }
 
-// Every lost dependency's Z is, as a set, the literal one.
+// Every lost dependency's Z is, as a set, the literal one; a preserved
+// one's steps are all needed.
 TEST(Relsema, MagyarazSzoSzerint) {
   std::mt19937 gen(916);
-  int elveszett = 0;
+  int elveszett = 0, orzottLepesekkel = 0;
   for (int i = 0; i < 5000; ++i) {
     leiras r;
     veletlenSema(gen, r);
@@ -304,6 +305,25 @@ TEST(Relsema, MagyarazSzoSzerint) {
       ASSERT_TRUE(egyenlo_e(nevek(m[j].elert), Z)) << j << "\n" << leirasSzovege(r);
       if (m[j].orzott) {
         ASSERT_TRUE(reszhalmaz_e(r.fuggosegek[j].second, Z)) << j << "\n" << leirasSzovege(r);
+        // No step can be dropped: without any one, the replay of the others
+        // either takes a step that its component's closure does not give or
+        // ends short of Y. So the steps end where Y is reached, too.
+        const auto& lepesek = m[j].levezetes;
+        for (std::size_t kihagy = 0; kihagy < lepesek.size(); ++kihagy) {
+          attributumHalmaz W = r.fuggosegek[j].first;
+          bool jo = true;
+          for (std::size_t k = 0; k < lepesek.size() && jo; ++k) {
+            if (k == kihagy) continue;
+            const attributumHalmaz& R = r.semak[lepesek[k].komponensHely];
+            const attributumHalmaz hozzaad = nevek(lepesek[k].hozzaad);
+            jo = reszhalmaz_e(hozzaad, metszet(lezaras(r.fuggosegek, metszet(W, R)), R));
+            W = unio(W, hozzaad);
+          }
+          ASSERT_FALSE(jo && reszhalmaz_e(r.fuggosegek[j].second, W))
+              << j << " without step " << kihagy << "\n"
+              << leirasSzovege(r);
+        }
+        ++orzottLepesekkel;
         continue;
       }
       ++elveszett;
@@ -314,6 +334,7 @@ TEST(Relsema, MagyarazSzoSzerint) {
     }
   }
   EXPECT_GT(elveszett, 1000);
+  EXPECT_GT(orzottLepesekkel, 1000);
 }
 
 }  // namespace

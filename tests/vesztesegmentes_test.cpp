@@ -98,6 +98,11 @@ TEST(Vesztesegmentes, Veletlen) {
     veletlenSema(gen, r);
     osszevet(r);
     if (HasFatalFailure()) return;
+    // The answer does not depend on the order of the dependencies.
+    leiras forditva = r;
+    std::reverse(forditva.fuggosegek.begin(), forditva.fuggosegek.end());
+    osszevet(forditva);
+    if (HasFatalFailure()) return;
     std::set<std::string> fedett;
     for (const auto& R : r.semak) fedett.insert(R.begin(), R.end());
     for (const auto& f : r.fuggosegek) {
@@ -150,6 +155,25 @@ TEST(SzamlaloLezaras, Veletlen) {
   }
 }
 
+// The chain (Ai, Ai+1), Ai->Ai+1 for i < n without its middle component.
+std::string hezagos(int n, bool forditva = false) {
+  std::vector<std::string> semak, fuggosegek;
+  for (int i = 1; i < n; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "A" + std::to_string(i + 1);
+    if (i != n / 2) semak.push_back(a + "," + b + "\n");
+    fuggosegek.push_back(a + "->" + b + "\n");
+  }
+  if (forditva) {
+    std::reverse(semak.begin(), semak.end());
+    std::reverse(fuggosegek.begin(), fuggosegek.end());
+  }
+  std::string s;
+  for (const auto& R : semak) s += R;
+  s += "\n";
+  for (const auto& f : fuggosegek) s += f;
+  return s;
+}
+
 // The shapes at a size past the tableau's: the chain through its quick path.
 TEST(Vesztesegmentes, Nagyok) {
   std::string s;
@@ -195,8 +219,16 @@ TEST(Vesztesegmentes, Nagyok) {
   } esetek[] = {
       {hatulrol + "A1,B" + fuggosegek + "A5->B\n", true, n - 1},
       {s.substr(0, s.find("\n\n") + 1) + x + fuggosegek.substr(1), false, 0},
+      // The chain with a gap at 683: A683 -> A684 makes the rows before the
+      // gap share one undistinguished symbol in each column past it, a
+      // quarter of the 1,366 x 1,365 tableau, and none of them becomes
+      // distinguished there.
+      {hezagos(1366), false, 0},
+      // The same rows and dependencies listed the other way round.
+      {hezagos(1366, true), false, 0},
   };
   for (const auto& e : esetek) {
+    SCOPED_TRACE(e.leiras.substr(0, 40));
     const olvasas ot = szovegbolOlvas(e.leiras);
     ASSERT_EQ(ot.hibasSor, 0u);
     const leiras& t = ot.l;
@@ -207,6 +239,21 @@ TEST(Vesztesegmentes, Nagyok) {
       EXPECT_EQ(w.komponensHely, e.komponens);
     }
   }
+}
+
+// Past a budget the answer is not given, and the result says which budget
+// and its figure.
+TEST(Vesztesegmentes, NemDoltEl) {
+  const olvasas o = szovegbolOlvas(hezagos(200));
+  ASSERT_EQ(o.hibasSor, 0u);
+  const auto teljes = vesztesegmentesVizsgal(o.l.semak, o.l.fuggosegek);
+  EXPECT_TRUE(teljes.eldontve);
+  EXPECT_FALSE(teljes.igen);
+  const auto v = vesztesegmentesVizsgal(o.l.semak, o.l.fuggosegek, 1000);
+  EXPECT_FALSE(v.eldontve);
+  EXPECT_EQ(v.nemEldontve.miert, vesztesegmentesEredmeny::ok::munka);
+  EXPECT_EQ(v.nemEldontve.hatar, 1000u);
+  EXPECT_GT(v.nemEldontve.mennyi, 1000u);
 }
 
 }  // namespace

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The chase's budgets: the tableau's cells, the steps, and the memory: the
+// bit rows (12.5 MB for 10^8 cells) and the cells that hold a shared
+// undistinguished symbol (each a place in the union-find and in its hash
+// table, some 64 bytes) share kMemoriaHatar bytes.
+constexpr std::uint64_t kTablaCellaHatar = 100000000;
+constexpr std::uint64_t kMunkaHatar = 200000000;
+constexpr std::uint64_t kMemoriaHatar = std::uint64_t{56} << 20;
+constexpr std::size_t kOsztottCellaAra = 64;
+
 using lista = std::vector<std::uint32_t>;
 constexpr std::uint32_t kNincs = UINT32_MAX;
 
@@ -97,17 +106,18 @@ bool lehetTeljesSor(const egeszForma& e, std::uint64_t& munka) {
   return false;
 }
 
-// Returns the first row whose closure under the dependencies inside
-// components is every attribute, or kNincs. The rows are added one by one
-// to a common closure, which holds each row's own: while it is short of
+// Returns the first row whose closure under F is every attribute, or kNincs;
+// kimerult tells whether the budget ran out first. The rows are added one by
+// one to a common closure, which holds each row's own: while it is short of
 // every attribute, so is the row, at no cost beyond the growth. Only a row
 // that completes it is closed alone, and when that row falls short, its
 // closure becomes the common one.
-std::uint32_t gyorsSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& munka) {
-  const fuggosegLista F = beagyazottak(e, munka);
+std::uint32_t teljesSor(const egeszForma& e, const fuggosegLista& F, std::uint64_t keret,
+                        std::uint64_t& munka, bool& kimerult) {
   const sorTabla balon = F.bal.megfordit(e.n);
   szamlaloLezaras kozos(F.bal, F.jobb, balon);
   szamlaloLezaras sajat(F.bal, F.jobb, balon);
+  kimerult = true;
   for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
     const auto R = e.komp.sor(r);
     munka += R.size();
@@ -115,10 +125,32 @@ std::uint32_t gyorsSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& 
     if (kozos.db() < e.n) continue;
     sajat.urit();
     if (!sajat.bovit(R, munka, keret)) return kNincs;
-    if (sajat.db() == e.n) return r;
+    if (sajat.db() == e.n) return kimerult = false, r;
     kozos.csere(sajat);
   }
+  kimerult = false;
   return kNincs;
+}
+
+// Returns the first row whose closure under the dependencies inside
+// components is every attribute, or kNincs: such a row the chase makes
+// distinguished everywhere.
+std::uint32_t gyorsSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& munka) {
+  bool kimerult;
+  return teljesSor(e, beagyazottak(e, munka), keret, munka, kimerult);
+}
+
+// Returns true when no row's closure under all the dependencies is every
+// attribute: the chase makes a row distinguished only in attributes that its
+// component determines, so then no row becomes distinguished everywhere.
+bool nincsTeljesSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& munka) {
+  fuggosegLista F;
+  for (std::uint32_t f = 0; f < e.bal.sorokSzama(); ++f) {
+    F.bal.hozzaad(e.bal.sor(f).begin(), e.bal.sor(f).end());
+    F.jobb.hozzaad(e.jobb.sor(f).begin(), e.jobb.sor(f).end());
+  }
+  bool kimerult;
+  return teljesSor(e, F, keret, munka, kimerult) == kNincs && !kimerult;
 }
 
 // (row, column) -> cell, by open addressing with linear probing: the chase
@@ -172,139 +204,231 @@ class cellaTar {
   std::size_t maszk_ = 0, db_ = 0;
 };
 
-// The chase over the cells that it has touched. A cell is a (row, column);
-// cells of a column that hold one symbol form a class of a union-find, whose
-// root says whether that symbol is the distinguished one.
-class tablo {
+// The chase over the whole tableau. Whether a cell holds its column's
+// distinguished symbol is a bit of a row; the cells that hold an
+// undistinguished symbol shared with another cell are classes of a
+// union-find over those cells alone (a cell that no step has touched holds a
+// symbol of its own). The dependencies are merged by left side and indexed
+// by the attributes of it. Each change of a cell's symbol is an event: for
+// each dependency whose left side holds the cell's column, the row's symbols
+// on that left side are looked up among those of the rows seen before; a row
+// found with the same ones is equated with this one on the right side. A
+// symbol that a cell loses (its class joined a larger one, or became
+// distinguished) is held by no cell any more, so a row found under the
+// symbols that a row has now has them still: every pair of rows that agree
+// on a left side is equated once, whatever the order of the dependencies,
+// and the chase ends with the one result it has.
+class bitTablo {
  public:
-  tablo(const egeszForma& e)
-      : e_(e), oszlopCellai_(e.n), megkulonboztetett_(e.komp.sorokSzama(), 0) {
-    std::vector<std::uint32_t> kepviselo(e.n, kNincs);
+  static constexpr std::uint32_t kMegk = UINT32_MAX - 1;  // the distinguished symbol
+  static constexpr std::uint32_t kSajat = UINT32_MAX;     // a symbol of its own
+
+  bitTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon)
+      : e_(e),
+        F_(F),
+        balon_(balon),
+        n_(e.n),
+        sorSzo_((e.n + 63) / 64),
+        bitek_(std::size_t{e.komp.sorokSzama()} * sorSzo_, 0),
+        megkulonboztetett_(e.komp.sorokSzama(), 0) {
     for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
-      for (std::uint32_t c : e.komp.sor(r)) {
-        const std::uint32_t x = cella(r, c);
-        if (kepviselo[c] == kNincs) {
-          kepviselo[c] = x;
-          jelolt_[x] = true;
-          ++megkulonboztetett_[r];
-          if (megkulonboztetett_[r] == e.n) kesz_ = r;
-        } else {
-          egyesit(x, kepviselo[c]);
+      for (std::uint32_t c : e.komp.sor(r)) megkulonboztet(r, c);
+    }
+  }
+
+  // Returns the symbol of (r, c): kMegk, kSajat, or its class.
+  std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
+    if (jelolt_e(r, c)) return kMegk;
+    const std::uint32_t x = cellak_.keres(kulcs(r, c));
+    return x == cellaTar::kNincs ? kSajat : gyoker(x);
+  }
+  bool jelolt_e(std::uint32_t r, std::uint32_t c) const {
+    return (bitek_[std::size_t{r} * sorSzo_ + c / 64] >> (c % 64)) & 1;
+  }
+
+  // Chases until nothing changes or a row is all distinguished; returns
+  // false when more than keret steps or more than erintettKeret shared cells
+  // would be needed.
+  bool uldoz(std::uint64_t keret, std::size_t erintettKeret, std::uint64_t& munka) {
+    std::vector<std::uint32_t> alairas;
+    for (;;) {
+      if (kesz_ != kNincs) return true;
+      if (esemenyek_.empty()) {
+        if (!halasztott_.empty()) {
+          const auto [r, s2, c] = halasztott_.back();
+          halasztott_.pop_back();
+          ++munka;
+          egyenlove(r, s2, c);
+          continue;
         }
+        if (osztottEsemenyek_.empty()) return true;
       }
-    }
-  }
-
-  // Returns the cell of (r, c), made when it holds a symbol of its own.
-  std::uint32_t cella(std::uint32_t r, std::uint32_t c) {
-    const std::uint64_t kulcs = (std::uint64_t{r} << 32) | c;
-    const auto [x, uj] = cellak_.betesz(kulcs, static_cast<std::uint32_t>(szulo_.size()));
-    if (uj) {
-      szulo_.push_back(x);
-      meret_.push_back(1);
-      kovetkezo_.push_back(x);
-      jelolt_.push_back(false);
-      sor_.push_back(r);
-      oszlopCellai_[c].push_back(x);
-    }
-    return x;
-  }
-  // Returns the cell of (r, c), or kNincs when it holds a symbol of its own.
-  std::uint32_t vanCella(std::uint32_t r, std::uint32_t c) const {
-    return cellak_.keres((std::uint64_t{r} << 32) | c);
-  }
-
-  std::uint32_t gyoker(std::uint32_t x) {
-    while (szulo_[x] != x) x = szulo_[x] = szulo_[szulo_[x]];
-    return x;
-  }
-
-  // Makes the symbols of two cells equal; returns true when they were not.
-  bool egyesit(std::uint32_t a, std::uint32_t b) {
-    a = gyoker(a), b = gyoker(b);
-    if (a == b) return false;
-    if (meret_[a] < meret_[b]) std::swap(a, b);
-    if (jelolt_[a] != jelolt_[b]) {
-      // The class that was not distinguished becomes so.
-      const std::uint32_t uj = jelolt_[a] ? b : a;
-      std::uint32_t x = uj;
-      do {
-        if (++megkulonboztetett_[sor_[x]] == e_.n) kesz_ = sor_[x];
-        x = kovetkezo_[x];
-      } while (x != uj);
-      jelolt_[a] = true;
-    }
-    szulo_[b] = a;
-    meret_[a] += meret_[b];
-    std::swap(kovetkezo_[a], kovetkezo_[b]);
-    return true;
-  }
-
-  bool jelolt_e(std::uint32_t x) { return jelolt_[gyoker(x)]; }
-  std::size_t cellaSzam() const { return szulo_.size(); }
-  const lista& oszlopCellai(std::uint32_t c) const { return oszlopCellai_[c]; }
-  std::uint32_t sora(std::uint32_t x) const { return sor_[x]; }
-  // The row distinguished in every column, or kNincs.
-  std::uint32_t kesz() const { return kesz_; }
-
- private:
-  const egeszForma& e_;
-  cellaTar cellak_;
-  lista szulo_, meret_, kovetkezo_, sor_;
-  std::vector<bool> jelolt_;
-  std::vector<lista> oszlopCellai_;
-  lista megkulonboztetett_;  // per row: its distinguished columns
-  std::uint32_t kesz_ = kNincs;
-};
-
-// Chases until nothing changes or a row is all distinguished; returns false
-// when the budget of steps or of cells ran out first.
-bool uldoz(const egeszForma& e, tablo& t, std::uint64_t keret, std::uint64_t cellaKeret,
-           std::uint64_t& munka) {
-  std::unordered_map<std::uint64_t, std::uint32_t> csoport;  // signature -> first row
-  std::vector<std::uint32_t> alairas;
-  for (bool valtozott = true; valtozott && t.kesz() == kNincs;) {
-    valtozott = false;
-    for (std::uint32_t f = 0; f < e.bal.sorokSzama() && t.kesz() == kNincs; ++f) {
-      const auto X = e.bal.sor(f);
-      if (e.jobb.hossz(f) == 0) continue;
-      std::uint32_t elso = X[0];
-      for (std::uint32_t x : X) {
-        if (t.oszlopCellai(x).size() < t.oszlopCellai(elso).size()) elso = x;
-      }
-      csoport.clear();
-      std::unordered_map<lista, std::uint32_t, listaHasito> csoportok;
-      const std::size_t db = t.oszlopCellai(elso).size();
-      for (std::size_t i = 0; i < db; ++i) {
-        if (++munka > keret || t.cellaSzam() > cellaKeret) return false;
-        const std::uint32_t r = t.sora(t.oszlopCellai(elso)[i]);
+      auto& sor = esemenyek_.empty() ? osztottEsemenyek_ : esemenyek_;
+      const std::uint64_t x = sor.back();
+      sor.pop_back();
+      const auto r = static_cast<std::uint32_t>(x / n_), c = static_cast<std::uint32_t>(x % n_);
+      for (std::uint32_t f : balon_.sor(c)) {
+        if (szulo_.size() > erintettKeret) tele_ = true;
+        if (++munka > keret || tele_) return false;
+        const auto X = F_.bal.sor(f);
         alairas.clear();
-        bool mind = true;
-        for (std::uint32_t x : X) {
-          const std::uint32_t c = t.vanCella(r, x);
-          if (c == kNincs) {
-            mind = false;
+        alairas.push_back(f);
+        bool teljes = true;
+        for (std::uint32_t a : X) {
+          const std::uint32_t sz = szimbolum(r, a);
+          if (sz == kSajat) {
+            teljes = false;
             break;
           }
-          alairas.push_back(t.gyoker(c));
+          alairas.push_back(sz);
         }
-        if (!mind) continue;
         munka += X.size();
+        if (!teljes) continue;
         std::uint32_t vezeto;
-        if (alairas.size() == 1) {
-          vezeto = csoport.emplace(alairas[0], r).first->second;
+        if (alairas.size() == 2) {
+          vezeto = egyes_.betesz((std::uint64_t{alairas[0]} << 32) | alairas[1], r).first;
         } else {
-          vezeto = csoportok.emplace(alairas, r).first->second;
+          vezeto = tobbes_.emplace(alairas, r).first->second;
         }
         if (vezeto == r) continue;
-        for (std::uint32_t y : e.jobb.sor(f)) {
+        for (std::uint32_t y : F_.jobb.sor(f)) {
           ++munka;
-          if (t.egyesit(t.cella(vezeto, y), t.cella(r, y))) valtozott = true;
+          if (jelolt_e(vezeto, y) == jelolt_e(r, y) && !jelolt_e(r, y)) {
+            // Two undistinguished symbols: equated once no distinguished
+            // one is left to spread, when often one of them has become
+            // distinguished and no shared symbol is needed.
+            halasztott_.push_back({vezeto, r, y});
+            if (halasztott_.size() * sizeof(halasztott_[0]) / kOsztottCellaAra > erintettKeret) {
+              tele_ = true;
+              return false;
+            }
+          } else {
+            egyenlove(vezeto, r, y);
+          }
+          if (kesz_ != kNincs) return true;
         }
       }
     }
   }
-  return true;
+
+  // The row distinguished in every column, or kNincs.
+  std::uint32_t kesz() const { return kesz_; }
+  // The cells that hold a shared undistinguished symbol, or did; true when
+  // they, with the pairs of cells waiting to be equated, outgrew the budget.
+  std::size_t osztott() const { return szulo_.size(); }
+  bool tele_e() const { return tele_; }
+
+ private:
+  static std::uint64_t kulcsHoz(std::uint64_t r, std::uint64_t n, std::uint32_t c) {
+    return r * n + c;
+  }
+  std::uint64_t kulcs(std::uint32_t r, std::uint32_t c) const { return kulcsHoz(r, n_, c); }
+
+  std::uint32_t gyoker(std::uint32_t x) const {
+    while (szulo_[x] != x) x = szulo_[x];
+    return x;
+  }
+
+  // A cell that became distinguished is handled before one that took a
+  // shared symbol: a row is often completed by distinguished symbols alone,
+  // long before the shared ones reach their end.
+  void esemeny(std::uint32_t r, std::uint32_t c) {
+    if (balon_.hossz(c) == 0) return;
+    (jelolt_e(r, c) ? esemenyek_ : osztottEsemenyek_).push_back(kulcs(r, c));
+  }
+
+  void megkulonboztet(std::uint32_t r, std::uint32_t c) {
+    bitek_[std::size_t{r} * sorSzo_ + c / 64] |= std::uint64_t{1} << (c % 64);
+    if (++megkulonboztetett_[r] == n_ && kesz_ == kNincs) kesz_ = r;
+    esemeny(r, c);
+  }
+
+  // Gives (r, c) a place in the union-find, in a class of its own.
+  std::uint32_t felvesz(std::uint32_t r, std::uint32_t c) {
+    const auto x = static_cast<std::uint32_t>(szulo_.size());
+    cellak_.betesz(kulcs(r, c), x);
+    szulo_.push_back(x);
+    meret_.push_back(1);
+    kovetkezo_.push_back(x);
+    cella_.push_back(kulcs(r, c));
+    return x;
+  }
+
+  // Makes the symbols of (r, c) and (s, c) equal.
+  void egyenlove(std::uint32_t r, std::uint32_t s, std::uint32_t c) {
+    const std::uint32_t a = szimbolum(r, c), b = szimbolum(s, c);
+    if (a == b && a != kSajat) return;
+    if (a == kMegk || b == kMegk) {
+      const std::uint32_t masik = a == kMegk ? s : r, sz = a == kMegk ? b : a;
+      if (sz == kSajat) {
+        megkulonboztet(masik, c);
+        return;
+      }
+      // The whole class becomes distinguished.
+      std::uint32_t x = sz;
+      do {
+        megkulonboztet(static_cast<std::uint32_t>(cella_[x] / n_), c);
+        x = kovetkezo_[x];
+      } while (x != sz);
+      return;
+    }
+    const bool xUj = a == kSajat, yUj = b == kSajat;
+    std::uint32_t x = xUj ? felvesz(r, c) : a, y = yUj ? felvesz(s, c) : b;
+    if (meret_[x] < meret_[y]) std::swap(x, y);
+    // The cells of the smaller class take the larger one's symbol; a cell
+    // new to the union-find has lost its own.
+    if (meret_[x] == 1 && (xUj || yUj)) esemeny(static_cast<std::uint32_t>(cella_[x] / n_), c);
+    std::uint32_t z = y;
+    do {
+      esemeny(static_cast<std::uint32_t>(cella_[z] / n_), c);
+      z = kovetkezo_[z];
+    } while (z != y);
+    szulo_[y] = x;
+    meret_[x] += meret_[y];
+    std::swap(kovetkezo_[x], kovetkezo_[y]);
+  }
+
+  const egeszForma& e_;
+  const fuggosegLista& F_;
+  const sorTabla& balon_;
+  std::uint64_t n_;
+  std::size_t sorSzo_;
+  std::vector<std::uint64_t> bitek_;
+  lista megkulonboztetett_;  // per row: its distinguished columns
+  cellaTar cellak_;          // cell -> its place in the union-find
+  lista szulo_, meret_, kovetkezo_;
+  std::vector<std::uint64_t> cella_;
+  cellaTar egyes_;  // (dependency, symbol) -> the first row seen with it
+  std::unordered_map<lista, std::uint32_t, listaHasito> tobbes_;
+  std::vector<std::uint64_t> esemenyek_, osztottEsemenyek_;
+  struct cellaPar {
+    std::uint32_t r, s, c;
+  };
+  std::vector<cellaPar> halasztott_;  // pairs of cells to be equated
+  std::uint32_t kesz_ = kNincs;
+  bool tele_ = false;
+};
+
+// The dependencies with the same left side merged into one, the right side
+// without the left side's attributes; those left with no right side dropped.
+fuggosegLista balSzerint(const egeszForma& e) {
+  std::unordered_map<lista, std::uint32_t, listaHasito> hely;
+  std::vector<lista> bal, jobb;
+  for (std::uint32_t f = 0; f < e.bal.sorokSzama(); ++f) {
+    if (e.jobb.hossz(f) == 0) continue;
+    const auto X = e.bal.sor(f), Y = e.jobb.sor(f);
+    const auto [it, uj] = hely.emplace(lista(X.begin(), X.end()), bal.size());
+    if (uj) bal.emplace_back(X.begin(), X.end()), jobb.emplace_back();
+    jobb[it->second].insert(jobb[it->second].end(), Y.begin(), Y.end());
+  }
+  fuggosegLista ki;
+  for (std::size_t i = 0; i < bal.size(); ++i) {
+    std::sort(jobb[i].begin(), jobb[i].end());
+    jobb[i].erase(std::unique(jobb[i].begin(), jobb[i].end()), jobb[i].end());
+    ki.bal.hozzaad(bal[i].begin(), bal[i].end());
+    ki.jobb.hozzaad(jobb[i].begin(), jobb[i].end());
+  }
+  return ki;
 }
 
 }  // namespace
@@ -315,8 +439,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   vesztesegmentesEredmeny v;
   const egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
   const std::uint64_t bemenet = e.komp.elemSzam() + e.bal.elemSzam() + e.jobb.elemSzam();
-  if (munkaKeret == 0) munkaKeret = 256 * bemenet + (1 << 22);
-  const std::uint64_t cellaKeret = 16 * bemenet + (1 << 20);
+  if (munkaKeret == 0) munkaKeret = kMunkaHatar;
   std::vector<bool> fedett(e.n, false);
   for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
     for (std::uint32_t a : e.komp.sor(r)) fedett[a] = true;
@@ -337,10 +460,26 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
       v.komponensHely = r;
       return v;
     }
+    if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v;
   }
-  tablo t(e);
-  if (!uldoz(e, t, munkaKeret, cellaKeret, munka)) {
+  const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
+  if (cellak > kTablaCellaHatar) {
     v.eldontve = false;
+    v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak, kTablaCellaHatar};
+    return v;
+  }
+  const fuggosegLista F = balSzerint(e);
+  const sorTabla balon = F.bal.megfordit(e.n);
+  bitTablo t(e, F, balon);
+  const std::size_t osztottKeret =
+      static_cast<std::size_t>((kMemoriaHatar - cellak / 8) / kOsztottCellaAra);
+  if (!t.uldoz(munkaKeret, osztottKeret, munka)) {
+    v.eldontve = false;
+    if (t.tele_e()) {
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::osztott, t.osztott(), osztottKeret};
+    } else {
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, munka, munkaKeret};
+    }
     return v;
   }
   v.igen = t.kesz() != kNincs;
@@ -353,10 +492,10 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     std::unordered_map<std::uint32_t, std::size_t> szam;  // class -> its symbol
     std::size_t kovetkezo = 1;
     for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
-      const std::uint32_t x = t.vanCella(r, c);
-      if (x != kNincs && t.jelolt_e(x)) continue;
+      const std::uint32_t x = t.szimbolum(r, c);
+      if (x == bitTablo::kMegk) continue;
       v.szimbolumok[r][c] =
-          x == kNincs ? kovetkezo++ : szam.emplace(t.gyoker(x), kovetkezo).first->second;
+          x == bitTablo::kSajat ? kovetkezo++ : szam.emplace(x, kovetkezo).first->second;
       if (v.szimbolumok[r][c] == kovetkezo) ++kovetkezo;
     }
   }

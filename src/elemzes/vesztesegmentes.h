@@ -5,11 +5,23 @@
 // attribute named anywhere lies in some component and the chase gives a
 // row distinguished in every column.
 //
-// The tableau is never laid out in full: a cell that no dependency has
-// touched holds a symbol of its own and is not stored, so the work grows
-// with the cells the chase makes equal. Before that, each row is closed
-// under the dependencies that lie inside one component, which proves most
-// lossless decompositions at the cost of a closure.
+// Whether a cell holds its column's distinguished symbol is a bit of its
+// row; a cell that holds an undistinguished symbol shared with another cell
+// has a place in a union-find over such cells alone, and every other cell
+// holds a symbol of its own and is not stored. The dependencies are merged by
+// left side and indexed by its attributes; each change of a cell's symbol
+// looks its row up among the rows with the same symbols on each left side
+// that holds the cell's column, so the answer does not depend on the order of
+// the dependencies, and distinguished symbols are spread before shared ones
+// are made. Before the chase, on large tableaux, a row whose closure under the
+// dependencies inside components is every attribute proves the join
+// lossless, and when no row's closure under all of them is every attribute,
+// it is lossy.
+//
+// Budgets: tableaux of up to 10^8 cells (components times attributes), at
+// most 2 * 10^8 steps, and 56 MB for the bit rows and the cells made equal
+// to a shared symbol. Past one, the result is not decided and says which
+// budget, how far the chase got and the budget's figure.
 
 #ifndef RELSEMA_VESZTESEGMENTES_H_
 #define RELSEMA_VESZTESEGMENTES_H_
@@ -25,6 +37,15 @@ struct vesztesegmentesEredmeny {
   // True or false; eldontve is false when the work budget ran out first.
   bool igen = false;
   bool eldontve = true;
+  // Why it is not decided: the tableau has more cells (rows times
+  // attributes) than the chase takes, or the chase ran out of steps, or of
+  // room for the cells that hold a shared undistinguished symbol: in each,
+  // how many against the limit.
+  struct ok {
+    enum fajta { nincs, tablaMerete, munka, osztott } miert = nincs;
+    std::uint64_t mennyi = 0, hatar = 0;
+  };
+  ok nemEldontve;
   // For a lossless one: the row (0-based component) that became all
   // distinguished.
   std::size_t komponensHely = 0;
@@ -43,11 +64,10 @@ struct vesztesegmentesEredmeny {
 };
 
 // Returns the lossless-join result of the components under the
-// dependencies. The chase takes at most munkaKeret steps, by default 256
-// times the size of the input plus four million, and makes at most 16 times
-// the size of the input plus a million cells; past either it gives up
-// (eldontve is false). Up to tablaHatar components and attributes the
-// tableau is kept and the chase runs alone; above, two quicker tests come
+// dependencies. The chase takes at most munkaKeret steps, by default
+// 2 * 10^8; past that or another budget it gives up (eldontve is false,
+// nemEldontve says why). Up to tablaHatar components and attributes the
+// tableau is kept and the chase runs alone; above, three quicker tests come
 // first (tests set tablaHatar to 0 to reach them on small inputs).
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,

@@ -8,6 +8,7 @@
 #include "kodolas.h"
 #include "nevalak.h"
 #include "szovegiro.h"
+#include "terviro.h"
 
 void jsonSzoveg(std::string& ki, std::string_view s) {
   ki += '"';
@@ -73,6 +74,15 @@ void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, cons
   ki += ",\"komponens\":" + (v.igen ? std::to_string(v.komponensHely + 1) : std::string("null"));
   ki += ",\"kimarad\":";
   jsonLista(ki, v.kimarad, nev);
+  if (!v.eldontve) {
+    // Which budget stopped it, how far it got, and the budget's figure.
+    using ok = vesztesegmentesEredmeny::ok;
+    const ok::fajta m = v.nemEldontve.miert;
+    ki += ",\"okNemEldontve\":{\"ok\":\"";
+    ki += m == ok::tablaMerete ? "tablaMerete" : m == ok::osztott ? "osztottCellak" : "lepesek";
+    ki += "\",\"mennyi\":" + std::to_string(v.nemEldontve.mennyi) +
+          ",\"hatar\":" + std::to_string(v.nemEldontve.hatar) + "}";
+  }
   if (v.vanTablazat) {
     // The chased tableau: per row, per column, 0 for the distinguished
     // symbol, else a number that rows share when the chase made them equal.
@@ -122,6 +132,7 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
     ki += "}";
   }
   ki += std::string("],\"javaslatTeljes\":") + (m.javitas.teljes ? "true" : "false");
+  tervekJson(ki, m, nev);
   fedesJson(ki, m, nev);
   ki += ",\"figyelmeztetesek\":[";
   for (std::size_t i = 0; i < m.figyelmeztetesek.size(); ++i) {

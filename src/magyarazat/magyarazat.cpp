@@ -73,13 +73,15 @@ bool fajlMagyarazat::jelzett_e() const {
 namespace {
 
 // Numbers the attributes in the order of first mention and analyses keys and
-// normal forms over the numbers.
+// normal forms, and makes the two designs, over the numbers.
 void normalformakElemzese(fajlMagyarazat& m, const elemzesHangolas& hangolas) {
   const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
   m.nevek = e.tar.nevek();
   m.kulcsok = kulcsai(e.n, e.bal, e.jobb, hangolas);
   m.elsodlegesek = elsodlegesei(m.kulcsok);
   m.komponensElemzesek = komponensekElemzese(e.n, e.komp, e.bal, e.jobb, hangolas);
+  m.szintezis = szintetizal(e.n, e.bal, e.jobb);
+  m.bcnf = bcnfreBont(e.n, e.bal, e.jobb, {}, hangolas);
 }
 
 }  // namespace

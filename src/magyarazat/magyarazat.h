@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "bcnfbontas.h"
 #include "fedes.h"
 #include "figyelmeztetes.h"
 #include "javitas.h"
 #include "kulcsok.h"
 #include "leiras.h"
 #include "megorzes.h"
+#include "szintezis.h"
 #include "vesztesegmentes.h"
 
 enum class nyelv { magyar, angol };
@@ -91,6 +93,12 @@ struct fajlMagyarazat {
   kulcsEredmeny kulcsok;
   attributumLista elsodlegesek;
   std::vector<komponensElemzes> komponensElemzesek;
+  // The two designs of all the attributes under the file's dependencies,
+  // over the same numbers: the 3NF synthesis and the BCNF decomposition,
+  // each with its steps and checks (the rows of their lost dependencies are
+  // those of the file's dependencies).
+  szintezisEredmeny szintezis;
+  bcnfEredmeny bcnf;
 
   // Set with levezetesek::mind. The integer form (every attribute named
   // anywhere, in order of first mention), the minimal cover with its steps,

@@ -7,6 +7,7 @@
 #include "fedesiro.h"
 #include "kodolas.h"
 #include "nevelo.h"
+#include "terviro.h"
 
 namespace {
 
@@ -44,8 +45,26 @@ std::string fuggosegSzovege(const fuggoseg& f, const nevAlak& nev) {
 
 std::string vesztesegmentesSora(const vesztesegmentesEredmeny& v, const nevAlak& nev, bool hu) {
   if (!v.eldontve) {
-    return hu ? "Veszteségmentes: nem dőlt el (túl nagy a tábla)\n"
-              : "Lossless join: not decided (the tableau is too large)\n";
+    using ok = vesztesegmentesEredmeny::ok;
+    const std::string mennyi = std::to_string(v.nemEldontve.mennyi),
+                      hatar = std::to_string(v.nemEldontve.hatar);
+    switch (v.nemEldontve.miert) {
+      case ok::tablaMerete:
+        return hu ? "Veszteségmentes: nem dőlt el (a tábla " + mennyi + " cellája több a " + hatar +
+                        " cellás korlátnál)\n"
+                  : "Lossless join: not decided (the tableau's " + mennyi +
+                        " cells are over the limit of " + hatar + ")\n";
+      case ok::osztott:
+        return hu ? "Veszteségmentes: nem dőlt el (a táblázat üldözése több mint " + hatar +
+                        " cellát tenne egyenlővé nem kitüntetett jellel)\n"
+                  : "Lossless join: not decided (the chase would make more than " + hatar +
+                        " cells equal to an undistinguished symbol)\n";
+      default:
+        return hu ? "Veszteségmentes: nem dőlt el (az üldözés " + hatar +
+                        " lépéses korlátja elfogyott)\n"
+                  : "Lossless join: not decided (the chase's budget of " + hatar +
+                        " steps ran out)\n";
+    }
   }
   if (v.igen) {
     const std::string sor = std::to_string(v.komponensHely + 1);
@@ -229,6 +248,9 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   }
   s += vesztesegmentesSora(m.vesztesegmentes, nev, hu);
   s += javitasSorai(m, nev, hu);
+  // Designs of what the file was not meant to say would mislead, as a repair
+  // would.
+  if (!m.elteroOlvasat_e()) s += tervekSorai(m, nev, hu, minden);
   if (minden) s += fedesSzovege(m, nev, hu);
   s += celSzovege(m, nev, hu);
   if (!m.figyelmeztetesek.empty()) {

@@ -40,6 +40,10 @@ struct megorzesHangolas {
   double tartosAr = 0.25;
   double tartosMemoriaAlap = 1 << 16, tartosMemoriaSzorzo = 4;
 
+  // Derivations: dropping the steps that Y does not need replays them, at
+  // most alap + szorzo times the size of the input over all derivations.
+  double levezetesAlap = 1 << 16, levezetesSzorzo = 16;
+
   // Every limit tiny: each path of each accelerator is reached on small
   // inputs.
   static megorzesHangolas apro() {

@@ -2,6 +2,7 @@
 
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
     : fej_(l.n, kNincs),
+      jobbFej_(l.n, kNincs),
       tanultBalHossz_(h.tanultBalHossz),
       memoriaKeret_(static_cast<std::size_t>(
           h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.meret()))),
@@ -32,15 +33,20 @@ void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb
     lanc_.emplace_back(fej_[a], t);
     fej_[a] = static_cast<std::uint32_t>(lanc_.size() - 1);
   }
+  for (std::uint32_t b : jobb) {
+    jobbLanc_.emplace_back(jobbFej_[b], t);
+    jobbFej_[b] = static_cast<std::uint32_t>(jobbLanc_.size() - 1);
+  }
   balSzam_.push_back(static_cast<std::uint32_t>(bal.size()));
+  bal_.hozzaad(bal.begin(), bal.end());
   jobb_.hozzaad(jobb.begin(), jobb.end());
   komponens_.push_back(R);
-  meret_ += 2 * bal.size() + jobb.size() + 3;
+  meret_ += 3 * bal.size() + 3 * jobb.size() + 3;
 }
 
 void ismertFuggosegek::tanul(const std::vector<std::uint32_t>& bal,
                              const std::vector<std::uint32_t>& jobb, std::uint32_t R) {
-  if (meret_ + 2 * bal.size() + jobb.size() + 3 > memoriaKeret_) {
+  if (meret_ + 3 * bal.size() + 3 * jobb.size() + 3 > memoriaKeret_) {
     ++munka_.tanultTele;
     return;
   }

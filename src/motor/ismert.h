@@ -14,6 +14,12 @@
 // what they saved it: when they answer a test before the core has queued a
 // component, the queueing of X's components at least.
 //
+// A test first looks its right side up: per attribute of a right side, the
+// known dependencies that hold it, so that an attribute of Y given by one
+// whose left side X holds (every dependency inside a component among them)
+// is found by one lookup rather than by going over all that X's attributes
+// lead to. The lookup is paid from the same budget.
+//
 // Closing Z under them counts left sides as szamlalolezaras.h does, but on
 // its own: learned dependencies join while the test runs, so they hang in
 // chains rather than in fixed rows; the attributes to go over come from Z,
@@ -49,19 +55,28 @@ class ismertFuggosegek {
   // Credits work that the core was spared.
   void megtakarit(std::uint64_t lepes) { megtakaritva_ += lepes; }
 
-  void ujTeszt() {
+  // Starts a test whose right side is Y.
+  void ujTeszt(sorTabla::tartomany Y) {
     szamlalo_.urit();
     kurzor_ = 0;
+    y_ = Y;
+    yKeresve_ = false;
   }
 
-  // Goes over the attributes of Z it has not yet seen while its budget
-  // lasts and Z lacks some of Y, and hands zbe(a, component) every
-  // attribute a of a right side whose left side Z holds, with the component
-  // the dependency lies in; zbe returns its steps.
+  // On its first call in a test, looks up each attribute of Y that Z lacks
+  // among the right sides of the known dependencies. Then goes over the
+  // attributes of Z it has not yet seen while its budget lasts and Z lacks
+  // some of Y, and hands zbe(a, component) every attribute a of a right side
+  // whose left side Z holds, with the component the dependency lies in; zbe
+  // returns its steps. Stops as soon as Z holds all of Y.
   template <class F>
   void terjeszt(const zHalmaz& z, F& zbe, std::uint64_t magMunka) {
     const std::uint64_t maradek = keret_.maradek(magMunka + megtakaritva_);
     std::uint64_t lepes = 0;
+    if (!yKeresve_) {
+      yKeresve_ = true;
+      lepes += yKeres(z, zbe, maradek);
+    }
     while (kurzor_ < z.lista().size() && z.hianyzik() > 0) {
       if (lepes >= maradek) {
         ++munka_.ismertKimerult;
@@ -77,6 +92,7 @@ class ismertFuggosegek {
           ++lepes;
           if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
         }
+        if (z.hianyzik() == 0) break;
       }
     }
     keret_.kolt(lepes);
@@ -84,18 +100,52 @@ class ismertFuggosegek {
   }
 
   std::uint64_t korbeeres() const { return szamlalo_.korbeeres(); }
+
+ private:
+  // The lookup of Y's attributes; returns its steps.
+  template <class F>
+  std::uint64_t yKeres(const zHalmaz& z, F& zbe, std::uint64_t maradek) {
+    std::uint64_t lepes = 0;
+    for (std::uint32_t y : y_) {
+      if (z.benne_e(y)) continue;
+      for (std::uint32_t e = jobbFej_[y]; e != kNincs; e = jobbLanc_[e].first) {
+        if (lepes >= maradek) return lepes;
+        const std::uint32_t t = jobbLanc_[e].second;
+        const auto bal = bal_.sor(t);
+        ++lepes;
+        bool mind = true;
+        for (std::uint32_t a : bal) {
+          ++lepes;
+          if (!z.benne_e(a)) {
+            mind = false;
+            break;
+          }
+        }
+        if (mind) {
+          lepes += zbe(y, komponens_[t]);
+          break;
+        }
+      }
+    }
+    return lepes;
+  }
+
+ public:
   const megorzesMunka& munka() const { return munka_; }
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
   void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R);
 
-  // Per known dependency: the size of its left side, its right side, its
+  // Per known dependency: the size of its left side, its two sides, its
   // component. Per attribute, the known dependencies with it on the left:
-  // fej_[a] starts a chain through lanc_ of (next, dependency).
-  std::vector<std::uint32_t> balSzam_, komponens_, fej_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> lanc_;
-  sorTabla jobb_;
+  // fej_[a] starts a chain through lanc_ of (next, dependency); and those
+  // with it on the right, through jobbFej_ and jobbLanc_.
+  std::vector<std::uint32_t> balSzam_, komponens_, fej_, jobbFej_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> lanc_, jobbLanc_;
+  sorTabla bal_, jobb_;
+  sorTabla::tartomany y_;
+  bool yKeresve_ = false;
   std::size_t tanultBalHossz_, meret_ = 0, memoriaKeret_;
   belyegSzamlalo<> szamlalo_;
   std::size_t kurzor_ = 0;  // the attributes of Z seen so far

@@ -1,6 +1,7 @@
 #include "megorzes.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
                                    const std::vector<fuggoseg>& fuggosegek,
@@ -10,13 +11,15 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
       z_(leiras_.n, h.belyegHatar),
       komp_{korSor(leiras_.komp.sorokSzama()),
             belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
-            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            {},
             belyegSzamlalo<std::uint64_t>(leiras_.komp.sorokSzama(), h.belyegHatar)},
       ismert_(leiras_, h),
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
       tartos_(graf_, leiras_.n, leiras_.komp.sorokSzama(), leiras_.meret(), h),
-      itelet_(fuggosegek.size(), itelet::ismeretlen) {
+      itelet_(fuggosegek.size(), itelet::ismeretlen),
+      szukitesKeret_(static_cast<std::uint64_t>(
+          h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))) {
   folyo_.keresett = belyegHalmaz(graf_.csucsSzam(), h.belyegHatar);
   kozos_.lefoglal(graf_, h.belyegHatar);
 }
@@ -43,20 +46,102 @@ std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
   const bool ismert = itelet_[f] != itelet::ismeretlen;
   const bool orzott = orzi_e(i);
   if (ismert || !orzott) noveszt(f, orzott ? megallas::yMegvan : megallas::soha);
-  std::vector<levezetesLepes> lepesek;
+  const auto Y = leiras_.jobb.sor(f);
+  // The steps as Z grew, up to the first after which Y lies in Z for a
+  // preserved dependency.
+  std::vector<levezetesDarab> lepesek;
+  std::size_t hianyzik = Y.size();
   std::uint32_t elozo = zHalmaz::kBalrol;
   for (std::size_t k = 0; k < z_.lista().size(); ++k) {
     const std::uint32_t forras = z_.forras()[k];
     if (forras == zHalmaz::kBalrol) continue;
+    if (orzott && hianyzik == 0) break;
     const std::uint32_t R = forras & ~zHalmaz::kIsmertbol;
     if (lepesek.empty() || R != elozo) {
-      lepesek.push_back({leiras_.komponensSora[R], {}});
+      lepesek.push_back({R, k, k});
       elozo = R;
     }
-    lepesek.back().hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
-    ++lepesek.back().db;
+    lepesek.back().vege = k + 1;
+    if (std::binary_search(Y.begin(), Y.end(), z_.lista()[k])) --hianyzik;
   }
-  return lepesek;
+  if (orzott) szukit(f, lepesek);
+  std::vector<levezetesLepes> ki;
+  for (const levezetesDarab& d : lepesek) {
+    ki.push_back({leiras_.komponensSora[d.R], {}});
+    for (std::size_t k = d.eleje; k < d.vege; ++k) {
+      ki.back().hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
+    }
+    ki.back().db = ki.back().hozzaad.size();
+  }
+  return ki;
+}
+
+void megorzesVizsgalo::szukit(std::uint32_t f, std::vector<levezetesDarab>& lepesek) {
+  const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
+  const auto& lista = z_.lista();
+  // Backwards: a step stays when it adds an attribute that Y or the
+  // component of a later step that stays holds (Z held it before that step,
+  // so the step may need it). Looking an attribute's components up costs what
+  // queueing them did.
+  std::vector<bool> tartja(leiras_.komp.sorokSzama(), false);
+  std::vector<levezetesDarab> marad;
+  for (std::size_t j = lepesek.size(); j-- > 0;) {
+    const levezetesDarab& d = lepesek[j];
+    bool kellE = false;
+    for (std::size_t k = d.eleje; k < d.vege && !kellE; ++k) {
+      const std::uint32_t a = lista[k];
+      kellE = std::binary_search(Y.begin(), Y.end(), a);
+      for (std::uint32_t R : leiras_.attrKomp.sor(a)) {
+        if (kellE) break;
+        kellE = tartja[R];
+      }
+    }
+    if (!kellE) continue;
+    marad.push_back(d);
+    tartja[d.R] = true;
+  }
+  std::reverse(marad.begin(), marad.end());
+  lepesek.swap(marad);
+  std::uint64_t& keret = szukitesKeret_;
+  if (keret == 0 || lepesek.size() < 2) return;
+  std::unordered_map<std::uint32_t, std::size_t> hely;  // place in Z's list
+  hely.reserve(lista.size());
+  for (std::size_t k = 0; k < lista.size(); ++k) hely.emplace(lista[k], k);
+  keret -= std::min<std::uint64_t>(keret, lista.size());
+  auto helye = [&](std::uint32_t a) { return z_.benne_e(a) ? hely[a] : SIZE_MAX; };
+  // Then each step in turn is dropped where the replay of the others still
+  // reaches Y, within a budget of walks in proportion to the input.
+  std::vector<char> benne(lista.size(), 0);  // by place in Z's list
+  auto visszajatszik = [&](std::size_t kihagy) {
+    std::fill(benne.begin(), benne.end(), 0);
+    for (std::uint32_t a : X) benne[hely[a]] = 1;
+    bool jo = true;
+    for (std::size_t j = 0; j < lepesek.size() && jo; ++j) {
+      if (j == kihagy) continue;
+      const levezetesDarab& d = lepesek[j];
+      kozos_.uj();
+      auto semmi = [](std::uint32_t) {};
+      for (std::uint32_t a : leiras_.komp.sor(d.R)) {
+        const std::size_t h = helye(a);
+        if (h != SIZE_MAX && benne[h]) kozos_.eler(graf_.csucs(a), semmi);
+      }
+      const std::uint64_t l = kozos_.bejar(
+          graf_, semmi, [] { return false; }, keret);
+      keret -= std::min(keret, l + leiras_.komp.hossz(d.R));
+      if (!kozos_.vegig_e()) return false;
+      for (std::size_t k = d.eleje; k < d.vege && jo; ++k)
+        jo = kozos_.elert_e(graf_.csucs(lista[k]));
+      for (std::size_t k = d.eleje; k < d.vege; ++k) benne[k] = 1;
+    }
+    if (!jo) return false;
+    for (std::uint32_t b : Y) {
+      if (!benne[hely[b]]) return false;
+    }
+    return true;
+  };
+  for (std::size_t j = lepesek.size(); j-- > 0 && keret > 0;) {
+    if (visszajatszik(j)) lepesek.erase(lepesek.begin() + static_cast<std::ptrdiff_t>(j));
+  }
 }
 
 megorzesMunka megorzesVizsgalo::munka() const {
@@ -79,14 +164,13 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   komp_.kesz.urit();
   komp_.munka.urit();
   tartos_.ujTeszt();
-  ismert_.ujTeszt();
+  ismert_.ujTeszt(Y);
   balLezaras_.ujTeszt(X);
   if (megall && Y.empty()) return true;
-  komp_.kulon.urit();
+  komp_.xSajat.clear();
   for (std::uint32_t a : X) {
     z_.betesz(a, zHalmaz::kBalrol);
-    if (leiras_.jobbOldalon[a]) continue;
-    for (std::uint32_t R : leiras_.attrKomp.sor(a)) komp_.kulon.betesz(R);
+    if (!leiras_.jobbOldalon[a]) komp_.xSajat.push_back(a);
   }
   sorbaTett_ = 0;
   const std::uint64_t kezdet = munka_.mag;
@@ -132,7 +216,7 @@ void megorzesVizsgalo::sorbaAll() {
       // its first does.
       if (R == forras || komp_.kesz.benne_e(R)) continue;
       const std::uint32_t fej = leiras_.ikerFeje[R];
-      if (fej != R && !komp_.kulon.benne_e(R) && !komp_.kulon.benne_e(fej)) continue;
+      if (fej != R && !kulon_e(R) && !kulon_e(fej)) continue;
       komp_.varo.betesz(R);
       if (tartosLezaras* t = tartos_.sajat(R)) {
         t->uj.push_back(a);
@@ -140,6 +224,15 @@ void megorzesVizsgalo::sorbaAll() {
       }
     }
   }
+}
+
+bool megorzesVizsgalo::kulon_e(std::uint32_t R) {
+  const auto sor = leiras_.komp.sor(R);
+  for (std::uint32_t a : komp_.xSajat) {
+    ++munka_.mag;
+    if (std::binary_search(sor.begin(), sor.end(), a)) return true;
+  }
+  return false;
 }
 
 void megorzesVizsgalo::lezar(std::uint32_t R) {

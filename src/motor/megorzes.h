@@ -73,8 +73,11 @@ class megorzesVizsgalo {
   // the order the test reached them.
   std::vector<std::string_view> elert(std::size_t i);
 
-  // Returns the steps by which Z grew from the left side of dependency i: up
-  // to the right side for a preserved one, to the end for a lost one.
+  // Returns the steps by which Z grew from the left side of dependency i: for
+  // a preserved one, up to the first after which Y lies in Z, and only those
+  // that Y needs (no step can be dropped with the replay of the others still
+  // reaching Y, within a budget of work in proportion to the input); to the
+  // end for a lost one.
   std::vector<levezetesLepes> levezetes(std::size_t i);
 
   // The work done so far, by the core and by each accelerator.
@@ -83,6 +86,18 @@ class megorzesVizsgalo {
  private:
   enum class megallas { yMegvan, soha };
   enum class itelet : std::uint8_t { ismeretlen, orzott, elveszett };
+
+  // One step of a derivation: a component and the span of Z's list it added.
+  struct levezetesDarab {
+    std::uint32_t R;
+    std::size_t eleje, vege;
+  };
+  // Keeps of a preserved dependency's steps only those that Y needs: first
+  // those that add what Y or a later step's component held, then, while a
+  // budget of walks in proportion to the input lasts (over all the
+  // derivations, levezetesAlap + levezetesSzorzo times the input), drops
+  // each step without which the replay of the others still reaches Y.
+  void szukit(std::uint32_t f, std::vector<levezetesDarab>& lepesek);
 
   // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
   // in Z.
@@ -103,12 +118,19 @@ class megorzesVizsgalo {
   // Adds to Z the attributes of R whose nodes the walk b reached.
   void elertetHozzaad(std::uint32_t R, const bejaras& b);
 
+  // Returns true when X sets R apart from its twins: R holds an attribute of
+  // X that no right side holds. Looked up when asked, not marked for every
+  // component of X's attributes, which the hub A with a component A,Bi per
+  // spoke would pay in every test.
+  bool kulon_e(std::uint32_t R);
+
   // The components' state in one test: those waiting to be closed, those
-  // with nothing left to add, those that X sets apart from their twins, and
-  // each one's steps.
+  // with nothing left to add, the attributes of X that no right side holds,
+  // and each component's steps.
   struct komponensAllapot {
     korSor varo;
-    belyegHalmaz kesz, kulon;
+    belyegHalmaz kesz;
+    std::vector<std::uint32_t> xSajat;
     belyegSzamlalo<std::uint64_t> munka;
   };
   // The closure under way: the nodes it looks for and how many are left;
@@ -135,7 +157,8 @@ class megorzesVizsgalo {
   lezarasMemo memo_;
   tartosTar tartos_;
 
-  std::vector<itelet> itelet_;  // per dependency tested
+  std::vector<itelet> itelet_;   // per dependency tested
+  std::uint64_t szukitesKeret_;  // the steps left for dropping derivations' steps
 };
 
 // Returns true when the components preserve every dependency; stops at the

@@ -47,6 +47,17 @@ inline leiras kozpont(long n, bool tavol) {
   return l;
 }
 
+// The hub: components (A, Bi) and the dependencies A->Bi, each inside its
+// own component, all sharing the left side A.
+inline leiras kullok(long n) {
+  leiras l;
+  for (long i = 1; i <= n; ++i) {
+    l.first.push_back({"A", N("B", i)});
+    l.second.push_back({{"A"}, {N("B", i)}});
+  }
+  return l;
+}
+
 inline leiras szeles(long n) {
   leiras l;
   auto& semak = l.first;

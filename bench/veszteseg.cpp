@@ -1,0 +1,22 @@
+// veszteseg DESCRIPTION: runs the lossless-join test alone and prints its
+// answer ("lossless", "lossy" or "not decided") and the row that became
+// all distinguished.
+
+#include <cstdio>
+
+#include "olvaso.h"
+#include "vesztesegmentes.h"
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) return 2;
+  const olvasas o = fajlbolOlvas(argv[1]);
+  if (o.allapot != olvasasAllapot::rendben) return 1;
+  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(o.l.semak, o.l.fuggosegek);
+  if (!v.eldontve) {
+    std::printf("not decided %llu of %llu\n", (unsigned long long)v.nemEldontve.mennyi,
+                (unsigned long long)v.nemEldontve.hatar);
+  } else {
+    std::printf("%s %zu\n", v.igen ? "lossless" : "lossy", v.igen ? v.komponensHely + 1 : 0);
+  }
+  return 0;
+}

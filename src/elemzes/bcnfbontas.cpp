@@ -1,0 +1,327 @@
+#include "bcnfbontas.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "belyeg.h"
+
+namespace {
+
+attributumLista nelkul(const attributumLista& R, std::uint32_t a, std::uint32_t b = UINT32_MAX) {
+  attributumLista l;
+  for (std::uint32_t x : R) {
+    if (x != a && x != b) l.push_back(x);
+  }
+  return l;
+}
+
+class bonto {
+ public:
+  bonto(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb) : n_(n), jel_(n) {
+    attributumLista b, j;
+    for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
+      b.assign(bal.sor(d).begin(), bal.sor(d).end());
+      std::sort(b.begin(), b.end());
+      b.erase(std::unique(b.begin(), b.end()), b.end());
+      j.clear();
+      for (std::uint32_t a : jobb.sor(d)) {
+        if (!std::binary_search(b.begin(), b.end(), a)) j.push_back(a);
+      }
+      std::sort(j.begin(), j.end());
+      j.erase(std::unique(j.begin(), j.end()), j.end());
+      if (j.empty()) continue;
+      bal_.hozzaad(b.begin(), b.end());
+      jobb_.hozzaad(j.begin(), j.end());
+    }
+    lz_ = std::make_unique<tervLezaras>(n, bal_, jobb_);
+  }
+
+  const sorTabla& bal() const { return bal_; }
+  const sorTabla& jobb() const { return jobb_; }
+
+  // Decomposes over the projections; returns false when the budget or a
+  // component's size stops it.
+  bool vetitessel(const bontasHangolas& h, bcnfEredmeny& e) {
+    std::vector<attributumLista> verem{U()};
+    attributumLista X, C;
+    std::vector<std::uint32_t> hely;
+    while (!verem.empty()) {
+      attributumLista R = std::move(verem.back());
+      verem.pop_back();
+      const std::size_t m = R.size();
+      if (m <= 2) {
+        bcnfKesz(e, R);
+        continue;
+      }
+      if (m > h.reszhalmazHatar) return false;
+      bool talalt = false;
+      // The subsets by size, smallest first: X of m − 1 attributes or more
+      // holds R in its closure when it holds anything more.
+      for (std::size_t k = 0; k + 2 <= m && !talalt; ++k) {
+        hely.resize(k);
+        for (std::size_t i = 0; i < k; ++i) hely[i] = static_cast<std::uint32_t>(i);
+        for (;;) {
+          X.clear();
+          for (std::uint32_t i : hely) X.push_back(R[i]);
+          lz_->lezar(X);
+          if (lz_->munka() > h.munkaKeret) return false;
+          metszet(R, C);
+          if (C.size() > k && C.size() < m) {
+            talalt = true;
+            feloszt(e, verem, R, X, C);
+            break;
+          }
+          // The next subset of k positions.
+          std::size_t i = k;
+          while (i > 0 && hely[i - 1] == m - k + i - 1) --i;
+          if (i == 0) break;
+          ++hely[i - 1];
+          for (std::size_t j = i; j < k; ++j) hely[j] = hely[j - 1] + 1;
+        }
+      }
+      if (!talalt) bcnfKesz(e, R);
+    }
+    return true;
+  }
+
+  // Tsou and Fischer's scheme: the rest Z starts as U; while Z is not shown
+  // in BCNF, a part Y of it in BCNF with (Y − a) -> a is split off and a
+  // leaves Z. So at most n parts, each found with closures.
+  // Returns false when past keret steps.
+  bool polinomialisan(bcnfEredmeny& e, std::uint64_t keret) {
+    attributumLista Z = U(), X, Y;
+    belyegHalmaz zben(n_);
+    for (std::uint32_t a : Z) zben.betesz(a);
+    // The dependencies are tried in order: one whose left side leaves Z, or
+    // whose closure adds nothing to it within Z, never will again. The
+    // closure of the one tried, L, is kept while it lasts: how many of it
+    // are in Z, and how far it has been looked through for an A.
+    std::uint32_t kov = 0, lKie = UINT32_MAX;
+    attributumLista L;
+    belyegHalmaz lben(n_);
+    std::size_t lZben = 0, lHol = 0;
+    std::uint32_t parTol = 0;
+    for (;;) {
+      if (Z.size() <= 2) return bcnfKesz(e, Z), true;
+      if (lz_->munka() > keret) return false;
+      bool talalt = false;
+      std::uint32_t A = 0, B = 0;
+      while (kov < bal_.sorokSzama() && !talalt) {
+        const auto b = bal_.sor(kov);
+        if (!std::all_of(b.begin(), b.end(), [&](std::uint32_t a) { return zben.benne_e(a); })) {
+          ++kov;
+          continue;
+        }
+        if (lKie != kov) {
+          lKie = kov, L.clear(), lben.urit(), lZben = 0, lHol = 0;
+          lz_->lezar(b);
+          for (std::uint32_t r : lz_->elertek()) {
+            for (std::uint32_t a : lz_->tagjai(r)) {
+              L.push_back(a), lben.betesz(a), lZben += zben.benne_e(a);
+            }
+          }
+        }
+        if (lZben > b.size() && lZben < Z.size()) {
+          while (!zben.benne_e(L[lHol]) || std::binary_search(b.begin(), b.end(), L[lHol])) {
+            ++lHol;
+          }
+          A = L[lHol], talalt = true;
+          X.assign(b.begin(), b.end());
+        } else {
+          ++kov;
+        }
+      }
+      if (!talalt) {
+        lz_->lezar(Z);
+        // Nothing leaves Z: the dependencies inside it cover its projection,
+        // and none of them breaks BCNF.
+        if (lz_->db() == Z.size() || !par(Z, A, B, parTol)) return bcnfKesz(e, Z), true;
+        parTol = A;
+        X = nelkul(Z, A, B);
+      }
+      X = legkisebbResz(X, A);
+      Y = X;
+      Y.insert(std::upper_bound(Y.begin(), Y.end(), A), A);
+      std::uint32_t a = A;
+      while (Y.size() > 2 && par(Y, A, B)) Y = nelkul(Y, B), a = A;
+      bontasLepes l;
+      l.fajta = bontasLepesFajta::levalasztas;
+      l.komponens = Y;
+      l.bal = nelkul(Y, a);
+      l.jobb = a;
+      e.lepesek.push_back(std::move(l));
+      e.komponensek.push_back(Y);
+      Z = nelkul(Z, a);
+      zben.kivesz(a);
+      if (lben.benne_e(a)) --lZben;
+    }
+  }
+
+ private:
+  attributumLista U() const {
+    attributumLista u(n_);
+    for (std::uint32_t a = 0; a < n_; ++a) u[a] = a;
+    return u;
+  }
+
+  // C = R ∩ the closure just made.
+  void metszet(const attributumLista& R, attributumLista& C) const {
+    C.clear();
+    for (std::uint32_t a : R) {
+      if (lz_->benne_e(a)) C.push_back(a);
+    }
+  }
+
+  void bcnfKesz(bcnfEredmeny& e, const attributumLista& R) {
+    bontasLepes l;
+    l.komponens = R;
+    e.lepesek.push_back(std::move(l));
+    e.komponensek.push_back(R);
+  }
+
+  // Splits R on X -> A, A the first of C = X+ ∩ R beyond X; the first part
+  // is taken next.
+  void feloszt(bcnfEredmeny& e, std::vector<attributumLista>& verem, const attributumLista& R,
+               const attributumLista& X, const attributumLista& C) {
+    bontasLepes l;
+    l.fajta = bontasLepesFajta::bontas;
+    l.komponens = R;
+    l.bal = X;
+    for (std::uint32_t a : C) {
+      if (!std::binary_search(X.begin(), X.end(), a)) {
+        l.jobb = a;
+        break;
+      }
+    }
+    l.resz1 = C;
+    jel_.urit();
+    for (std::uint32_t a : C) jel_.betesz(a);
+    for (std::uint32_t a : R) {
+      if (!jel_.benne_e(a) || std::binary_search(X.begin(), X.end(), a)) l.resz2.push_back(a);
+    }
+    verem.push_back(l.resz2);
+    verem.push_back(l.resz1);
+    e.lepesek.push_back(std::move(l));
+  }
+
+  // Looks for X -> A breaking BCNF in R with X the left side of a
+  // dependency; C is X+ ∩ R.
+  bool fuggosegSerto(const attributumLista& R, attributumLista& X, attributumLista& C) {
+    jel_.urit();
+    for (std::uint32_t a : R) jel_.betesz(a);
+    for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) {
+      const auto b = bal_.sor(d);
+      if (!std::all_of(b.begin(), b.end(), [&](std::uint32_t a) { return jel_.benne_e(a); })) {
+        continue;
+      }
+      lz_->lezar(b);
+      metszet(R, C);
+      if (C.size() > b.size() && C.size() < R.size()) {
+        X.assign(b.begin(), b.end());
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Returns a part of S that reaches a and no attribute of which can be
+  // left out: the part of S that the closure used for a, then each dropped
+  // that the rest does not need. Requires: S reaches a.
+  attributumLista legkisebbResz(const attributumLista& S, std::uint32_t a) {
+    attributumLista T = lz_->resze(S, a), proba;
+    for (std::size_t i = T.size(); i-- > 0;) {
+      proba = nelkul(T, T[i]);
+      if (lz_->eleri_e(proba, a)) T.swap(proba);
+    }
+    return T;
+  }
+
+  // Looks for A, B in R with A in (R − {A,B})+. For each A the attributes
+  // of R − A are added one by one until A is reached: any not yet added is
+  // a B. Reached only by the last, the other order is tried, and then each
+  // of the rest alone.
+  // An A that has no B in R has none in a part of R either, so a search
+  // over parts of R may start at tol.
+  bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0) {
+    attributumLista sor;
+    for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
+      const std::uint32_t a = *it;
+      sor = nelkul(R, a);
+      const std::size_t utolso = sor.size() - 1;
+      auto eler = [&](bool elore) {
+        lz_->lezar(attributumLista{});
+        for (std::size_t i = 0; i <= utolso; ++i) {
+          const std::size_t j = elore ? i : utolso - i;
+          if (lz_->benne_e(a)) return i;
+          lz_->hozzaad(attributumLista{sor[j]});
+        }
+        return lz_->benne_e(a) ? utolso + 1 : utolso + 2;
+      };
+      // eler gives how many were added when a was reached.
+      const std::size_t elore = eler(true);
+      if (elore > utolso + 1) continue;
+      A = a;
+      if (elore <= utolso) return B = sor[utolso], true;
+      if (eler(false) <= utolso) return B = sor[0], true;
+      for (std::size_t i = 1; i < utolso; ++i) {
+        if (lz_->eleri_e(nelkul(sor, sor[i]), a)) return B = sor[i], true;
+      }
+    }
+    return false;
+  }
+
+  std::uint32_t n_;
+  sorTabla bal_, jobb_;
+  std::unique_ptr<tervLezaras> lz_;
+  belyegHalmaz jel_;
+};
+
+}  // namespace
+
+bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                        const bontasHangolas& hangolas, const elemzesHangolas& elemzes) {
+  bcnfEredmeny e;
+  if (n == 0) return e.ellenorzes.vesztesegmentes = true, e;
+  bonto b(n, bal, jobb);
+  if (!b.vetitessel(hangolas, e)) {
+    e = bcnfEredmeny{};
+    e.modszer = bontasModszer::tsouFischer;
+    const std::uint64_t keret =
+        hangolas.polinomKeret
+            ? hangolas.polinomKeret
+            : 64 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 20'000'000;
+    if (!bonto(n, bal, jobb).polinomialisan(e, keret)) {
+      e = bcnfEredmeny{};
+      e.modszer = bontasModszer::tsouFischer;
+      e.teljes = false;
+      e.ellenorzes.vesztesegmentesEldontve = false;
+      return e;
+    }
+  }
+  const std::vector<std::uint32_t> t = tartalmazottak(n, e.komponensek);
+  std::vector<attributumLista> maradt;
+  for (std::uint32_t i = 0; i < t.size(); ++i) {
+    if (t[i] == i) {
+      maradt.push_back(e.komponensek[i]);
+      continue;
+    }
+    bontasLepes l;
+    l.fajta = bontasLepesFajta::elhagyva;
+    l.komponens = e.komponensek[i];
+    l.resz1 = e.komponensek[t[i]];
+    e.lepesek.push_back(std::move(l));
+  }
+  e.komponensek = std::move(maradt);
+  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb);
+  sorTabla komp;
+  for (const attributumLista& R : e.komponensek) komp.hozzaad(R.begin(), R.end());
+  for (const komponensElemzes& k : komponensekElemzese(n, komp, b.bal(), b.jobb(), elemzes)) {
+    e.bcnfIgazolt += k.eldontve && k.forma == normalForma::BCNF;
+    e.bcnfEldontetlen += !k.eldontve;
+  }
+  return e;
+}
+
+const char* modszerNeve(bontasModszer m) {
+  return m == bontasModszer::vetites ? "vetites" : "tsouFischer";
+}

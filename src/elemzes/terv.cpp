@@ -1,0 +1,157 @@
+#include "terv.h"
+
+#include <algorithm>
+#include <string>
+
+#include "adatszerk.h"
+#include "kepviselok.h"
+#include "megorzes.h"
+#include "vesztesegmentes.h"
+
+tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb)
+    : meret_(n, 0) {
+  rep_ = kepviselok(n, bal, jobb, bal_, jobb_);
+  sorTabla::parok p;
+  for (std::uint32_t a = 0; a < n; ++a) ++meret_[rep_[a]], p.emplace_back(rep_[a], a);
+  tagok_ = sorTabla::parokbol(n, p);
+  balon_ = bal_.megfordit(n);
+  elert_.bovit(n);
+  honnan_.assign(n, kNincs);
+  szamlalo_.bovit(bal_.sorokSzama());
+  for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) {
+    if (bal_.hossz(d) == 0) urese_.push_back(d);
+  }
+}
+
+void tervLezaras::kezd() {
+  elert_.urit(), szamlalo_.urit(), verem_.clear(), elertek_.clear(), db_ = 0;
+  for (std::uint32_t d : urese_) {
+    for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
+  }
+}
+
+bool tervLezaras::zar(std::uint32_t cel) {
+  if (cel != kNincs && elert_.benne_e(cel)) return true;
+  while (!verem_.empty()) {
+    const std::uint32_t a = verem_.back();
+    verem_.pop_back();
+    for (std::uint32_t d : balon_.sor(a)) {
+      ++munka_;
+      if (--szamlalo_.ertek(d, bal_.hossz(d)) != 0) continue;
+      for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
+      if (cel != kNincs && elert_.benne_e(cel)) return true;
+    }
+  }
+  return false;
+}
+
+attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
+  // The empty left sides fire first, so S's own representatives are those
+  // reached with no dependency.
+  kezd();
+  for (std::uint32_t x : S) betesz(rep_[x]);
+  zar(rep_[a]);
+  belyegHalmaz kell(rep_.size());
+  attributumLista sor{rep_[a]};
+  kell.betesz(rep_[a]);
+  for (std::size_t i = 0; i < sor.size(); ++i) {
+    const std::uint32_t d = honnan_[sor[i]];
+    if (d == kNincs) continue;
+    for (std::uint32_t r : bal_.sor(d)) {
+      if (kell.betesz(r)) sor.push_back(r);
+    }
+  }
+  attributumLista T;
+  for (std::uint32_t x : S) {
+    const std::uint32_t r = rep_[x];
+    if (kell.benne_e(r) && honnan_[r] == kNincs) T.push_back(x), kell.kivesz(r);
+  }
+  return T;
+}
+
+tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
+                               const sorTabla& bal, const sorTabla& jobb) {
+  std::vector<std::string> nevek(n);
+  for (std::uint32_t a = 0; a < n; ++a) nevek[a] = std::to_string(a);
+  auto halmaz = [&](sorTabla::tartomany t) {
+    attributumHalmaz h;
+    for (std::uint32_t a : t) h.push_back(nevek[a]);
+    return h;
+  };
+  std::vector<attributumHalmaz> semak;
+  for (const attributumLista& R : komponensek) {
+    semak.push_back(halmaz({R.data(), R.data() + R.size()}));
+  }
+  std::vector<fuggoseg> F;
+  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
+    F.emplace_back(halmaz(bal.sor(d)), halmaz(jobb.sor(d)));
+  }
+  tervEllenorzes e;
+  if (!F.empty()) {
+    megorzesVizsgalo v(semak, F);
+    for (std::uint32_t d = 0; d < F.size(); ++d) {
+      if (!v.orzi_e(d)) e.elveszett.push_back(d);
+    }
+  }
+  // An attribute that no dependency names is still one of U's: the chase
+  // sees it through a dependency of it on itself.
+  std::vector<char> nevezett(n, 0);
+  for (const auto& f : F) {
+    for (const auto& a : f.first) nevezett[std::stoul(a)] = 1;
+    for (const auto& a : f.second) nevezett[std::stoul(a)] = 1;
+  }
+  for (const attributumHalmaz& R : semak) {
+    for (const auto& a : R) nevezett[std::stoul(a)] = 1;
+  }
+  for (std::uint32_t a = 0; a < n; ++a) {
+    if (!nevezett[a]) F.push_back({{nevek[a]}, {nevek[a]}});
+  }
+  // No attributes: nothing to lose.
+  if (n == 0) return e.vesztesegmentes = true, e;
+  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(semak, F);
+  e.vesztesegmentes = v.igen;
+  e.vesztesegmentesEldontve = v.eldontve;
+  return e;
+}
+
+std::vector<std::uint32_t> tartalmazottak(std::uint32_t n,
+                                          const std::vector<attributumLista>& komponensek) {
+  const auto k = static_cast<std::uint32_t>(komponensek.size());
+  sorTabla::parok p;
+  for (std::uint32_t i = 0; i < k; ++i) {
+    for (std::uint32_t a : komponensek[i]) p.emplace_back(a, i);
+  }
+  const sorTabla attrKomp = sorTabla::parokbol(n, p);
+  std::vector<std::uint32_t> t(k);
+  belyegHalmaz benne(n);
+  for (std::uint32_t i = 0; i < k; ++i) {
+    t[i] = i;
+    const attributumLista& R = komponensek[i];
+    if (R.empty()) {
+      // The empty component lies in any other.
+      for (std::uint32_t j = 0; j < k && t[i] == i; ++j) {
+        if (j != i && (!komponensek[j].empty() || j < i)) t[i] = j;
+      }
+      continue;
+    }
+    std::uint32_t ritka = R[0];
+    for (std::uint32_t a : R) ritka = attrKomp.hossz(a) < attrKomp.hossz(ritka) ? a : ritka;
+    for (std::uint32_t j : attrKomp.sor(ritka)) {
+      const attributumLista& S = komponensek[j];
+      if (j == i || S.size() < R.size() || (S.size() == R.size() && j > i)) continue;
+      // A dropped one holds nothing that its holder does not.
+      if (t[j] != j && j < i) continue;
+      benne.urit();
+      for (std::uint32_t a : S) benne.betesz(a);
+      if (std::all_of(R.begin(), R.end(), [&](std::uint32_t a) { return benne.benne_e(a); })) {
+        t[i] = j;
+        break;
+      }
+    }
+  }
+  // A holder found before it was itself dropped hands over to its own.
+  for (std::uint32_t i = 0; i < k; ++i) {
+    while (t[t[i]] != t[i]) t[i] = t[t[i]];
+  }
+  return t;
+}

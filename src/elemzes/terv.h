@@ -1,0 +1,101 @@
+// What the designs (szintezis.h, bcnfbontas.h) share: a closure over the
+// integer form that also fires dependencies with an empty left side, and the
+// checks of a design by the project's own tests, the preservation test
+// (megorzes.h) and the chase (vesztesegmentes.h), run on the numbers as
+// names.
+
+#ifndef RELSEMA_TERV_H_
+#define RELSEMA_TERV_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "belyeg.h"
+#include "sortabla.h"
+
+using attributumLista = std::vector<std::uint32_t>;
+
+// The closure of sets of attributes 0..n-1 under (bal, jobb), by counting
+// (as szamlalolezaras.h) over the representatives of kepviselok.h, so that a
+// cycle of single attributes costs one step. The rows may hold repetitions;
+// the tables need not outlive it.
+class tervLezaras {
+ public:
+  tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb);
+
+  // Closes S afresh.
+  template <class L>
+  void lezar(const L& S) {
+    kezd();
+    hozzaad(S);
+  }
+  // Adds S to the closure so far, and closes.
+  template <class L>
+  void hozzaad(const L& S) {
+    for (std::uint32_t a : S) betesz(rep_[a]);
+    zar(kNincs);
+  }
+  // Returns true when the closure of S holds a; it stops there, so only
+  // lezar may follow.
+  template <class L>
+  bool eleri_e(const L& S, std::uint32_t a) {
+    kezd();
+    for (std::uint32_t x : S) betesz(rep_[x]);
+    return zar(rep_[a]);
+  }
+  // Returns a part of S whose closure holds a, read off the dependencies
+  // that brought a into the closure of S. Requires: that closure holds a.
+  attributumLista resze(const attributumLista& S, std::uint32_t a);
+  bool benne_e(std::uint32_t a) const { return elert_.benne_e(rep_[a]); }
+  // The number of attributes in the closure.
+  std::size_t db() const { return db_; }
+  // The representatives in the closure, in the order reached; each
+  // attribute's representative, and the attributes a representative stands
+  // for.
+  const attributumLista& elertek() const { return elertek_; }
+  std::uint32_t kepviselo(std::uint32_t a) const { return rep_[a]; }
+  sorTabla::tartomany tagjai(std::uint32_t r) const { return tagok_.sor(r); }
+  std::uint64_t munka() const { return munka_; }
+
+ private:
+  static constexpr std::uint32_t kNincs = UINT32_MAX;
+  void kezd();
+  // Closes; returns true, stopping, once cel is reached.
+  bool zar(std::uint32_t cel);
+  void betesz(std::uint32_t r, std::uint32_t d = kNincs) {
+    if (elert_.betesz(r)) {
+      verem_.push_back(r), elertek_.push_back(r), db_ += meret_[r];
+      honnan_[r] = d;
+    }
+  }
+
+  attributumLista rep_, meret_, urese_, verem_, elertek_;
+  attributumLista honnan_;  // per representative reached: the dependency, or kNincs
+  sorTabla bal_, jobb_, balon_, tagok_;
+  belyegHalmaz elert_;
+  belyegSzamlalo<> szamlalo_;
+  std::size_t db_ = 0;
+  std::uint64_t munka_ = 0;
+};
+
+struct tervEllenorzes {
+  // The rows of (bal, jobb) that the components do not preserve, by
+  // increasing row.
+  std::vector<std::uint32_t> elveszett;
+  // The chase: lossless, and whether it came to an end within its budget.
+  bool vesztesegmentes = false;
+  bool vesztesegmentesEldontve = true;
+};
+
+// Returns the checks of the components (each a list of attributes 0..n-1)
+// under the dependencies (bal, jobb).
+tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
+                               const sorTabla& bal, const sorTabla& jobb);
+
+// Returns, per component, i itself when it is to be kept, or the index of a
+// kept component that holds it when it lies in another (of two equal ones
+// the first is kept).
+std::vector<std::uint32_t> tartalmazottak(std::uint32_t n,
+                                          const std::vector<attributumLista>& komponensek);
+
+#endif  // RELSEMA_TERV_H_

@@ -1,0 +1,243 @@
+// The two designs, the 3NF synthesis and the BCNF decomposition, against the
+// literal forms: the literal preservation test, the literal chase and the
+// normal forms by their definitions over every subset.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+
+#include "bcnfbontas.h"
+#include "normalizalas.h"
+#include "szintezis.h"
+#include "szoszerint.h"
+#include "uldozes.h"
+#include "veletlen.h"
+
+namespace {
+
+using szoSzerint::maszk;
+
+// A description numbered in order of first mention (components, then the
+// dependencies), with the oracle's masks over the same order.
+struct szamozott {
+  attributumHalmaz U;
+  sorTabla bal, jobb;
+  std::vector<szoSzerint::fuggosegMaszk> F;
+  maszk minden = 0;
+};
+
+szamozott szamoz(const leiras& l) {
+  szamozott s;
+  std::map<std::string, std::uint32_t> szam;
+  auto sz = [&](const std::string& a) {
+    auto it = szam.emplace(a, static_cast<std::uint32_t>(s.U.size())).first;
+    if (it->second == s.U.size()) s.U.push_back(a);
+    return it->second;
+  };
+  for (const auto& R : l.semak) {
+    for (const auto& a : R) sz(a);
+  }
+  for (const auto& f : l.fuggosegek) {
+    attributumLista b, j;
+    for (const auto& a : f.first) b.push_back(sz(a));
+    for (const auto& a : f.second) j.push_back(sz(a));
+    s.bal.hozzaad(b.begin(), b.end());
+    s.jobb.hozzaad(j.begin(), j.end());
+  }
+  s.F = szoSzerint::maszkokba(s.U, l.fuggosegek);
+  s.minden = s.U.size() == 32 ? ~maszk{0} : (maszk{1} << s.U.size()) - 1;
+  return s;
+}
+
+maszk maszkba(const attributumLista& l) {
+  maszk m = 0;
+  for (std::uint32_t a : l) m |= maszk{1} << a;
+  return m;
+}
+
+attributumHalmaz nevekbe(const szamozott& s, const attributumLista& l) {
+  attributumHalmaz h;
+  for (std::uint32_t a : l) h.push_back(s.U[a]);
+  return h;
+}
+
+// The description of the design: its components, the file's dependencies.
+leiras tervLeirasa(const szamozott& s, const leiras& l, const std::vector<attributumLista>& k) {
+  leiras t;
+  for (const auto& R : k) t.semak.push_back(nevekbe(s, R));
+  t.fuggosegek = l.fuggosegek;
+  return t;
+}
+
+// What both designs must be: every attribute in some component, none
+// contained in another, each sorted, and the join lossless by the literal
+// chase.
+void kozosElvarasok(const szamozott& s, const leiras& l, const std::vector<attributumLista>& k,
+                    const std::string& eset) {
+  maszk fedett = 0;
+  for (std::size_t i = 0; i < k.size(); ++i) {
+    ASSERT_TRUE(std::is_sorted(k[i].begin(), k[i].end())) << eset;
+    fedett |= maszkba(k[i]);
+    for (std::size_t j = 0; j < k.size(); ++j) {
+      EXPECT_FALSE(i != j && (maszkba(k[i]) & ~maszkba(k[j])) == 0) << eset;
+    }
+  }
+  EXPECT_EQ(fedett, s.minden) << eset;
+  if (s.U.empty()) return;
+  EXPECT_TRUE(szoSzerintUldoz(tervLeirasa(s, l, k)).igen) << eset;
+}
+
+TEST(Szintezis, VeletlenSemakonMegorzoVesztesegmentesHarmadik) {
+  std::mt19937 gen(2311);
+  for (int kor = 0; kor < 3000; ++kor) {
+    leiras l;
+    veletlenSema(gen, l);
+    const std::string eset = leirasSzovege(l);
+    const szamozott s = szamoz(l);
+    const auto n = static_cast<std::uint32_t>(s.U.size());
+    const szintezisEredmeny e = szintetizal(n, s.bal, s.jobb);
+    kozosElvarasok(s, l, e.komponensek, eset);
+    const leiras t = tervLeirasa(s, l, e.komponensek);
+    EXPECT_TRUE(szoSzerintMegorzi_e(t)) << eset;
+    for (const auto& R : e.komponensek) {
+      EXPECT_GE(szoSzerint::normalformaja(s.F, maszkba(R)), szoSzerint::normalforma::haromNF)
+          << eset;
+    }
+    EXPECT_TRUE(e.ellenorzes.elveszett.empty()) << eset;
+    EXPECT_TRUE(e.ellenorzes.vesztesegmentes) << eset;
+    // Each step says what holds.
+    for (const szintezisLepes& lp : e.lepesek) {
+      const maszk K = maszkba(lp.komponens);
+      switch (lp.fajta) {
+        case szintezisLepesFajta::komponens:
+          EXPECT_EQ(K, maszkba(lp.bal) | maszkba(lp.jobb)) << eset;
+          EXPECT_TRUE(szoSzerint::kovetkezik_e(s.F, maszkba(lp.bal), maszkba(lp.jobb))) << eset;
+          break;
+        case szintezisLepesFajta::kulcsVan:
+          EXPECT_EQ(szoSzerint::lezarasa(s.F, K), s.minden) << eset;
+          break;
+        case szintezisLepesFajta::kulcs: {
+          const auto k = szoSzerint::kulcsai(s.F, s.minden);
+          EXPECT_NE(std::find(k.begin(), k.end(), K), k.end()) << eset;
+          break;
+        }
+        case szintezisLepesFajta::elhagyva:
+          EXPECT_EQ(K & ~maszkba(lp.tartalmazo), 0u) << eset;
+          break;
+      }
+    }
+  }
+}
+
+// Against the literal forms, by either method: the tiny tuning sends every
+// input to the polynomial one.
+TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
+  static const struct {
+    bontasHangolas h;
+    bontasModszer modszer;
+  } hangolasok[] = {{{}, bontasModszer::vetites},
+                    {{0, 0}, bontasModszer::tsouFischer},
+                    {{16, 40}, bontasModszer::tsouFischer}};
+  for (const auto& hg : hangolasok) {
+    std::mt19937 gen(2312);
+    std::size_t modszerrel = 0, levalasztasok = 0;
+    for (int kor = 0; kor < 3000; ++kor) {
+      leiras l;
+      veletlenSema(gen, l);
+      const std::string eset = leirasSzovege(l);
+      const szamozott s = szamoz(l);
+      const auto n = static_cast<std::uint32_t>(s.U.size());
+      const bcnfEredmeny e = bcnfreBont(n, s.bal, s.jobb, hg.h);
+      modszerrel += e.modszer == hg.modszer;
+      kozosElvarasok(s, l, e.komponensek, eset);
+      for (const auto& R : e.komponensek) {
+        EXPECT_EQ(szoSzerint::normalformaja(s.F, maszkba(R)), szoSzerint::normalforma::BCNF)
+            << eset;
+      }
+      const leiras t = tervLeirasa(s, l, e.komponensek);
+      std::vector<std::uint32_t> elveszett;
+      for (std::uint32_t i = 0; i < t.fuggosegek.size(); ++i) {
+        if (!szoSzerintOrzi_e(t, i)) elveszett.push_back(i);
+      }
+      EXPECT_EQ(e.ellenorzes.elveszett, elveszett) << eset;
+      EXPECT_TRUE(e.ellenorzes.vesztesegmentes) << eset;
+      EXPECT_EQ(e.bcnfIgazolt, e.komponensek.size()) << eset;
+      maszk maradek = s.minden;
+      for (const bontasLepes& lp : e.lepesek) {
+        const maszk R = maszkba(lp.komponens), X = maszkba(lp.bal);
+        const maszk A = maszk{1} << lp.jobb, Xp = szoSzerint::lezarasa(s.F, X);
+        switch (lp.fajta) {
+          case bontasLepesFajta::bontas:
+            // X -> A holds in R and breaks BCNF there.
+            EXPECT_EQ(X & ~R, 0u) << eset;
+            EXPECT_NE(A & R & Xp & ~X, 0u) << eset;
+            EXPECT_NE(R & ~Xp, 0u) << eset;
+            EXPECT_EQ(maszkba(lp.resz1), Xp & R) << eset;
+            EXPECT_EQ(maszkba(lp.resz2), X | (R & ~Xp)) << eset;
+            break;
+          case bontasLepesFajta::levalasztas:
+            // Y − A -> A, Y within the rest, which loses A.
+            ++levalasztasok;
+            EXPECT_EQ(e.modszer, bontasModszer::tsouFischer);
+            EXPECT_EQ(R & ~maradek, 0u) << eset;
+            EXPECT_EQ(X, R & ~A) << eset;
+            EXPECT_NE(Xp & A & R, 0u) << eset;
+            EXPECT_EQ(szoSzerint::normalformaja(s.F, R), szoSzerint::normalforma::BCNF) << eset;
+            maradek &= ~A;
+            break;
+          case bontasLepesFajta::bcnf:
+            EXPECT_EQ(szoSzerint::normalformaja(s.F, R), szoSzerint::normalforma::BCNF) << eset;
+            break;
+          case bontasLepesFajta::elhagyva:
+            EXPECT_EQ(R & ~maszkba(lp.resz1), 0u) << eset;
+            break;
+        }
+      }
+    }
+    // The budget of 40 steps leaves some inputs to the projections.
+    EXPECT_GT(modszerrel, 500u);
+    // The shrinking is reached.
+    EXPECT_TRUE(hg.modszer == bontasModszer::vetites || levalasztasok > 0);
+  }
+}
+
+// The pairs A, B with A in (R − {A,B})+: none means BCNF, and a schema in
+// BCNF may still have one, so the polynomial method may split what the
+// projections keep whole; both are BCNF.
+TEST(BcnfBontas, ParCsakJelolt) {
+  leiras l;
+  l.semak = {{"A", "B", "C"}};
+  l.fuggosegek = {{{"C"}, {"A", "B"}}};
+  const szamozott s = szamoz(l);
+  ASSERT_EQ(szoSzerint::normalformaja(s.F, s.minden), szoSzerint::normalforma::BCNF);
+  ASSERT_NE(szoSzerint::lezarasa(s.F, maszk{1} << 2) & 1u, 0u);  // A in ({A,B,C} − {A,B})+
+  const bcnfEredmeny v = bcnfreBont(3, s.bal, s.jobb);
+  EXPECT_EQ(v.modszer, bontasModszer::vetites);
+  EXPECT_EQ(v.komponensek, (std::vector<attributumLista>{{0, 1, 2}}));
+  const bcnfEredmeny p = bcnfreBont(3, s.bal, s.jobb, {0, 0});
+  EXPECT_EQ(p.modszer, bontasModszer::tsouFischer);
+  // Nothing leaves ABC, so C -> AB, a superkey's, settles it exactly.
+  EXPECT_EQ(p.komponensek, (std::vector<attributumLista>{{0, 1, 2}}));
+}
+
+// Past its budget the polynomial method gives no decomposition, flagged.
+TEST(BcnfBontas, PolinomKeret) {
+  leiras l;
+  l.semak = {{"A", "B", "C", "D"}};
+  l.fuggosegek = {{{"A"}, {"B"}}, {{"B"}, {"C"}}};
+  const szamozott s = szamoz(l);
+  bontasHangolas h{0, 0, 1};
+  const bcnfEredmeny e = bcnfreBont(4, s.bal, s.jobb, h);
+  EXPECT_FALSE(e.teljes);
+  EXPECT_TRUE(e.komponensek.empty());
+  EXPECT_FALSE(e.ellenorzes.vesztesegmentesEldontve);
+  h.polinomKeret = UINT64_MAX;
+  const bcnfEredmeny f = bcnfreBont(4, s.bal, s.jobb, h);
+  EXPECT_TRUE(f.teljes);
+  EXPECT_EQ(f.modszer, bontasModszer::tsouFischer);
+}
+
+}  // namespace
