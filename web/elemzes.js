@@ -130,27 +130,22 @@
       epLista.mutat(lista);
     }
 
-    // A design of the library beside the description's own: its
-    // components, the dependencies it loses, and a button that loads it.
-    function terv(id, cim, x) {
+    // A design of the library beside the description's own: the lines the
+    // text gives of it (its components, what it loses, its steps and
+    // checks) and a button that loads it.
+    function terv(id, cim, x, sorok) {
       const hely = $(id);
       hely.textContent = '';
       hely.hidden = !x;
       if (!x) return;
       hely.appendChild(elem('h4', '', cim));
-      const ul = elem('ul', 'komponensLista');
-      for (const R of x.komponensek) ul.appendChild(elem('li', '', R.join(',')));
+      hely.appendChild(elem('p', 'tervFej', (sorok || [])[0] || ''));
+      const ul = elem('ul', 'tervSorok');
+      for (const sor of (sorok || []).slice(1)) ul.appendChild(elem('li', '', sor.trim()));
       hely.appendChild(ul);
-      if (Array.isArray(x.lepesek) && x.lepesek.length > 0) {
-        const ol = elem('ol', 'tervLepesek');
-        for (const l of x.lepesek) ol.appendChild(elem('li', '', typeof l === 'string' ? l : JSON.stringify(l)));
-        hely.appendChild(ol);
-      }
-      const el = x.elveszett || [];
-      hely.appendChild(elem('p', '', el.length === 0 ? t('tervNincsElveszett') :
-        el.map((e) => t('tervElveszett', e.sor, fugg(e.bal, e.jobb))).join('; ')));
       const gomb = elem('button', 'tervGomb', t('tervBetolt', cim));
       gomb.type = 'button';
+      gomb.disabled = !Array.isArray(x.komponensek) || x.komponensek.length === 0;
       gomb.addEventListener('click', () => betolt(x.komponensek, cim));
       hely.appendChild(gomb);
     }
@@ -183,7 +178,8 @@
           bizLista.mutat(m.bizonyitasok);
         }
         ellenpeldak();
-        const tervek = !!(m.szintezis || m.bcnf);
+        // None for a file read otherwise than meant: the text gives none either.
+        const tervek = !!(m.szintezis || m.bcnf) && (m.tervSorok || []).length > 0;
         $('tervReszlet').hidden = !tervek;
         if (tervek) {
           const s = $('sajatTerv');
@@ -192,8 +188,9 @@
           const ul = elem('ul', 'komponensLista');
           for (const R of sajat || []) ul.appendChild(elem('li', '', R.join(',')));
           s.appendChild(ul);
-          terv('szintezisTerv', t('szintezisCim'), m.szintezis);
-          terv('bcnfTerv', t('bcnfCim'), m.bcnf);
+          const blokkok = (m.tervSorok || []).slice();
+          terv('szintezisTerv', t('szintezisCim'), m.szintezis, m.szintezis ? blokkok.shift() : null);
+          terv('bcnfTerv', t('bcnfCim'), m.bcnf, m.bcnf ? blokkok.shift() : null);
         }
       },
       // A further batch of one of the lists.

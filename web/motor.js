@@ -75,6 +75,12 @@
         const b = Module['gyakorlat'](mag, attributumok, tulajdonsag, nevek);
         return b === null ? null : utf8(b);
       },
+      // The JSON text of magyarazat and the lines relsema-magyaraz --minden
+      // prints of the two designs, from one run: {json, tervek}, or null.
+      magyarazatTervekkel(bajtok, nyelv, teljes) {
+        const e = Module['magyarazatTervekkel'](bajtok, nyelv === 'en', teljes !== false);
+        return e === null ? null : { json: utf8(e.json), tervek: utf8(e.tervek) };
+      },
       // The JSON text of magyarazat, for the worker; without teljes only the
       // lost dependencies have their derivations.
       magyarazatJson(bajtok, nyelv, teljes) {

@@ -28,7 +28,8 @@
     delete futtatas.szamok;
     delete futtatas.elcsuszasok;
     yield { futtatas };
-    const json = futtatas.allapot === 0 ? r.magyarazatJson(bajtok, nyelv, bajtok.length <= TELJESIG) : null;
+    const e = futtatas.allapot === 0 ? r.magyarazatTervekkel(bajtok, nyelv, bajtok.length <= TELJESIG) : null;
+    const json = e === null ? null : e.json;
     if (json === null) {
       yield { magyarazat: null };
       yield { vege: true };
@@ -48,6 +49,16 @@
         'szintezis', 'bcnf');
     }
     for (const nev of nevek) if (egesz[nev] !== undefined) m[nev] = egesz[nev];
+    // The designs' lines as the text gives them: a block each, from its
+    // unindented first line, the 3NF synthesis first.
+    m.tervSorok = [];
+    if (m.teljes) {
+      for (const sor of e.tervek.split('\n')) {
+        if (sor === '') continue;
+        if (!sor.startsWith(' ')) m.tervSorok.push([]);
+        if (m.tervSorok.length > 0) m.tervSorok[m.tervSorok.length - 1].push(sor);
+      }
+    }
     // The table of components and attributes is drawn for a few only.
     const attributumok = new Set();
     for (const R of egesz.komponensek) for (const a of R) attributumok.add(a);

@@ -19,6 +19,7 @@
 #include "jelentes.h"
 #include "jsoniro.h"
 #include "szovegiro.h"
+#include "terviro.h"
 #include "uzenetek.h"
 
 using emscripten::val;
@@ -119,6 +120,27 @@ val magyarazatJsonkent(std::string leiras, bool angol, bool teljes) {
   }
 }
 
+// magyarazatJsonkent's bytes as json, and as tervek the lines that
+// relsema-magyaraz --minden prints of the two designs (empty for a file
+// read otherwise than meant, which gets none), from one run of the
+// analysis; null when memory ran out.
+val tervekkel(std::string leiras, bool angol, bool teljes) {
+  try {
+    const futtatasMod mod = teljes ? futtatasMod::magyarazva : futtatasMod::elveszettMagyarazva;
+    std::vector<fajlMagyarazat> mind = egyFajl(std::move(leiras), mod);
+    const fajlMagyarazat& m = mind.front();
+    const nevAlak nev(m.utf8, true);
+    const std::string tervek =
+        m.allapot == 0 && !m.elteroOlvasat_e() ? tervekSorai(m, nev, !angol, true) : std::string();
+    val o = val::object();
+    o.set("json", bajtok(magyarazatJson(mind, angol ? nyelv::angol : nyelv::magyar)));
+    o.set("tervek", bajtok(tervek));
+    return o;
+  } catch (const std::bad_alloc&) {
+    return val::null();
+  }
+}
+
 // The text that relsema-magyaraz prints for one file, UTF-8.
 val magyarazatSzovegkent(std::string leiras, bool angol) {
   try {
@@ -198,6 +220,7 @@ EMSCRIPTEN_BINDINGS(relsema) {
   emscripten::function("futtat", &futtatva);
   emscripten::function("magyarazat", &magyarazatJsonkent);
   emscripten::function("magyarazatSzoveg", &magyarazatSzovegkent);
+  emscripten::function("magyarazatTervekkel", &tervekkel);
   emscripten::function("ertekel", &ertekelve);
   emscripten::function("gyakorlat", &gyakorlatKent);
 }

@@ -980,6 +980,50 @@ describe('the whole analysis', () => {
     await k.close();
   });
 
+  test('the 3NF synthesis and the BCNF decomposition beside the own, in the text\'s lines, each loaded and undone', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await kesz(l);
+    for (const [nyelv, kapcsolo] of [['hu', '--magyar'], ['en', '--angol']]) {
+      if (nyelv === 'en') await l.click('#nyelvEn');
+      for (const szoveg of esetek) {
+        await beir(l, szoveg);
+        await l.evaluate(() => { document.querySelector('#tervReszlet').open = true; });
+        const oldalon = await l.evaluate(() => ['#sajatTerv', '#szintezisTerv', '#bcnfTerv'].map((id) => {
+          const e = document.querySelector(id);
+          return [...e.querySelectorAll('p, li')].map((x) => x.textContent);
+        }));
+        const s = magyarazoval(szoveg, '--minden', kapcsolo).toString().split('\n');
+        const j = JSON.parse(magyarazoval(szoveg, '--json', '--minden', kapcsolo))[0];
+        assert.deepEqual(oldalon[0], j.komponensek.map((R) => R.join(',')), szoveg);
+        for (const [i, nev] of [[1, 'szintezis'], [2, 'bcnf']]) {
+          const fej = s.indexOf(oldalon[i][0]);
+          assert.ok(fej >= 0 && /^(3NF|BCNF)/.test(s[fej]), `${oldalon[i][0]}\n${szoveg}`);
+          oldalon[i].slice(1).forEach((sor, n) => assert.equal('  ' + sor, s[fej + 1 + n], szoveg));
+          assert.ok(!(s[fej + oldalon[i].length] || '').startsWith('  '), 'every line of the design');
+          assert.ok(oldalon[i][0].includes(j[nev].komponensek.map((R) => '{' + R.join(', ') + '}').join(', ')));
+        }
+      }
+    }
+    await l.click('#nyelvHu');
+    await kesz(l);
+    const elotte = await l.inputValue('#leiras');
+    const szintezis = JSON.parse(magyarazoval(elotte, '--json'))[0].szintezis.komponensek;
+    await l.click('#szintezisTerv button');
+    await kesz(l);
+    const utana = await l.inputValue('#leiras');
+    assert.equal(utana.split('\n\n')[0], szintezis.map((R) => R.join(',')).join('\n'));
+    assert.equal(utana.split('\n\n')[1], elotte.split('\n\n')[1], 'the dependencies kept');
+    assert.equal(await l.textContent('#itelet'), 'függőségőrző');
+    await l.click('#visszavonGomb');
+    await kesz(l);
+    assert.equal(await l.inputValue('#leiras'), elotte);
+    // A slip gets no design, as it gets no repair.
+    await beir(l, 'A, B\nB,C\n\nA -> B\n');
+    assert.ok(await l.isHidden('#tervReszlet'));
+    await k.close();
+  });
+
   test('LaTeX of a derivation, the tableau and a proof, names escaped, with a visible copy', async () => {
     const k = await bongeszo.newContext({ locale: 'hu-HU' });
     const l = await ujLap(k);
