@@ -450,11 +450,16 @@
     const pre = $('ertekelesSzoveg');
     itelet.textContent = t('ertekelesFolyik');
     delete itelet.dataset.rendben;
+    delete itelet.dataset.pont;
+    delete itelet.dataset.pontbol;
     pre.hidden = true;
     const enc = new TextEncoder();
+    const sajat = ++ertekelesSzam;
     const v = await szamolo.egyeb({ mit: 'ertekel', feladat: enc.encode($('feladat').value),
       valasz: fajlBajtok !== null ? fajlBajtok : enc.encode(leiras.value), cel: $('cel').value,
       nyelv: szovegek.nyelv() });
+    // Only the latest marking asked is shown.
+    if (sajat !== ertekelesSzam) return;
     if (v === null) {
       itelet.textContent = t('ertekelesNincs');
       return;
@@ -474,6 +479,9 @@
     pre.hidden = false;
   }
 
+  let ertekelesSzam = 0;
+  let gyakorlatSzam = 0;
+
   async function gyakorlatot() {
     const mag = Math.trunc(Number($('mag').value));
     const attributumok = Math.trunc(Number($('attributumok').value));
@@ -482,8 +490,10 @@
     gyakorlatSzoveg = null;
     $('gyakorlatBetolt').hidden = true;
     pre.hidden = true;
+    const sajat = ++gyakorlatSzam;
     const szoveg = Number.isFinite(mag) && mag >= 0 ? await szamolo.egyeb({ mit: 'gyakorlat', mag,
       attributumok, tulajdonsag: $('tulajdonsag').value, nevek: $('nevek').value }) : null;
+    if (sajat !== gyakorlatSzam) return;
     uzenet.hidden = szoveg !== null;
     if (szoveg === null) {
       uzenet.textContent = t('gyakorlatNincs');
@@ -811,8 +821,14 @@
     $('ertekelesGomb').addEventListener('click', ertekel);
     $('gyakorlatGomb').addEventListener('click', gyakorlatot);
     $('gyakorlatBetolt').addEventListener('click', gyakorlatotBetolt);
-    $('nyelvHu').addEventListener('click', () => { nyelvet('hu'); ellenoriz(); });
-    $('nyelvEn').addEventListener('click', () => { nyelvet('en'); ellenoriz(); });
+    // A marking shown is made again in the new language.
+    const nyelvre = (ny) => {
+      nyelvet(ny);
+      ellenoriz();
+      if (!$('ertekelesSzoveg').hidden) ertekel();
+    };
+    $('nyelvHu').addEventListener('click', () => nyelvre('hu'));
+    $('nyelvEn').addEventListener('click', () => nyelvre('en'));
     $('linkMasolas').addEventListener('click', linketMasol);
     $('leirasLetoltes').addEventListener('click', () => {
       letolt(fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value), 'leiras.txt',

@@ -110,7 +110,7 @@
     for (let i = 1; i < n; ++i) s += `A${i}->A${i + 1}\n`;
     const bajtok = new TextEncoder().encode(s + 'A2->B\n');
     r.futtatSzamokkal(bajtok);
-    r.magyarazatJson(bajtok, 'hu', true);
+    r.magyarazatTervekkel(bajtok, 'hu', true);
   }
   const BEMELEGITO_LEPESEK = 12;
 

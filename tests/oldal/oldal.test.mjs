@@ -935,6 +935,14 @@ describe('the whole analysis', () => {
       assert.equal(await l.textContent('#ertekelesItelet') + '\n' + await l.textContent('#ertekelesSzoveg') + '\n',
         szoveg, valasz);
     }
+    // A marking shown follows the language.
+    await l.click('#nyelvEn');
+    await l.waitForFunction(() => /^Verdict: /.test(document.querySelector('#ertekelesItelet').textContent));
+    const v = path.join(mappa, 'valasz.txt');
+    assert.equal(await l.textContent('#ertekelesItelet'),
+      spawnSync(magyarazo, ['--feladat', fajl, '--cel', '3NF', '--angol', v]).stdout.toString().split('\n')[0]);
+    await l.click('#nyelvHu');
+    await kesz(l);
     // A task that cannot be marked against says why.
     await l.fill('#feladat', '');
     await l.click('#ertekelesGomb');
