@@ -819,6 +819,10 @@
     $('latexLevezetes').addEventListener('click', (e) => latexre(e.currentTarget, 'levezetes'));
     $('latexTablo').addEventListener('click', (e) => latexre(e.currentTarget, 'tablo'));
     $('ertekelesGomb').addEventListener('click', ertekel);
+    // The task is kept across a reload, as the description is.
+    $('feladat').value = tarolas.taroltFeladat() || '';
+    if ($('feladat').value !== '') $('ertekelesReszlet').open = true;
+    $('feladat').addEventListener('input', () => tarolas.feladatotTarol($('feladat').value));
     $('gyakorlatGomb').addEventListener('click', gyakorlatot);
     $('gyakorlatBetolt').addEventListener('click', gyakorlatotBetolt);
     // A marking shown is made again in the new language.

@@ -943,6 +943,11 @@ describe('the whole analysis', () => {
       spawnSync(magyarazo, ['--feladat', fajl, '--cel', '3NF', '--angol', v]).stdout.toString().split('\n')[0]);
     await l.click('#nyelvHu');
     await kesz(l);
+    // The task is kept across a reload.
+    await l.reload();
+    await l.evaluate(() => window.relsemaKesz);
+    await kesz(l);
+    assert.equal(await l.inputValue('#feladat'), feladat);
     // A task that cannot be marked against says why.
     await l.fill('#feladat', '');
     await l.click('#ertekelesGomb');
