@@ -182,10 +182,14 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
   // The defaults, tiny budgets, and no subsets: the way of large components
   // with ample budgets, which must be exact too, by resolution where
   // dependencies leave the component.
-  // Last, resolution allowed to hold a single dependency: the way of a
-  // projection past its budget.
-  const elemzesHangolas hangolasok[] = {
-      {}, {2, 40, 0, 2}, {10000, 1000000, 0, 0}, {10000, 1000000, 0, 0, 1}};
+  // Then resolution allowed to hold a single dependency: the way of a
+  // projection past its budget; last, every small component projected by
+  // resolution before its subsets are closed.
+  const elemzesHangolas hangolasok[] = {{},
+                                        {2, 40, 0, 2},
+                                        {10000, 1000000, 0, 0},
+                                        {10000, 1000000, 0, 0, 1},
+                                        {10000, 1000000, 0, 16, 0, 0, 0}};
   std::mt19937 gen(20261217);
   int jelzett = 0, dontott = 0, vagott = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -196,7 +200,7 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
     const auto n = static_cast<std::uint32_t>(s.U.size());
     const maszk U = n == 32 ? ~maszk{0} : (maszk{1} << n) - 1;
     const std::vector<maszk> vart = szoSzerint::kulcsai(s.F, U);
-    for (int szukkel = 0; szukkel < 4; ++szukkel) {
+    for (int szukkel = 0; szukkel < 5; ++szukkel) {
       const elemzesHangolas& h = hangolasok[szukkel];
       const kulcsEredmeny k = kulcsai(n, s.bal, s.jobb, h);
       if (szukkel != 1) {
@@ -213,7 +217,7 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
       const auto ke = komponensekElemzese(n, s.komp, s.bal, s.jobb, h);
       ASSERT_EQ(ke.size(), s.R.size());
       for (std::size_t r = 0; r < ke.size(); ++r) {
-        komponensEllenoriz(s, s.R[r], ke[r], szukkel % 2 == 0);
+        komponensEllenoriz(s, s.R[r], ke[r], szukkel != 1 && szukkel != 3);
         jelzett += !ke[r].teljes;
         dontott += szukkel == 1 && ke[r].eldontve;
         vagott += szukkel == 3 && !ke[r].teljes;

@@ -513,6 +513,66 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
   return serto(normalForma::haromNF, e.bal.sor(d).begin(), e.bal.sor(d).end(), e.jobb.sor(d)[0]), e;
 }
 
+// A small component whose reach goes far beyond it: each subset's closure
+// would walk that reach again, so its projection is found once by
+// resolution, and the subsets close over that cover alone, the attributes
+// numbered within R. Gives up (false) when the reach is small, or when the
+// resolution would cost more than the closures it saves.
+bool vetuletenAt(std::uint32_t n, lezaro& lz, const attributumLista& R, const sorTabla& bal,
+                 const sorTabla& jobb, const elemzesHangolas& hangolas, keret& k, komponensElemzes& e) {
+  if (R.empty()) return false;
+  lz.celNelkul();
+  lz.urit();
+  lz.bovit(R, k.munka);
+  const attributumLista tuzelt = lz.tuzelt();
+  std::uint64_t terjedelem = 0;
+  for (std::uint32_t d : tuzelt) terjedelem += bal.hossz(d) + jobb.hossz(d) + 1;
+  const std::uint64_t m = R.size();
+  if (terjedelem <= hangolas.rovidutSzorzo * m + hangolas.rovidutHatar) return false;
+  std::uint64_t munka = 0;
+  const std::uint64_t megtakaritas = (std::uint64_t{1} << m) * terjedelem;
+  vetitesEredmeny v =
+      vetit(n, R, bal, jobb, tuzelt, {munka, megtakaritas / 4, 4 * terjedelem + 4096});
+  k.munka += munka;
+  if (!v.teljes) return false;
+  auto helye = [&R](std::uint32_t a) {
+    return static_cast<std::uint32_t>(std::lower_bound(R.begin(), R.end(), a) - R.begin());
+  };
+  sorTabla hBal, hJobb;
+  attributumLista sor;
+  for (std::uint32_t d = 0; d < v.bal.sorokSzama(); ++d) {
+    sor.clear();
+    for (std::uint32_t a : v.bal.sor(d)) sor.push_back(helye(a));
+    hBal.hozzaad(sor.begin(), sor.end());
+    sor.clear();
+    for (std::uint32_t a : v.jobb.sor(d)) sor.push_back(helye(a));
+    hJobb.hozzaad(sor.begin(), sor.end());
+  }
+  attributumLista helyek(m);
+  for (std::uint32_t i = 0; i < m; ++i) helyek[i] = i;
+  lezaro helyi(static_cast<std::uint32_t>(m), hBal, hJobb);
+  helyi.celt(helyek);
+  komponensElemzes h = reszhalmazokkal(helyi, helyek, helyek, k);
+  auto vissza = [&R](sorTabla& t) {
+    sorTabla g;
+    attributumLista l;
+    for (std::uint32_t d = 0; d < t.sorokSzama(); ++d) {
+      l.clear();
+      for (std::uint32_t i : t.sor(d)) l.push_back(R[i]);
+      g.hozzaad(l.begin(), l.end());
+    }
+    t = std::move(g);
+  };
+  vissza(h.bal), vissza(h.jobb);
+  for (auto& K : h.kulcsok) {
+    for (std::uint32_t& a : K) a = R[a];
+  }
+  for (std::uint32_t& a : h.sertoBal) a = R[a];
+  h.sertoJobb = R[h.sertoJobb];
+  e = std::move(h);
+  return true;
+}
+
 }  // namespace
 
 kulcsEredmeny kulcsai(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
@@ -556,8 +616,10 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
       for (std::uint32_t a : R) celok.push_back(rep[a]);
       std::sort(celok.begin(), celok.end());
       celok.erase(std::unique(celok.begin(), celok.end()), celok.end());
+      e.emplace_back();
+      if (vetuletenAt(n, lz, R, bal, jobb, hangolas, k, e.back())) continue;
       kLz.celt(celok);
-      e.push_back(reszhalmazokkal(kLz, rep, R, k));
+      e.back() = reszhalmazokkal(kLz, rep, R, k);
     } else {
       e.push_back(nagyKomponens(n, lz, R, mag, bal, jobb, k));
     }

@@ -36,6 +36,12 @@ struct elemzesHangolas {
   // The dependencies a projection by resolution may hold at once; by default
   // four times the size of the input plus a million.
   std::uint64_t vetitesKeret = 0;
+  // A component small enough for its subsets whose dependencies reach more
+  // than rovidutSzorzo steps an attribute plus rovidutHatar (counted in the
+  // fired dependencies' sizes) is projected by resolution first, when that
+  // costs less than the closures it saves; tests set both to 0 to reach
+  // that way.
+  std::uint64_t rovidutHatar = 64, rovidutSzorzo = 8;
 };
 
 using attributumLista = std::vector<std::uint32_t>;
