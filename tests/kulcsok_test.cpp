@@ -189,7 +189,7 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
                                         {2, 40, 0, 2},
                                         {10000, 1000000, 0, 0},
                                         {10000, 1000000, 0, 0, 1},
-                                        {10000, 1000000, 0, 16, 0, 0, 0}};
+                                        {10000, 1000000, 0, 16, 0, 0, 0, 0}};
   std::mt19937 gen(20261217);
   int jelzett = 0, dontott = 0, vagott = 0;
   for (int i = 0; i < 3000; ++i) {

@@ -408,7 +408,7 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
   } else {
     attributumLista Rs = R;
     std::sort(Rs.begin(), Rs.end());
-    vetitesEredmeny v = vetit(n, Rs, bal, jobb, tuzelt, {k.munka, k.munkaKeret, k.tartasKeret});
+    vetitesEredmeny v = vetit(Rs, bal, jobb, tuzelt, {k.munka, k.munkaKeret, k.tartasKeret});
     if (v.teljes) {
       fedett = true;
       e.bal = std::move(v.bal), e.jobb = std::move(v.jobb);
@@ -518,21 +518,22 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
 // resolution, and the subsets close over that cover alone, the attributes
 // numbered within R. Gives up (false) when the reach is small, or when the
 // resolution would cost more than the closures it saves.
-bool vetuletenAt(std::uint32_t n, lezaro& lz, const attributumLista& R, const sorTabla& bal,
-                 const sorTabla& jobb, const elemzesHangolas& hangolas, keret& k, komponensElemzes& e) {
-  if (R.empty()) return false;
+bool vetuletenAt(lezaro& lz, const attributumLista& R, const sorTabla& bal, const sorTabla& jobb,
+                 const elemzesHangolas& hangolas, keret& k, komponensElemzes& e) {
+  const std::uint64_t m = R.size();
+  // Resolution reads every fired dependency a few times at least: a few
+  // subsets save less than that.
+  if (R.empty() || m >= 64 || (std::uint64_t{1} << m) < hangolas.rovidutReszhalmaz) return false;
   lz.celNelkul();
   lz.urit();
   lz.bovit(R, k.munka);
   const attributumLista tuzelt = lz.tuzelt();
   std::uint64_t terjedelem = 0;
   for (std::uint32_t d : tuzelt) terjedelem += bal.hossz(d) + jobb.hossz(d) + 1;
-  const std::uint64_t m = R.size();
   if (terjedelem <= hangolas.rovidutSzorzo * m + hangolas.rovidutHatar) return false;
+  const std::uint64_t megtakaritas = (std::uint64_t{1} << m) * terjedelem / 4 + 4096;
   std::uint64_t munka = 0;
-  const std::uint64_t megtakaritas = (std::uint64_t{1} << m) * terjedelem;
-  vetitesEredmeny v =
-      vetit(n, R, bal, jobb, tuzelt, {munka, megtakaritas / 4, 4 * terjedelem + 4096});
+  vetitesEredmeny v = vetit(R, bal, jobb, tuzelt, {munka, megtakaritas, 4 * terjedelem + 4096});
   k.munka += munka;
   if (!v.teljes) return false;
   auto helye = [&R](std::uint32_t a) {
@@ -617,7 +618,7 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
       std::sort(celok.begin(), celok.end());
       celok.erase(std::unique(celok.begin(), celok.end()), celok.end());
       e.emplace_back();
-      if (vetuletenAt(n, lz, R, bal, jobb, hangolas, k, e.back())) continue;
+      if (vetuletenAt(lz, R, bal, jobb, hangolas, k, e.back())) continue;
       kLz.celt(celok);
       e.back() = reszhalmazokkal(kLz, rep, R, k);
     } else {

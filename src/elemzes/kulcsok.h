@@ -38,10 +38,11 @@ struct elemzesHangolas {
   std::uint64_t vetitesKeret = 0;
   // A component small enough for its subsets whose dependencies reach more
   // than rovidutSzorzo steps an attribute plus rovidutHatar (counted in the
-  // fired dependencies' sizes) is projected by resolution first, when that
-  // costs less than the closures it saves; tests set both to 0 to reach
-  // that way.
-  std::uint64_t rovidutHatar = 64, rovidutSzorzo = 8;
+  // fired dependencies' sizes), and which has at least rovidutReszhalmaz
+  // subsets, is projected by resolution first, within a quarter of what the
+  // subsets' closures would cost plus a base; tests set all three to 0 to
+  // reach that way.
+  std::uint64_t rovidutHatar = 64, rovidutSzorzo = 8, rovidutReszhalmaz = 32;
 };
 
 using attributumLista = std::vector<std::uint32_t>;

@@ -21,7 +21,8 @@ class rezolvalo {
   // Adds X -> b unless a smaller left side already gives b; drops those it
   // makes needless. Returns false when a budget ran out.
   bool felvesz(lista X, std::uint32_t b) {
-    if (std::binary_search(X.begin(), X.end(), b)) return true;
+    k_.munka += X.size() + 1;
+    if (std::binary_search(X.begin(), X.end(), b)) return !elfogyott_e();
     for (std::uint32_t f : jobbon_[b]) {
       egyFuggoseg& g = f_[f];
       if (!g.el) continue;
@@ -88,22 +89,40 @@ class rezolvalo {
 
 }  // namespace
 
-vetitesEredmeny vetit(std::uint32_t n, const std::vector<std::uint32_t>& R, const sorTabla& bal,
+vetitesEredmeny vetit(const std::vector<std::uint32_t>& R, const sorTabla& bal,
                       const sorTabla& jobb, const std::vector<std::uint32_t>& sorok,
                       vetitesKeret keret) {
   vetitesEredmeny e;
-  std::vector<char> R_(n, 0), kiejtendo(n, 0);
-  for (std::uint32_t a : R) R_[a] = 1;
-  rezolvalo r(n, keret);
-  lista kint;
+  // Only the attributes the rows name take part: they are numbered anew, so
+  // that the work does not grow with n.
+  lista nevek = R;
   for (std::uint32_t d : sorok) {
-    lista X(bal.sor(d).begin(), bal.sor(d).end());
+    nevek.insert(nevek.end(), bal.sor(d).begin(), bal.sor(d).end());
+    nevek.insert(nevek.end(), jobb.sor(d).begin(), jobb.sor(d).end());
+  }
+  std::sort(nevek.begin(), nevek.end());
+  nevek.erase(std::unique(nevek.begin(), nevek.end()), nevek.end());
+  keret.munka += nevek.size();
+  if (keret.munka >= keret.munkaKeret) return e;
+  auto helye = [&nevek](std::uint32_t a) {
+    return static_cast<std::uint32_t>(std::lower_bound(nevek.begin(), nevek.end(), a) -
+                                      nevek.begin());
+  };
+  const auto m = static_cast<std::uint32_t>(nevek.size());
+  std::vector<char> R_(m, 0), kiejtendo(m, 0);
+  for (std::uint32_t a : R) R_[helye(a)] = 1;
+  rezolvalo r(m, keret);
+  lista kint, X;
+  for (std::uint32_t d : sorok) {
+    X.clear();
+    for (std::uint32_t a : bal.sor(d)) X.push_back(helye(a));
     std::sort(X.begin(), X.end());
     X.erase(std::unique(X.begin(), X.end()), X.end());
     for (std::uint32_t a : X) {
       if (!R_[a] && !kiejtendo[a]) kiejtendo[a] = 1, kint.push_back(a);
     }
-    for (std::uint32_t b : jobb.sor(d)) {
+    for (std::uint32_t bn : jobb.sor(d)) {
+      const std::uint32_t b = helye(bn);
       if (!R_[b] && !kiejtendo[b]) kiejtendo[b] = 1, kint.push_back(b);
       if (!r.felvesz(X, b)) return e;
     }
@@ -123,19 +142,20 @@ vetitesEredmeny vetit(std::uint32_t n, const std::vector<std::uint32_t>& R, cons
     kiejtendo[A] = 0;
     if (!r.kiejt(A)) return e;
   }
-  std::vector<std::pair<const lista*, std::uint32_t>> maradt;
+  std::vector<std::pair<lista, std::uint32_t>> maradt;
   for (const egyFuggoseg& g : r.fuggosegek()) {
-    if (g.el) maradt.emplace_back(&g.bal, g.jobb);
+    if (!g.el) continue;
+    lista b;
+    for (std::uint32_t a : g.bal) b.push_back(nevek[a]);
+    maradt.emplace_back(std::move(b), nevek[g.jobb]);
   }
-  std::sort(maradt.begin(), maradt.end(), [](const auto& x, const auto& y) {
-    return *x.first != *y.first ? *x.first < *y.first : x.second < y.second;
-  });
+  std::sort(maradt.begin(), maradt.end());
   lista j;
   for (std::size_t i = 0; i < maradt.size();) {
-    const lista& X = *maradt[i].first;
+    const lista& B = maradt[i].first;
     j.clear();
-    for (; i < maradt.size() && *maradt[i].first == X; ++i) j.push_back(maradt[i].second);
-    e.bal.hozzaad(X.begin(), X.end());
+    for (; i < maradt.size() && maradt[i].first == B; ++i) j.push_back(maradt[i].second);
+    e.bal.hozzaad(B.begin(), B.end());
     e.jobb.hozzaad(j.begin(), j.end());
   }
   e.teljes = true;

@@ -33,11 +33,11 @@ struct vetitesEredmeny {
   sorTabla bal, jobb;
 };
 
-// Returns the projection on R of the rows sorok of (bal, jobb) over n
-// attributes. Requires: R is sorted; sorok holds every row whose left side
-// lies within the closure of R (the others cannot matter), and nothing else
-// leaves that closure.
-vetitesEredmeny vetit(std::uint32_t n, const std::vector<std::uint32_t>& R, const sorTabla& bal,
+// Returns the projection on R of the rows sorok of (bal, jobb); the work
+// grows with what those rows name, not with all the attributes. Requires: R
+// is sorted; sorok holds every row whose left side lies within the closure
+// of R (the others cannot matter), and nothing else leaves that closure.
+vetitesEredmeny vetit(const std::vector<std::uint32_t>& R, const sorTabla& bal,
                       const sorTabla& jobb, const std::vector<std::uint32_t>& sorok,
                       vetitesKeret keret);
 
