@@ -4,13 +4,15 @@
 // one, its derivation; the lossless-join test; the repair; one step of undo;
 // the link and the downloads; what a screen reader is told.
 // The engine runs in a worker (munkas.js); this file only shows its answers.
+// The analyses (elemzes.js) with their LaTeX copies (latex.js), the
+// marking of the description against a task and a new exercise from a seed.
 // Takes motor, munkas.szamolo, szovegek, peldak, tarolas, szerkeszto,
-// sorok (fuggosegSorok, hajtottLista, fuggosegSzovege) and tablak; puts
-// felulet: {indit}.
+// sorok (fuggosegSorok, hajtottLista, fuggosegSzovege), tablak, elemzes and
+// latex; puts felulet: {indit}.
 (function () {
   'use strict';
   const oldal = self.relsemaOldal;
-  const { motor, munkas, szovegek, peldak, tarolas, tablak } = oldal;
+  const { motor, munkas, szovegek, peldak, tarolas, tablak, latex } = oldal;
   const t = szovegek.t;
   const $ = (id) => document.getElementById(id);
   // A text longer than this is checked and kept but not put into the text
@@ -58,6 +60,9 @@
   let sorok = null;
   let figyLista = null;
   let javLista = null;
+  let elemzes = null;
+  // The exercise made last, for its load button.
+  let gyakorlatSzoveg = null;
   // The bytes of a loaded file, used as they are until the text is edited,
   // and their text; a long one stays out of the text area.
   let fajlBajtok = null;
@@ -87,7 +92,8 @@
   let bevitelVar = false;
   const allapot = (a) => { $('eredmeny').dataset.allapot = a === 'kesz' && bevitelVar ? 'szamol' : a; };
   const jelzett = () => elcsuszasok.length > 0;
-  const REGI = ['figyelmeztetesResz', 'fuggosegResz', 'levezetesResz', 'vesztesegmentesResz', 'javitasResz'];
+  const REGI = ['figyelmeztetesResz', 'fuggosegResz', 'levezetesResz', 'vesztesegmentesResz', 'javitasResz',
+    'elemzesResz'];
 
   // After an error nothing of an earlier explanation stays on screen.
   function reszeketElrejt() {
@@ -251,6 +257,7 @@
     valaszt(i, false);
     vesztesegmentes(m);
     javitas(m);
+    elemzes.mutat(m, m.komponensek);
   }
 
   function listara(nev, elemek) {
@@ -267,6 +274,8 @@
       figyLista.hozzaad(elemek);
     } else if (nev === 'javaslat') {
       javLista.hozzaad(elemek);
+    } else {
+      elemzes.lista(nev, elemek);
     }
   }
 
@@ -283,6 +292,7 @@
         if (i >= 0) valaszt(i, false);
       }
       szerkeszto.jelol(jelek);
+      elemzes.ellenpeldak();
     }
     // For scripts and tests: what is shown belongs to the latest input.
     allapot('kesz');
@@ -332,6 +342,7 @@
     } else {
       tablak.levezetes($('levezetesFej'), $('levezetes'), d);
     }
+    $('latexLevezetes').hidden = d === null || (m.teljes === false && d.orzott);
     const van = tablak.incidencia($('tabla'), $('tablaMegjegyzes'), m, d);
     $('tablaDoboz').hidden = !van;
     $('jelmagyarazat').hidden = !van || d === null;
@@ -348,6 +359,7 @@
       v.igen ? t('vmIgen', v.komponens) :
       v.kimarad.length > 0 ? t('vmKimarad', v.kimarad.join(', ')) : t('vmNem');
     $('tabloDoboz').hidden = !v.tabla;
+    $('latexTablo').hidden = !v.tabla;
     if (v.tabla) tablak.tablo($('tablo'), v.tabla, v.komponens);
   }
 
@@ -380,6 +392,125 @@
     visszavonhato(t('visszavonJavitas'));
     eredmenyreFokusz = true;
     szovegetBeallit(sorai.join('\n'));
+  }
+
+  // The LaTeX of what gomb stands for, copied to the clipboard and shown in
+  // a text area after gomb, from which it can be copied by hand.
+  async function latexre(gomb, fajta, adat) {
+    const m = magyarazat;
+    if (m === null) return;
+    let szoveg;
+    if (fajta === 'levezetes') {
+      if (valasztott < 0) return;
+      szoveg = latex.levezetes(m.fuggosegek[valasztott]);
+    } else if (fajta === 'tablo') {
+      szoveg = latex.tablo(m.vesztesegmentes.tabla, m.vesztesegmentes.komponens);
+    } else {
+      szoveg = latex.bizonyitas(adat.m, adat.b, adat.adottSora);
+    }
+    let hely = gomb.nextElementSibling;
+    if (hely === null || !hely.classList.contains('latex')) {
+      hely = document.createElement('div');
+      hely.className = 'latex';
+      const id = 'latex' + (++latexSzam);
+      hely.innerHTML = `<p class="latexAllapot" role="status"></p><label for="${id}">${oldal.sorok.vedett(t('latexCimke'))}</label>` +
+          `<textarea id="${id}" readonly rows="6" spellcheck="false" wrap="off"></textarea>`;
+      gomb.after(hely);
+    }
+    const mezo = hely.querySelector('textarea');
+    mezo.value = szoveg;
+    let kesz = false;
+    try {
+      await navigator.clipboard.writeText(szoveg);
+      kesz = true;
+    } catch (e) {
+      kesz = false;
+    }
+    hely.querySelector('.latexAllapot').textContent = t(kesz ? 'latexMasolva' : 'latexNemMasolva');
+  }
+  let latexSzam = 0;
+
+  // The components of the editor's description replaced by komponensek, its
+  // dependencies kept; undoable.
+  function tervetBetolt(komponensek, mit) {
+    const szoveg = aktualis();
+    const cr = szoveg.includes('\r\n') ? '\r' : '';
+    const sorai = szoveg.split('\n');
+    const ures = sorai.findIndex((s) => s === '' || s === '\r');
+    const maradek = ures < 0 ? [] : sorai.slice(ures);
+    visszavonhato(t('visszavonTerv', mit));
+    eredmenyreFokusz = true;
+    szovegetBeallit(komponensek.map((R) => R.join(',') + cr).concat(maradek).join('\n'));
+  }
+
+  // The description in the editor marked, as an answer, against the task
+  // in the second box.
+  async function ertekel() {
+    const itelet = $('ertekelesItelet');
+    const pre = $('ertekelesSzoveg');
+    itelet.textContent = t('ertekelesFolyik');
+    delete itelet.dataset.rendben;
+    delete itelet.dataset.pont;
+    delete itelet.dataset.pontbol;
+    pre.hidden = true;
+    const enc = new TextEncoder();
+    const sajat = ++ertekelesSzam;
+    const v = await szamolo.egyeb({ mit: 'ertekel', feladat: enc.encode($('feladat').value),
+      valasz: fajlBajtok !== null ? fajlBajtok : enc.encode(leiras.value), cel: $('cel').value,
+      nyelv: szovegek.nyelv() });
+    // Only the latest marking asked is shown.
+    if (sajat !== ertekelesSzam) return;
+    if (v === null) {
+      itelet.textContent = t('ertekelesNincs');
+      return;
+    }
+    if (v.allapot !== 0) {
+      itelet.textContent = v.hiba;
+      return;
+    }
+    const sorai = v.szoveg.replace(/\n$/, '').split('\n');
+    itelet.textContent = sorai[0];
+    if (v.ertekeles) {
+      itelet.dataset.rendben = String(v.ertekeles.rendben);
+      itelet.dataset.pont = String(v.ertekeles.pont);
+      itelet.dataset.pontbol = String(v.ertekeles.pontbol);
+    }
+    pre.textContent = sorai.slice(1).join('\n');
+    pre.hidden = false;
+  }
+
+  let ertekelesSzam = 0;
+  let gyakorlatSzam = 0;
+
+  async function gyakorlatot() {
+    const mag = Math.trunc(Number($('mag').value));
+    const attributumok = Math.trunc(Number($('attributumok').value));
+    const uzenet = $('gyakorlatUzenet');
+    const pre = $('gyakorlatSzoveg');
+    gyakorlatSzoveg = null;
+    $('gyakorlatBetolt').hidden = true;
+    pre.hidden = true;
+    const sajat = ++gyakorlatSzam;
+    const szoveg = Number.isFinite(mag) && mag >= 0 ? await szamolo.egyeb({ mit: 'gyakorlat', mag,
+      attributumok, tulajdonsag: $('tulajdonsag').value, nevek: $('nevek').value }) : null;
+    if (sajat !== gyakorlatSzam) return;
+    uzenet.hidden = szoveg !== null;
+    if (szoveg === null) {
+      uzenet.textContent = t('gyakorlatNincs');
+      return;
+    }
+    gyakorlatSzoveg = { szoveg, mag };
+    pre.textContent = szoveg;
+    pre.hidden = false;
+    $('gyakorlatBetolt').hidden = false;
+  }
+
+  function gyakorlatotBetolt() {
+    if (gyakorlatSzoveg === null) return;
+    visszavonhato(t('visszavonGyakorlat', gyakorlatSzoveg.mag));
+    eredmenyreFokusz = true;
+    $('peldak').value = '';
+    szovegetBeallit(gyakorlatSzoveg.szoveg);
   }
 
   // Keeps the text now in the editor, to be brought back by one undo.
@@ -609,6 +740,7 @@
         (i) => valaszt(i, true));
     figyLista = oldal.sorok.hajtottLista($('figyelmeztetesek'), figyelmeztetesLi);
     javLista = oldal.sorok.hajtottLista($('javaslatok'), javaslatLi);
+    elemzes = oldal.elemzes.letrehoz($, latexre, tervetBetolt);
     // The link is read before the language, whose keeping rewrites it.
     const linkben = tarolas.linkbol();
     const linkNyelve = tarolas.linkNyelve();
@@ -684,8 +816,23 @@
       }
     });
     $('javitasGomb').addEventListener('click', javit);
-    $('nyelvHu').addEventListener('click', () => { nyelvet('hu'); ellenoriz(); });
-    $('nyelvEn').addEventListener('click', () => { nyelvet('en'); ellenoriz(); });
+    $('latexLevezetes').addEventListener('click', (e) => latexre(e.currentTarget, 'levezetes'));
+    $('latexTablo').addEventListener('click', (e) => latexre(e.currentTarget, 'tablo'));
+    $('ertekelesGomb').addEventListener('click', ertekel);
+    // The task is kept across a reload, as the description is.
+    $('feladat').value = tarolas.taroltFeladat() || '';
+    if ($('feladat').value !== '') $('ertekelesReszlet').open = true;
+    $('feladat').addEventListener('input', () => tarolas.feladatotTarol($('feladat').value));
+    $('gyakorlatGomb').addEventListener('click', gyakorlatot);
+    $('gyakorlatBetolt').addEventListener('click', gyakorlatotBetolt);
+    // A marking shown is made again in the new language.
+    const nyelvre = (ny) => {
+      nyelvet(ny);
+      ellenoriz();
+      if (!$('ertekelesSzoveg').hidden) ertekel();
+    };
+    $('nyelvHu').addEventListener('click', () => nyelvre('hu'));
+    $('nyelvEn').addEventListener('click', () => nyelvre('en'));
     $('linkMasolas').addEventListener('click', linketMasol);
     $('leirasLetoltes').addEventListener('click', () => {
       letolt(fajlBajtok !== null ? fajlBajtok : new TextEncoder().encode(leiras.value), 'leiras.txt',
@@ -697,7 +844,17 @@
       if (ny !== null && ny !== szovegek.nyelv()) nyelvet(ny);
       if (szoveg !== null && szoveg !== aktualis()) szovegetBeallit(szoveg);
     });
+    // Printed, every analysis is unfolded; afterwards as it was.
+    let nyitva = [];
+    window.addEventListener('afterprint', () => {
+      for (const d of nyitva) d.open = false;
+      nyitva = [];
+    });
     window.addEventListener('beforeprint', () => {
+      for (const d of document.querySelectorAll('#elemzesResz details:not([open])')) {
+        d.open = true;
+        nyitva.push(d);
+      }
       $('nyomtatott').textContent = fajlBajtok !== null && fajlSzoveg.length > HOSSZU ?
         $('nagyFajlSzoveg').textContent : leiras.value;
     });

@@ -19,6 +19,13 @@
 //     out; with nyelv 'en' the warnings' texts are in English
 //   relsema.magyarazatSzoveg(bajtok, nyelv) -> the text relsema-magyaraz
 //     prints, or null when memory ran out
+//   relsema.ertekel(feladat, valasz, cel, nyelv) -> the marking that
+//     relsema-magyaraz --feladat gives for the answer's bytes against the
+//     task's, cel '3NF' or 'BCNF': {allapot (0 marked, 1 the answer refused,
+//     2 the task cannot be marked against), hiba, szoveg (its text),
+//     ertekeles (the answer's "ertekeles" object of --json, or null)}
+//   relsema.gyakorlat(mag, attributumok, tulajdonsag, nevek) -> the text of
+//     relsema-magyaraz --gyakorlat's exercise, or null when none is made
 //
 // bajtok is a Uint8Array holding a description file. hiba and jelentes are
 // the program's bytes.
@@ -56,6 +63,23 @@
       magyarazatSzoveg(bajtok, nyelv) {
         const b = Module['magyarazatSzoveg'](bajtok, nyelv === 'en');
         return b === null ? null : utf8(b);
+      },
+      ertekel(feladat, valasz, cel, nyelv) {
+        const e = Module['ertekel'](feladat, valasz, cel === 'BCNF', nyelv === 'en');
+        const json = utf8(e.json);
+        const v = json === '' ? null : JSON.parse(json).valaszok[0];
+        return { allapot: e.allapot, hiba: utf8(e.hiba), szoveg: utf8(e.szoveg),
+          ertekeles: v && v.ertekeles ? v.ertekeles : null };
+      },
+      gyakorlat(mag, attributumok, tulajdonsag, nevek) {
+        const b = Module['gyakorlat'](mag, attributumok, tulajdonsag, nevek);
+        return b === null ? null : utf8(b);
+      },
+      // The JSON text of magyarazat and the lines relsema-magyaraz --minden
+      // prints of the two designs, from one run: {json, tervek}, or null.
+      magyarazatTervekkel(bajtok, nyelv, teljes) {
+        const e = Module['magyarazatTervekkel'](bajtok, nyelv === 'en', teljes !== false);
+        return e === null ? null : { json: utf8(e.json), tervek: utf8(e.tervek) };
       },
       // The JSON text of magyarazat, for the worker; without teljes only the
       // lost dependencies have their derivations.

@@ -28,7 +28,8 @@
     delete futtatas.szamok;
     delete futtatas.elcsuszasok;
     yield { futtatas };
-    const json = futtatas.allapot === 0 ? r.magyarazatJson(bajtok, nyelv, bajtok.length <= TELJESIG) : null;
+    const e = futtatas.allapot === 0 ? r.magyarazatTervekkel(bajtok, nyelv, bajtok.length <= TELJESIG) : null;
+    const json = e === null ? null : e.json;
     if (json === null) {
       yield { magyarazat: null };
       yield { vege: true };
@@ -38,11 +39,26 @@
     // What the page shows, and no more: a message's every byte is taken in
     // on the page's own thread.
     const m = {};
-    for (const nev of ['allapot', 'hiba', 'orzo', 'fuggosegek', 'vesztesegmentes', 'javaslat',
-      'javaslatTeljes', 'figyelmeztetesek']) {
-      m[nev] = egesz[nev];
-    }
     m.teljes = bajtok.length <= TELJESIG;
+    // The analyses (keys, normal forms, cover, proofs, designs) only with
+    // the whole explanation: past it the page does not show them.
+    const nevek = ['allapot', 'hiba', 'orzo', 'fuggosegek', 'vesztesegmentes', 'javaslat',
+      'javaslatTeljes', 'figyelmeztetesek'];
+    if (m.teljes) {
+      nevek.push('fedes', 'fedesLepesek', 'bizonyitasok', 'kulcsok', 'elsodlegesek', 'komponensElemzes',
+        'szintezis', 'bcnf');
+    }
+    for (const nev of nevek) if (egesz[nev] !== undefined) m[nev] = egesz[nev];
+    // The designs' lines as the text gives them: a block each, from its
+    // unindented first line, the 3NF synthesis first.
+    m.tervSorok = [];
+    if (m.teljes) {
+      for (const sor of e.tervek.split('\n')) {
+        if (sor === '') continue;
+        if (!sor.startsWith(' ')) m.tervSorok.push([]);
+        if (m.tervSorok.length > 0) m.tervSorok[m.tervSorok.length - 1].push(sor);
+      }
+    }
     // The table of components and attributes is drawn for a few only.
     const attributumok = new Set();
     for (const R of egesz.komponensek) for (const a of R) attributumok.add(a);
@@ -50,6 +66,15 @@
     m.attributumSzam = attributumok.size;
     m.komponensek = m.komponensSzam <= KEVES && m.attributumSzam <= KEVES ? egesz.komponensek : null;
     const listak = { fuggosegek: m.fuggosegek, figyelmeztetesek: m.figyelmeztetesek, javaslat: m.javaslat };
+    // The analyses' long lists follow in batches too.
+    for (const nev of ['fedes', 'fedesLepesek', 'bizonyitasok', 'komponensElemzes']) {
+      if (Array.isArray(m[nev])) listak[nev] = m[nev];
+    }
+    if (m.kulcsok) {
+      m.kulcsLista = m.kulcsok.lista;
+      m.kulcsok = { teljes: m.kulcsok.teljes };
+      listak.kulcsLista = m.kulcsLista;
+    }
     m.hatra = {};
     for (const nev in listak) {
       m[nev] = listak[nev].slice(0, ADAG);
@@ -62,6 +87,14 @@
       }
     }
     yield { vege: true };
+  }
+
+  // The marking of an answer and the making of an exercise: k is
+  // {mit: 'ertekel', feladat, valasz, cel, nyelv} or {mit: 'gyakorlat',
+  // mag, attributumok, tulajdonsag, nevek}; the answer is the engine's.
+  function egyeb(r, k) {
+    if (k.mit === 'ertekel') return r.ertekel(k.feladat, k.valasz, k.cel, k.nyelv);
+    return r.gyakorlat(k.mag, k.attributumok, k.tulajdonsag, k.nevek);
   }
 
   // A fresh WebAssembly module runs its first large input at a fraction of
@@ -77,7 +110,7 @@
     for (let i = 1; i < n; ++i) s += `A${i}->A${i + 1}\n`;
     const bajtok = new TextEncoder().encode(s + 'A2->B\n');
     r.futtatSzamokkal(bajtok);
-    r.magyarazatJson(bajtok, 'hu', true);
+    r.magyarazatTervekkel(bajtok, 'hu', true);
   }
   const BEMELEGITO_LEPESEK = 12;
 
@@ -91,6 +124,10 @@
       const id = keres.id;
       if (keres.mit === 'szoveg') {
         self.postMessage({ id, szoveg: motor.magyarazatSzoveg(keres.bajtok, keres.nyelv) });
+        return;
+      }
+      if (keres.mit === 'egyeb') {
+        self.postMessage({ id, szoveg: egyeb(motor, keres.bajtok) });
         return;
       }
       for (const v of valaszok(motor, keres.bajtok, keres.nyelv)) self.postMessage(Object.assign({ id }, v));
@@ -124,7 +161,8 @@
   // unless a later vizsgal or leallit came first. leallit stops the check
   // still running (a new worker takes the old one's place); it returns
   // false when none was running.
-  // szoveg returns a promise of the explanation's text.
+  // szoveg returns a promise of the explanation's text; egyeb(k) one of the
+  // marking or the exercise that k asks (egyeb below).
   function szamolo(r, kod) {
     let url = null;
     let munkas = null;
@@ -134,6 +172,7 @@
 
     const helyben = (keres) => {
       if (keres.mit === 'szoveg') return [{ szoveg: r.magyarazatSzoveg(keres.bajtok, keres.nyelv) }];
+      if (keres.mit === 'egyeb') return [{ szoveg: egyeb(r, keres.bajtok) }];
       return [...valaszok(r, keres.bajtok, keres.nyelv)];
     };
 
@@ -209,6 +248,14 @@
         if (fuggo !== null && munkas !== null && performance.now() - fuggo.kuldve > CSERE) ujMunkas();
         fuggo = { id: ++sorszam, mit: 'vizsgal', bajtok, nyelv, kezelo, kuldve: performance.now() };
         kuld(fuggo);
+      },
+      // A promise of egyeb's answer to k, off the page's thread.
+      egyeb(k) {
+        const keres = { id: ++sorszam, mit: 'egyeb', bajtok: k };
+        return new Promise((feloldas) => {
+          szovegre.set(keres.id, feloldas);
+          kuld(keres);
+        });
       },
       szoveg(bajtok, nyelv) {
         const keres = { id: ++sorszam, mit: 'szoveg', bajtok, nyelv };

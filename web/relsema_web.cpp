@@ -6,15 +6,20 @@
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "ertekelesiro.h"
+#include "feladatfuttatas.h"
 #include "figyelmeztetes.h"
 #include "futtatas.h"
+#include "gyakorlat.h"
 #include "jelentes.h"
 #include "jsoniro.h"
 #include "szovegiro.h"
+#include "terviro.h"
 #include "uzenetek.h"
 
 using emscripten::val;
@@ -115,6 +120,27 @@ val magyarazatJsonkent(std::string leiras, bool angol, bool teljes) {
   }
 }
 
+// magyarazatJsonkent's bytes as json, and as tervek the lines that
+// relsema-magyaraz --minden prints of the two designs (empty for a file
+// read otherwise than meant, which gets none), from one run of the
+// analysis; null when memory ran out.
+val tervekkel(std::string leiras, bool angol, bool teljes) {
+  try {
+    const futtatasMod mod = teljes ? futtatasMod::magyarazva : futtatasMod::elveszettMagyarazva;
+    std::vector<fajlMagyarazat> mind = egyFajl(std::move(leiras), mod);
+    const fajlMagyarazat& m = mind.front();
+    const nevAlak nev(m.utf8, true);
+    const std::string tervek =
+        m.allapot == 0 && !m.elteroOlvasat_e() ? tervekSorai(m, nev, !angol, true) : std::string();
+    val o = val::object();
+    o.set("json", bajtok(magyarazatJson(mind, angol ? nyelv::angol : nyelv::magyar)));
+    o.set("tervek", bajtok(tervek));
+    return o;
+  } catch (const std::bad_alloc&) {
+    return val::null();
+  }
+}
+
 // The text that relsema-magyaraz prints for one file, UTF-8.
 val magyarazatSzovegkent(std::string leiras, bool angol) {
   try {
@@ -126,10 +152,75 @@ val magyarazatSzovegkent(std::string leiras, bool angol) {
   }
 }
 
+// The marking that relsema-magyaraz --feladat gives for one answer against a
+// task, target 3NF or BCNF (bcnf): {allapot (0 marked, 2 the task cannot be
+// marked against, 1 the answer is refused), hiba (UTF-8), szoveg (its text),
+// json (its JSON document, as --json writes it)}, texts as UTF-8 bytes.
+val ertekelve(std::string feladat, std::string valasz, bool bcnf, bool angol) {
+  const nyelv ny = angol ? nyelv::angol : nyelv::magyar;
+  const normalForma cel = bcnf ? normalForma::BCNF : normalForma::haromNF;
+  val o = val::object();
+  std::string hiba, szoveg, json;
+  int allapot = 0;
+  try {
+    leiras l;
+    if (!feladatBeolvas(bajtokbolOlvas(std::move(feladat)), l, hiba, ny)) {
+      allapot = 2;
+    } else {
+      std::vector<valaszErtekeles> mind;
+      mind.push_back(valasztErtekel("valasz.txt", bajtokbolOlvas(std::move(valasz)), l, cel));
+      const valaszErtekeles& v = mind.front();
+      if (v.allapot != 0) {
+        allapot = 1;
+        hiba = v.hiba;
+      } else {
+        szoveg = ertekelesSzovege(v, ny);
+      }
+      json = ertekelesJson("feladat.txt", cel, mind);
+    }
+  } catch (const std::bad_alloc&) {
+    allapot = 2;
+    hiba = angol ? "out of memory" : "elfogyott a memória";
+  }
+  o.set("allapot", allapot);
+  o.set("hiba", bajtok(hiba));
+  o.set("szoveg", bajtok(szoveg));
+  o.set("json", bajtok(json));
+  return o;
+}
+
+// The exercise that relsema-magyaraz --gyakorlat --mag MAG writes, with
+// attributumok attributes, the property by its name (gyakorlat.h) and the
+// names' mode by its name: its text (UTF-8 bytes), or null when the
+// property or the names are unknown, the size is out of range or no
+// candidate was confirmed.
+val gyakorlatKent(double mag, int attributumok, std::string tulajdonsag, std::string nevek) {
+  gyakorlatKeres k;
+  if (!(mag >= 0) || mag > 9007199254740991.0 || !tulajdonsagbol(tulajdonsag, k.tulajdonsag) ||
+      !nevekbol(nevek, k.nevek)) {
+    return val::null();
+  }
+  k.mag = static_cast<std::uint64_t>(mag);
+  if (attributumok < static_cast<int>(legkevesebbAttributum(k.tulajdonsag)) ||
+      attributumok > static_cast<int>(kGyakorlatLegtobb)) {
+    return val::null();
+  }
+  k.attributumok = static_cast<std::size_t>(attributumok);
+  try {
+    const gyakorlat g = gyakorlatKeszit(k);
+    return g.van ? bajtok(g.szoveg) : val::null();
+  } catch (const std::bad_alloc&) {
+    return val::null();
+  }
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(relsema) {
   emscripten::function("futtat", &futtatva);
   emscripten::function("magyarazat", &magyarazatJsonkent);
   emscripten::function("magyarazatSzoveg", &magyarazatSzovegkent);
+  emscripten::function("magyarazatTervekkel", &tervekkel);
+  emscripten::function("ertekel", &ertekelve);
+  emscripten::function("gyakorlat", &gyakorlatKent);
 }

@@ -2,14 +2,17 @@
 // the address's fragment, so that the address is a link to it; the link
 // carries the language too. Nothing is sent anywhere: a fragment never
 // leaves the browser. The language chosen, and the text an example or a
-// repair replaced (for its undo), are kept in storage as well.
+// repair replaced (for its undo), and the task that answers are marked
+// against, are kept in storage as well.
 // Takes nothing; puts tarolas: {LINKBEN, linkbol, linkNyelve, leirastTarol,
-// taroltLeiras, taroltNyelv, nyelvetTarol, elozotTarol, taroltElozo}.
+// taroltLeiras, taroltNyelv, nyelvetTarol, elozotTarol, taroltElozo,
+// feladatotTarol, taroltFeladat}.
 (function () {
   'use strict';
   const KULCS = 'relsema.leiras';
   const NYELV = 'relsema.nyelv';
   const ELOZO = 'relsema.elozo';
+  const FELADAT = 'relsema.feladat';
   const ELOTAG = '#leiras=';
   const NYELVBEN = '&nyelv=';
   // Longer descriptions make addresses that mail and chat programs break.
@@ -98,5 +101,8 @@
     // no longer to be brought back.
     elozotTarol: (szoveg) => tarol(ELOZO, szoveg),
     taroltElozo: () => tarolt(ELOZO),
+    // The marking's task; false when storage refuses it.
+    feladatotTarol: (szoveg) => tarol(FELADAT, szoveg),
+    taroltFeladat: () => tarolt(FELADAT),
   });
 })();

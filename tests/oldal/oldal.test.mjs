@@ -575,7 +575,8 @@ describe('the worker', () => {
       // The scripts share one frozen object each, and nothing else.
       assert.deepEqual(await l.evaluate(() => [Object.isFrozen(window.relsemaOldal),
         ...Object.entries(window.relsemaOldal).map(([n, o]) => n + (Object.isFrozen(o) ? '' : ' (not frozen)'))]),
-      [true, 'motor', 'munkas', 'szovegek', 'peldak', 'tarolas', 'szerkeszto', 'sorok', 'tablak', 'felulet']);
+      [true, 'motor', 'munkas', 'szovegek', 'peldak', 'tarolas', 'szerkeszto', 'sorok', 'tablak', 'elemzes', 'latex',
+        'felulet']);
       await k.close();
     });
   }
@@ -810,5 +811,308 @@ describe('large files', () => {
   test('requests nothing but itself', () => {
     const idegen = keresek.filter((u) => !u.startsWith(oldalUrl) && !u.startsWith('blob:') && !u.startsWith('data:'));
     assert.deepEqual(idegen, []);
+  });
+});
+
+// The page's analyses against relsema-magyaraz's: the same numbers and, line
+// by line, the same words.
+describe('the whole analysis', () => {
+  // Opens every fold of the analyses and reads what they show.
+  async function elemzes(l) {
+    return l.evaluate(() => {
+      for (const d of document.querySelectorAll('#elemzesResz details')) d.open = true;
+      const szoveg = (e) => e.textContent.replace(/\s+/g, ' ').trim();
+      const lik = (s) => [...document.querySelectorAll(s)].map(szoveg);
+      return {
+        kulcsok: lik('#kulcsLista > li'),
+        formak: lik('#normalformak > li .forma'),
+        tanuk: [...document.querySelectorAll('#normalformak > li')].map((li) => {
+          const c = li.querySelector('.tanu code');
+          return c ? c.textContent : null;
+        }),
+        // A component's line without why and its projection's cover.
+        nfSorok: [...document.querySelectorAll('#normalformak > li')].map((li) => {
+          const e = li.cloneNode(true);
+          for (const r of e.querySelectorAll('.miert, .vetulet')) r.remove();
+          return szoveg(e);
+        }),
+        vetuletek: lik('#normalformak > li .vetulet'),
+        fedesFej: szoveg(document.querySelector('#fedesFej')),
+        fedes: lik('#fedes > li'),
+        lepesek: lik('#fedesLepesek > li'),
+        bizonyitasok: [...document.querySelectorAll('#bizonyitasok > li.bizonyitas')].map((li) => ({
+          fej: szoveg(li.querySelector('p')),
+          sorok: [...li.querySelectorAll('.bizonyitasSorok > li')].map((e) => e.textContent),
+        })),
+        ellenpeldak: [...document.querySelectorAll('#ellenpeldak > li')].map((li) => ({
+          fej: szoveg(li.querySelector('p')),
+          sorok: [...li.querySelectorAll('tr')].map((tr) => [...tr.cells].map((c) => c.textContent)),
+        })),
+      };
+    });
+  }
+
+  const esetek = [
+    fs.readFileSync(path.join(gyoker, 'examples/nem_orzo.txt'), 'utf-8'),
+    fs.readFileSync(path.join(gyoker, 'examples/varos_utca.txt'), 'utf-8'),
+    fs.readFileSync(path.join(gyoker, 'examples/gyuru.txt'), 'utf-8'),
+    fs.readFileSync(path.join(gyoker, 'examples/veszteseges.txt'), 'utf-8'),
+    // 3NF and not BCNF; a lost dependency; a cover with every kind of step.
+    'A,B,C\nC,D\n\nA,B->C\nC->B\nC->D\nA->D\n',
+    // 2NF and not 3NF, a component in 1NF.
+    'A,B,C,D\nB,E\n\nA,B->C,D\nB->E\nC->D\n',
+    'A,B,C\n\nA->B,C\nA,B->C\nB->B\nA->B\n',
+  ];
+
+  for (const [nyelv, kapcsolo] of [['hu', '--magyar'], ['en', '--angol']]) {
+    test(`keys, normal forms, witnesses, cover, proofs and counterexamples as relsema-magyaraz says them (${nyelv})`, async () => {
+      const k = await bongeszo.newContext({ locale: 'hu-HU' });
+      const l = await ujLap(k);
+      await kesz(l);
+      if (nyelv === 'en') {
+        await l.click('#nyelvEn');
+        await kesz(l);
+      }
+      for (const szoveg of esetek) {
+        await beir(l, szoveg);
+        const o = await elemzes(l);
+        const j = JSON.parse(magyarazoval(szoveg, '--json', '--minden', kapcsolo))[0];
+        const s = magyarazoval(szoveg, '--minden', kapcsolo).toString().split('\n');
+        const halmaz = (h) => '{' + h.join(', ') + '}';
+        const fugg = (d) => d.bal.join(',') + '->' + d.jobb.join(',');
+        assert.deepEqual(o.kulcsok, j.kulcsok.lista.map(halmaz), szoveg);
+        assert.ok(s.includes((nyelv === 'hu' ? 'Kulcsok: ' : 'Keys: ') + o.kulcsok.join(', ')), szoveg);
+        assert.deepEqual(o.formak, j.komponensElemzes.map((c) => c.normalforma), szoveg);
+        assert.deepEqual(o.tanuk, j.komponensElemzes.map((c) => c.serto && fugg(c.serto)), szoveg);
+        // Each component's line is the text's, word for word, but for why.
+        for (const sor of o.nfSorok) assert.ok(s.includes('  ' + sor), `${sor}\n${szoveg}`);
+        for (const v of o.vetuletek) assert.ok(s.includes('    ' + v), `${v}\n${szoveg}`);
+        assert.ok(s.includes(o.fedesFej), `${o.fedesFej}\n${szoveg}`);
+        assert.deepEqual(o.fedes, j.fedes.map(fugg), szoveg);
+        for (const f of o.fedes) assert.ok(s.includes('  ' + f), szoveg);
+        assert.equal(o.lepesek.length, j.fedesLepesek.length, szoveg);
+        for (const lepes of o.lepesek) assert.ok(s.includes('    ' + lepes), `${lepes}\n${szoveg}`);
+        assert.equal(o.bizonyitasok.length, j.bizonyitasok.length, szoveg);
+        o.bizonyitasok.forEach((b, i) => {
+          assert.equal(b.sorok.length, j.bizonyitasok[i].lepesek.length, szoveg);
+          const fej = s.indexOf(b.fej);
+          assert.ok(fej >= 0, `${b.fej}\n${szoveg}`);
+          b.sorok.forEach((sor, n) => assert.equal(s[fej + 1 + n], `    ${n + 1}. ${sor}`, szoveg));
+        });
+        const vart = [];
+        if (j.vesztesegmentes.ellenpelda) vart.push(j.vesztesegmentes.ellenpelda);
+        for (const d of j.fuggosegek) if (d.ellenpelda) vart.push(d.ellenpelda);
+        assert.equal(o.ellenpeldak.length, vart.length, szoveg);
+        o.ellenpeldak.forEach((e, i) => {
+          assert.deepEqual(e.sorok, [vart[i].oszlopok, ...vart[i].sorok], szoveg);
+          const fej = s.indexOf(e.fej);
+          assert.ok(fej >= 0, `${e.fej}\n${szoveg}`);
+          assert.equal(s[fej + 1], '    ' + vart[i].oszlopok.join(' | '), szoveg);
+        });
+      }
+      await k.close();
+    });
+  }
+
+  test('marks the description against a task as relsema-magyaraz --feladat does', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await kesz(l);
+    const feladat = 'A,B,C,D\n\nA->B\nB->C\nC->D\n';
+    const fajl = path.join(mappa, 'feladat.txt');
+    fs.writeFileSync(fajl, feladat);
+    await l.click('#ertekelesReszlet summary');
+    await l.fill('#feladat', feladat);
+    for (const [valasz, cel] of [['A,B\nB,C\nC,D\n', '3NF'], ['A,B,C\nC,D\n\nA->B\nB->C\nC->D\n', 'BCNF'],
+      ['A,B\nC,D\n', '3NF']]) {
+      await beir(l, valasz);
+      await l.selectOption('#cel', cel);
+      await l.click('#ertekelesGomb');
+      await l.waitForFunction(() => document.querySelector('#ertekelesItelet').dataset.pont !== undefined);
+      const v = path.join(mappa, 'valasz.txt');
+      fs.writeFileSync(v, valasz);
+      const szoveg = spawnSync(magyarazo, ['--feladat', fajl, '--cel', cel, '--magyar', v]).stdout.toString();
+      const j = JSON.parse(spawnSync(magyarazo, ['--feladat', fajl, '--cel', cel, '--json', v]).stdout)
+        .valaszok[0].ertekeles;
+      assert.equal(await l.textContent('#ertekelesItelet'), szoveg.split('\n')[0], valasz);
+      assert.equal(await l.getAttribute('#ertekelesItelet', 'data-pont'), String(j.pont), valasz);
+      assert.equal(await l.getAttribute('#ertekelesItelet', 'data-pontbol'), String(j.pontbol), valasz);
+      assert.equal(await l.getAttribute('#ertekelesItelet', 'data-rendben'), String(j.rendben), valasz);
+      assert.equal(await l.textContent('#ertekelesItelet') + '\n' + await l.textContent('#ertekelesSzoveg') + '\n',
+        szoveg, valasz);
+    }
+    // A marking shown follows the language.
+    await l.click('#nyelvEn');
+    await l.waitForFunction(() => /^Verdict: /.test(document.querySelector('#ertekelesItelet').textContent));
+    const v = path.join(mappa, 'valasz.txt');
+    assert.equal(await l.textContent('#ertekelesItelet'),
+      spawnSync(magyarazo, ['--feladat', fajl, '--cel', '3NF', '--angol', v]).stdout.toString().split('\n')[0]);
+    await l.click('#nyelvHu');
+    await kesz(l);
+    // The task is kept across a reload.
+    await l.reload();
+    await l.evaluate(() => window.relsemaKesz);
+    await kesz(l);
+    assert.equal(await l.inputValue('#feladat'), feladat);
+    // A task that cannot be marked against says why.
+    await l.fill('#feladat', '');
+    await l.click('#ertekelesGomb');
+    await l.waitForFunction(() => !/értékelés…/.test(document.querySelector('#ertekelesItelet').textContent));
+    assert.ok((await l.textContent('#ertekelesItelet')).length > 0);
+    assert.ok(await l.isHidden('#ertekelesSzoveg'));
+    await k.close();
+  });
+
+  test('a new exercise from a seed, loaded into the editor with one undoable click', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await kesz(l);
+    const elotte = await l.inputValue('#leiras');
+    await l.click('#gyakorlatReszlet summary');
+    for (const [mag, db, tul, nevek] of [['7', '5', 'megorzo', 'betuk'], ['12', '6', 'harmadikNemBcnf', 'magyar']]) {
+      await l.fill('#mag', mag);
+      await l.fill('#attributumok', db);
+      await l.selectOption('#tulajdonsag', tul);
+      await l.selectOption('#nevek', nevek);
+      await l.click('#gyakorlatGomb');
+      await l.waitForSelector('#gyakorlatSzoveg:not([hidden])');
+      const vart = spawnSync(magyarazo, ['--gyakorlat', '--mag', mag, '--attributumok', db, '--tulajdonsag', tul,
+        '--nevek', nevek]).stdout.toString();
+      assert.equal(await l.textContent('#gyakorlatSzoveg'), vart);
+    }
+    await l.fill('#attributumok', '3');
+    await l.click('#gyakorlatGomb');
+    await l.waitForSelector('#gyakorlatUzenet:not([hidden])');
+    assert.ok(await l.isHidden('#gyakorlatBetolt'), 'no 3NF-not-BCNF exercise has 3 attributes');
+    await l.fill('#attributumok', '5');
+    await l.selectOption('#tulajdonsag', 'egyElveszett');
+    await l.click('#gyakorlatGomb');
+    await l.waitForSelector('#gyakorlatBetolt:not([hidden])');
+    const gyakorlat = await l.textContent('#gyakorlatSzoveg');
+    await l.click('#gyakorlatBetolt');
+    await kesz(l);
+    assert.equal(await l.inputValue('#leiras'), gyakorlat);
+    assert.match(await l.textContent('#szamok'), /elveszett: 1 /);
+    await l.click('#visszavonGomb');
+    await kesz(l);
+    assert.equal(await l.inputValue('#leiras'), elotte);
+    await k.close();
+  });
+
+  test('the 3NF synthesis and the BCNF decomposition beside the own, in the text\'s lines, each loaded and undone', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await kesz(l);
+    for (const [nyelv, kapcsolo] of [['hu', '--magyar'], ['en', '--angol']]) {
+      if (nyelv === 'en') await l.click('#nyelvEn');
+      for (const szoveg of esetek) {
+        await beir(l, szoveg);
+        await l.evaluate(() => { document.querySelector('#tervReszlet').open = true; });
+        const oldalon = await l.evaluate(() => ['#sajatTerv', '#szintezisTerv', '#bcnfTerv'].map((id) => {
+          const e = document.querySelector(id);
+          return [...e.querySelectorAll('p, li')].map((x) => x.textContent);
+        }));
+        const s = magyarazoval(szoveg, '--minden', kapcsolo).toString().split('\n');
+        const j = JSON.parse(magyarazoval(szoveg, '--json', '--minden', kapcsolo))[0];
+        assert.deepEqual(oldalon[0], j.komponensek.map((R) => R.join(',')), szoveg);
+        for (const [i, nev] of [[1, 'szintezis'], [2, 'bcnf']]) {
+          const fej = s.indexOf(oldalon[i][0]);
+          assert.ok(fej >= 0 && /^(3NF|BCNF)/.test(s[fej]), `${oldalon[i][0]}\n${szoveg}`);
+          oldalon[i].slice(1).forEach((sor, n) => assert.equal('  ' + sor, s[fej + 1 + n], szoveg));
+          assert.ok(!(s[fej + oldalon[i].length] || '').startsWith('  '), 'every line of the design');
+          assert.ok(oldalon[i][0].includes(j[nev].komponensek.map((R) => '{' + R.join(', ') + '}').join(', ')));
+        }
+      }
+    }
+    await l.click('#nyelvHu');
+    await kesz(l);
+    const elotte = await l.inputValue('#leiras');
+    const szintezis = JSON.parse(magyarazoval(elotte, '--json'))[0].szintezis.komponensek;
+    await l.click('#szintezisTerv button');
+    await kesz(l);
+    const utana = await l.inputValue('#leiras');
+    assert.equal(utana.split('\n\n')[0], szintezis.map((R) => R.join(',')).join('\n'));
+    assert.equal(utana.split('\n\n')[1], elotte.split('\n\n')[1], 'the dependencies kept');
+    assert.equal(await l.textContent('#itelet'), 'függőségőrző');
+    await l.click('#visszavonGomb');
+    await kesz(l);
+    assert.equal(await l.inputValue('#leiras'), elotte);
+    // A slip gets no design, as it gets no repair.
+    await beir(l, 'A, B\nB,C\n\nA -> B\n');
+    assert.ok(await l.isHidden('#tervReszlet'));
+    await k.close();
+  });
+
+  test('LaTeX of a derivation, the tableau and a proof, names escaped, with a visible copy', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU' });
+    const l = await ujLap(k);
+    await kesz(l);
+    await beir(l, 'a_b,c$\nc$,d%\n\na_b->d%\n');
+    await l.click('#latexLevezetes');
+    await l.waitForSelector('#levezetesResz .latex textarea');
+    const levezetes = await l.inputValue('#levezetesResz .latex textarea');
+    assert.match(levezetes, /\\begin\{enumerate\}/);
+    assert.ok(levezetes.includes('a\\_b') && levezetes.includes('d\\%') && !/[^\\][_%]/.test(levezetes.replace(/^%.*$/m, '')),
+      levezetes);
+    assert.ok(await l.isVisible('#levezetesResz .latex .latexAllapot'));
+    await l.click('#latexTablo');
+    const tablo = await l.inputValue('#vesztesegmentesResz .latex textarea');
+    assert.match(tablo, /\\begin\{tabular\}\{l\|ccc\}/);
+    assert.ok(tablo.includes('a\\_b & c\\$ & d\\%'), tablo);
+    assert.equal(tablo.split('\\\\').length - 1, 3, 'a header and two rows');
+    await l.click('#bizonyitasReszlet summary');
+    await l.click('.bizonyitas .latexGomb');
+    const bizonyitas = await l.inputValue('.bizonyitas .latex textarea');
+    assert.match(bizonyitas, /\\item a\\_b \$\\rightarrow\$ d\\% \\hfill adott \(4\. sor\)/);
+    await k.close();
+  });
+
+  test('axe-clean, 390 px without sideways scroll, reached by the keyboard, unfolded in print', async () => {
+    const k = await bongeszo.newContext({ locale: 'hu-HU', viewport: { width: 390, height: 844 } });
+    const l = await ujLap(k);
+    await kesz(l);
+    await beir(l, 'A,B,C\nC,D\n\nA,B->C\nC->B\nC->D\nA->D\n');
+    await l.evaluate(() => { for (const d of document.querySelectorAll('details')) d.open = true; });
+    await l.click('.bizonyitas .latexGomb');
+    await l.click('#latexLevezetes');
+    await l.fill('#feladat', 'A,B,C,D\n\nA->B\nB->C\nC->D\n');
+    await l.click('#ertekelesGomb');
+    await l.waitForFunction(() => document.querySelector('#ertekelesItelet').dataset.pont !== undefined);
+    await l.click('#gyakorlatGomb');
+    await l.waitForSelector('#gyakorlatBetolt:not([hidden])');
+    assert.deepEqual(await akadalyok(l), [], 'every analysis open');
+    assert.equal(await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
+    // A long name scrolls nothing sideways either.
+    await beir(l, `${'N'.repeat(120)},B\nB,C\n\n${'N'.repeat(120)}->C\n`);
+    await l.evaluate(() => { for (const d of document.querySelectorAll('details')) d.open = true; });
+    assert.equal(await l.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
+    assert.deepEqual(await akadalyok(l), [], 'a long name');
+    // Folded again, every summary and control is reached by Tab.
+    await l.evaluate(() => { for (const d of document.querySelectorAll('details')) d.open = false; });
+    await l.focus('#javitasGomb');
+    const elert = new Set();
+    for (let i = 0; i < 40; ++i) {
+      await l.keyboard.press('Tab');
+      elert.add(await l.evaluate(() => {
+        const e = document.activeElement;
+        return e.tagName === 'SUMMARY' ? 'summary:' + e.parentElement.id : e.id || e.tagName;
+      }));
+    }
+    for (const id of ['summary:kulcsReszlet', 'summary:fedesReszlet', 'summary:bizonyitasReszlet',
+      'summary:ellenpeldaReszlet', 'summary:ertekelesReszlet', 'summary:gyakorlatReszlet']) {
+      assert.ok(elert.has(id), `${id} not reached: ${[...elert]}`);
+    }
+    // Enter unfolds; the controls inside come next.
+    await l.focus('#gyakorlatReszlet summary');
+    await l.keyboard.press('Enter');
+    await l.keyboard.press('Tab');
+    assert.equal(await l.evaluate(() => document.activeElement.id), 'mag');
+    await l.emulateMedia({ media: 'print' });
+    await l.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    assert.ok(await l.evaluate(() => [...document.querySelectorAll('#elemzesResz details')].every((d) => d.open)));
+    assert.ok(await l.isHidden('#gyakorlasResz'));
+    await l.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.ok(await l.evaluate(() => !document.querySelector('#kulcsReszlet').open));
+    await k.close();
   });
 });
