@@ -224,8 +224,7 @@ class bitTablo {
   static constexpr std::uint32_t kSajat = UINT32_MAX;     // a symbol of its own
 
   bitTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon)
-      : e_(e),
-        F_(F),
+      : F_(F),
         balon_(balon),
         n_(e.n),
         sorSzo_((e.n + 63) / 64),
@@ -388,7 +387,6 @@ class bitTablo {
     std::swap(kovetkezo_[x], kovetkezo_[y]);
   }
 
-  const egeszForma& e_;
   const fuggosegLista& F_;
   const sorTabla& balon_;
   std::uint64_t n_;
