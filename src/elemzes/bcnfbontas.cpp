@@ -289,7 +289,7 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
     const std::uint64_t keret =
         hangolas.polinomKeret
             ? hangolas.polinomKeret
-            : 64 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 20'000'000;
+            : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 4'000'000;
     if (!bonto(n, bal, jobb).polinomialisan(e, keret)) {
       e = bcnfEredmeny{};
       e.modszer = bontasModszer::tsouFischer;

@@ -48,7 +48,7 @@ struct bontasHangolas {
   std::size_t reszhalmazHatar = 16;
   std::uint64_t munkaKeret = 4'000'000;
   // The polynomial method stops past polinomKeret steps of closure (by
-  // default 64 times the size of the input plus twenty million), and the
+  // default 16 times the size of the input plus four million), and the
   // decomposition is not made.
   std::uint64_t polinomKeret = 0;
 };
