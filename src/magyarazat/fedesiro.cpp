@@ -136,7 +136,8 @@ std::string relacioSorai(const ellenpelda& e, const Nevek& oszlopok, const nevAl
 
 }  // namespace
 
-void fedesMagyarazata(fajlMagyarazat& m) {
+void fedesMagyarazata(fajlMagyarazat& m,
+                      const std::function<std::vector<std::string_view>(std::size_t)>& teljesZ) {
   m.vanFedes = true;
   m.egesz = egeszFuggosegekbe(m.l.semak, m.l.fuggosegek);
   const auto n = static_cast<std::uint32_t>(m.egesz.nevek.size());
@@ -147,11 +148,13 @@ void fedesMagyarazata(fajlMagyarazat& m) {
   }
   std::size_t cellak = 0;
   std::vector<char> zben(n);
-  for (auto& f : m.magyarazat) {
-    if (f.orzott || f.elert.size() != f.elertSzam) continue;
+  for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
+    fuggosegMagyarazat& f = m.magyarazat[i];
+    if (f.orzott || (!teljesZ && f.elert.size() != f.elertSzam)) continue;
     if ((cellak += 2 * std::size_t{n}) > kEllenpeldaCellak) break;
     std::fill(zben.begin(), zben.end(), 0);
-    for (std::string_view a : f.elert) zben[m.egesz.szama(std::string(a))] = 1;
+    for (std::string_view a : teljesZ ? teljesZ(i) : f.elert)
+      zben[m.egesz.szama(std::string(a))] = 1;
     f.ellenpeldaja.van = true;
     f.ellenpeldaja.sorok.assign(2, std::vector<std::string>(n, "0"));
     for (std::uint32_t c = 0; c < n; ++c) {

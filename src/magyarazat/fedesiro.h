@@ -4,7 +4,10 @@
 #ifndef RELSEMA_FEDESIRO_H_
 #define RELSEMA_FEDESIRO_H_
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "jsoniro.h"
 #include "magyarazat.h"
@@ -14,8 +17,12 @@
 // would pass this many in all, so the output is not the square of the input.
 inline constexpr std::size_t kEllenpeldaCellak = 1 << 20;
 
-// Sets m's cover, its proofs and the counterexamples.
-void fedesMagyarazata(fajlMagyarazat& m);
+// Sets m's cover, its proofs and the counterexamples. teljesZ(i) returns the
+// whole Z of lost dependency i; without it, the Z that m holds is used where
+// it is whole.
+void fedesMagyarazata(
+    fajlMagyarazat& m,
+    const std::function<std::vector<std::string_view>(std::size_t)>& teljesZ = nullptr);
 
 // Sets m's cel and its proof from the text "X->Y" (names separated by
 // commas). Returns false when the text is no dependency.

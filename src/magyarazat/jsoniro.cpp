@@ -1,6 +1,6 @@
 #include "jsoniro.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 #include "elemzesiro.h"
@@ -11,20 +11,24 @@
 #include "terviro.h"
 
 void jsonSzoveg(std::string& ki, std::string_view s) {
+  static const char kJegyek[] = "0123456789abcdef";
   ki += '"';
-  for (char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      ki += '\\';
-      ki += c;
-    } else if (b < 0x20) {
-      char kod[8];
-      std::snprintf(kod, sizeof kod, "\\u%04x", b);
-      ki += kod;
+  // The bytes that need no escape go in runs.
+  std::size_t eleje = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b >= 0x20 && b != '"' && b != '\\') continue;
+    ki.append(s.data() + eleje, i - eleje);
+    if (b < 0x20) {
+      const char kod[] = {'\\', 'u', '0', '0', kJegyek[b >> 4], kJegyek[b & 15]};
+      ki.append(kod, sizeof kod);
     } else {
-      ki += c;
+      ki += '\\';
+      ki += s[i];
     }
+    eleje = i + 1;
   }
+  ki.append(s.data() + eleje, s.size() - eleje);
   ki += '"';
 }
 
@@ -40,29 +44,54 @@ void jsonLista(std::string& ki, const Nevek& h, const nevAlak& nev) {
   ki += ']';
 }
 
-void fuggosegekJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev) {
+// A piece goes out once it passes this many bytes.
+constexpr std::size_t kDarab = 1 << 16;
+
+void szamot(std::string& ki, std::size_t n) {
+  char jegyek[24];
+  const auto e = std::to_chars(jegyek, jegyek + sizeof jegyek, n);
+  ki.append(jegyek, e.ptr);
+}
+
+void fuggosegJson(std::string& ki, const fajlMagyarazat& m, std::size_t i,
+                  const fuggosegMagyarazat& f, const nevAlak& nev) {
+  ki += i ? ",{\"sor\":" : "{\"sor\":";
+  szamot(ki, m.l.elsoFuggosegSor() + i);
+  ki += ",\"bal\":";
+  jsonLista(ki, m.l.fuggosegek[i].first, nev);
+  ki += ",\"jobb\":";
+  jsonLista(ki, m.l.fuggosegek[i].second, nev);
+  ki += f.orzott ? ",\"orzott\":true,\"elert\":" : ",\"orzott\":false,\"elert\":";
+  jsonLista(ki, f.elert, nev);
+  ki += ",\"hianyzik\":";
+  jsonLista(ki, f.hianyzik, nev);
+  ki += ",\"levezetes\":[";
+  for (std::size_t j = 0; j < f.levezetes.size(); ++j) {
+    ki += j ? ",{\"komponens\":" : "{\"komponens\":";
+    szamot(ki, f.levezetes[j].komponensHely + std::size_t{1});
+    ki += ",\"hozzaad\":";
+    jsonLista(ki, f.levezetes[j].hozzaad, nev);
+    ki += '}';
+  }
+  ki += ']';
+  ellenpeldaJson(ki, f.ellenpeldaja, m.egesz.nevek, nev);
+  ki += '}';
+}
+
+using kiado = std::function<void(std::string_view)>;
+
+void kiurit(std::string& ki, const kiado& kiad) {
+  kiad(ki);
+  ki.clear();
+}
+
+void fuggosegekJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev,
+                    const kiado& kiad) {
   ki += "[";
+  fuggosegBejaro bejaro(m);
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
-    const auto& f = m.magyarazat[i];
-    ki += i ? ",{" : "{";
-    ki += "\"sor\":" + std::to_string(m.l.elsoFuggosegSor() + i) + ",\"bal\":";
-    jsonLista(ki, m.l.fuggosegek[i].first, nev);
-    ki += ",\"jobb\":";
-    jsonLista(ki, m.l.fuggosegek[i].second, nev);
-    ki += std::string(",\"orzott\":") + (f.orzott ? "true" : "false") + ",\"elert\":";
-    jsonLista(ki, f.elert, nev);
-    ki += ",\"hianyzik\":";
-    jsonLista(ki, f.hianyzik, nev);
-    ki += ",\"levezetes\":[";
-    for (std::size_t j = 0; j < f.levezetes.size(); ++j) {
-      ki += j ? ",{" : "{";
-      ki += "\"komponens\":" + std::to_string(f.levezetes[j].komponensHely + 1) + ",\"hozzaad\":";
-      jsonLista(ki, f.levezetes[j].hozzaad, nev);
-      ki += "}";
-    }
-    ki += "]";
-    ellenpeldaJson(ki, f.ellenpeldaja, m.egesz.nevek, nev);
-    ki += "}";
+    fuggosegJson(ki, m, i, bejaro[i], nev);
+    if (ki.size() >= kDarab) kiurit(ki, kiad);
   }
   ki += "]";
 }
@@ -102,7 +131,7 @@ void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, cons
   ki += "}";
 }
 
-void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
+void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny, const kiado& kiad) {
   ki += "{\"fajl\":";
   jsonSzoveg(ki, utf8Kent(m.fajl, utf8_e(m.fajl)));
   ki += ",\"allapot\":" + std::to_string(m.allapot) + ",\"hiba\":";
@@ -118,7 +147,7 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
     jsonLista(ki, m.l.semak[i], nev);
   }
   ki += "],\"fuggosegek\":";
-  fuggosegekJson(ki, m, nev);
+  fuggosegekJson(ki, m, nev, kiad);
   ki += ",\"vesztesegmentes\":";
   vesztesegmentesJson(ki, m.vesztesegmentes, nev, m.vesztesegEllenpelda);
   ki += ",\"javaslat\":[";
@@ -151,11 +180,19 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
 
 }  // namespace
 
-std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+void magyarazatJsonIr(const std::vector<fajlMagyarazat>& mind, nyelv ny, const kiado& kiad) {
   std::string ki = "[";
   for (std::size_t k = 0; k < mind.size(); ++k) {
     ki += k ? ",\n" : "\n";
-    fajlJson(ki, mind[k], ny);
+    fajlJson(ki, mind[k], ny, kiad);
+    if (ki.size() >= kDarab) kiurit(ki, kiad);
   }
-  return ki + "\n]\n";
+  ki += "\n]\n";
+  kiad(ki);
+}
+
+std::string magyarazatJson(const std::vector<fajlMagyarazat>& mind, nyelv ny) {
+  std::string s;
+  magyarazatJsonIr(mind, ny, [&s](std::string_view d) { s += d; });
+  return s;
 }

@@ -1,6 +1,7 @@
 #include "magyarazat.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -9,36 +10,66 @@
 #include "fedesiro.h"
 #include "kodolas.h"
 
-std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetesek melyek) {
+fuggosegFolyam::fuggosegFolyam(const leiras& l, levezetesek melyek) : l_(l), melyek_(melyek) {}
+
+fuggosegFolyam::~fuggosegFolyam() = default;
+
+fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
+  if (!vizsgalo_) vizsgalo_ = std::make_unique<megorzesVizsgalo>(l_.semak, l_.fuggosegek);
+  const std::size_t i = i_++;
+  fuggosegMagyarazat& m = m_;
+  m.elert.clear();
+  m.hianyzik.clear();
+  m.levezetes.clear();
+  m.elertSzam = m.lepesSzam = 0;
+  m.ellenpeldaja = {};
+  // Asked first, the derivation finds the verdict on the way and keeps the
+  // Z of that run.
+  if (melyek_ == levezetesek::mind) m.levezetes = vizsgalo_->levezetes(i);
+  m.orzott = vizsgalo_->orzi_e(i);
+  if (m.orzott && melyek_ == levezetesek::elveszettek) return m;
+  if (melyek_ == levezetesek::elveszettek) m.levezetes = vizsgalo_->levezetes(i);
+  std::set<std::string_view> xben;
+  for (const std::string& a : l_.fuggosegek[i].first) {
+    if (xben.insert(a).second) m.elert.push_back(a);
+  }
+  for (const levezetesLepes& lepes : m.levezetes) {
+    m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
+  }
+  m.elertSzam = m.elert.size();
+  m.lepesSzam = m.levezetes.size();
+  if (!m.orzott) {
+    // Z can be far larger than Y: Y's names are looked up, Z's are not kept.
+    std::set<std::string_view> ymarad(l_.fuggosegek[i].second.begin(),
+                                      l_.fuggosegek[i].second.end());
+    for (std::size_t j = 0; j < m.elert.size() && !ymarad.empty(); ++j) ymarad.erase(m.elert[j]);
+    for (const std::string& a : l_.fuggosegek[i].second) {
+      if (ymarad.erase(a)) m.hianyzik.push_back(a);
+    }
+  }
+  return m;
+}
+
+namespace {
+
+std::vector<fuggosegMagyarazat> iteletek(const leiras& l, megorzesVizsgalo& v) {
   std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
-  if (l.fuggosegek.empty()) return eredmeny;
-  megorzesVizsgalo vizsgalo(l.semak, l.fuggosegek);
-  for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
-    fuggosegMagyarazat& m = eredmeny[i];
-    // Asked first, the derivation finds the verdict on the way and keeps the
-    // Z of that run.
-    if (melyek == levezetesek::mind) m.levezetes = vizsgalo.levezetes(i);
-    m.orzott = vizsgalo.orzi_e(i);
-    if (m.orzott && melyek == levezetesek::elveszettek) continue;
-    if (melyek == levezetesek::elveszettek) m.levezetes = vizsgalo.levezetes(i);
-    std::set<std::string_view> xben;
-    for (const std::string& a : l.fuggosegek[i].first) {
-      if (xben.insert(a).second) m.elert.push_back(a);
-    }
-    for (const levezetesLepes& lepes : m.levezetes) {
-      m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
-    }
-    m.elertSzam = m.elert.size();
-    m.lepesSzam = m.levezetes.size();
-    if (!m.orzott) {
-      // Z can be far larger than Y: Y's names are looked up, Z's are not kept.
-      std::set<std::string_view> ymarad(l.fuggosegek[i].second.begin(),
-                                        l.fuggosegek[i].second.end());
-      for (std::size_t j = 0; j < m.elert.size() && !ymarad.empty(); ++j) ymarad.erase(m.elert[j]);
-      for (const std::string& a : l.fuggosegek[i].second) {
-        if (ymarad.erase(a)) m.hianyzik.push_back(a);
-      }
-    }
+  for (std::size_t i = 0; i < eredmeny.size(); ++i) eredmeny[i].orzott = v.orzi_e(i);
+  return eredmeny;
+}
+
+}  // namespace
+
+std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetesek melyek) {
+  if (l.fuggosegek.empty()) return {};
+  if (irasnal_e(melyek)) {
+    megorzesVizsgalo v(l.semak, l.fuggosegek);
+    return iteletek(l, v);
+  }
+  std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
+  fuggosegFolyam folyam(l, melyek);
+  for (fuggosegMagyarazat& m : eredmeny) {
+    m = std::move(folyam.kovetkezo());
     if (melyek == levezetesek::elveszettek) {
       if (m.elert.size() > kLatszoNevek) m.elert.resize(kLatszoNevek);
       if (m.levezetes.size() > kLatszoLepesek) m.levezetes.resize(kLatszoLepesek);
@@ -51,6 +82,16 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
     }
   }
   return eredmeny;
+}
+
+fuggosegBejaro::fuggosegBejaro(const fajlMagyarazat& m) : m_(m) {}
+
+const fuggosegMagyarazat& fuggosegBejaro::operator[](std::size_t i) {
+  if (!irasnal_e(m_.melyek)) return m_.magyarazat[i];
+  if (!folyam_) folyam_ = std::make_unique<fuggosegFolyam>(m_.l, tartalma(m_.melyek));
+  fuggosegMagyarazat& f = folyam_->kovetkezo();
+  f.ellenpeldaja = m_.magyarazat[i].ellenpeldaja;
+  return f;
 }
 
 std::size_t fajlMagyarazat::elveszettSzam() const {
@@ -90,9 +131,18 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
                         const elemzesHangolas& hangolas) {
   fajlMagyarazat m;
   m.fajl = std::move(fajl);
+  m.melyek = melyek;
   m.l = std::move(l);
   m.utf8 = utf8_e(m.l.szoveg);
-  m.magyarazat = fuggosegekMagyarazata(m.l, melyek);
+  // Made when written, the derivations leave the verdicts to a test of their
+  // own, which stays for the counterexamples' Z.
+  std::unique_ptr<megorzesVizsgalo> itelo;
+  if (irasnal_e(melyek) && !m.l.fuggosegek.empty()) {
+    itelo = std::make_unique<megorzesVizsgalo>(m.l.semak, m.l.fuggosegek);
+    m.magyarazat = iteletek(m.l, *itelo);
+  } else {
+    m.magyarazat = fuggosegekMagyarazata(m.l, melyek);
+  }
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
   m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
   m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
@@ -101,7 +151,13 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
   }
   normalformakElemzese(m, hangolas);
-  if (melyek == levezetesek::mind) fedesMagyarazata(m);
+  if (tartalma(melyek) == levezetesek::mind) {
+    if (itelo) {
+      fedesMagyarazata(m, [&](std::size_t i) { return itelo->elert(i); });
+    } else {
+      fedesMagyarazata(m);
+    }
+  }
   return m;
 }
 

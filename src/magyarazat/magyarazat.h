@@ -6,6 +6,8 @@
 #define RELSEMA_MAGYARAZAT_H_
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,12 +61,53 @@ struct fuggosegMagyarazat {
 // Which derivations an explanation holds: every one in full, or only what
 // the text shows of the lost ones (a preserved dependency then has its
 // verdict alone), since all of them together can be the square of the input.
-enum class levezetesek { mind, elveszettek };
+// With the two ...Irasnal ones, none: each is made again as it is written
+// (fuggosegBejaro), as mind or elveszettek would have kept it, and only the
+// verdicts and counterexamples are kept, so that what is held grows with the
+// input and not with the output.
+enum class levezetesek { mind, elveszettek, mindIrasnal, elveszettekIrasnal };
+
+// Returns true for the two ...Irasnal ones.
+inline bool irasnal_e(levezetesek l) {
+  return l == levezetesek::mindIrasnal || l == levezetesek::elveszettekIrasnal;
+}
+
+// Returns mind or elveszettek: which derivations l gives, kept or made when
+// written.
+inline levezetesek tartalma(levezetesek l) {
+  return l == levezetesek::mind || l == levezetesek::mindIrasnal ? levezetesek::mind
+                                                                 : levezetesek::elveszettek;
+}
 
 // Returns what the test finds for every dependency of l, in their order,
-// not stopping at the first lost one. Requires: l outlives the result.
+// not stopping at the first lost one. With an ...Irasnal one, each has its
+// verdict alone. Requires: l outlives the result.
 std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l,
                                                       levezetesek melyek = levezetesek::mind);
+
+// The explanations of l's dependencies one at a time, in their order, each
+// the very one that fuggosegekMagyarazata(l, melyek) gives, but with its
+// lists whole (the text shows as much of them either way): the test runs in
+// the same order, so its steps come out the same.
+class fuggosegFolyam {
+ public:
+  // Requires: melyek is mind or elveszettek; l outlives this object.
+  fuggosegFolyam(const leiras& l, levezetesek melyek);
+  ~fuggosegFolyam();
+  fuggosegFolyam(const fuggosegFolyam&) = delete;
+  fuggosegFolyam& operator=(const fuggosegFolyam&) = delete;
+
+  // Returns the explanation of the next dependency, from the first on; it
+  // lives until the next call. Requires: one is left.
+  fuggosegMagyarazat& kovetkezo();
+
+ private:
+  const leiras& l_;
+  levezetesek melyek_;
+  std::size_t i_ = 0;
+  std::unique_ptr<megorzesVizsgalo> vizsgalo_;
+  fuggosegMagyarazat m_;
+};
 
 struct fajlMagyarazat {
   fajlMagyarazat() = default;
@@ -75,6 +118,9 @@ struct fajlMagyarazat {
   fajlMagyarazat& operator=(const fajlMagyarazat&) = delete;
 
   std::string fajl;
+  // How the derivations were kept; with an ...Irasnal one, magyarazat holds
+  // the verdicts and counterexamples alone, and the writers make the rest.
+  levezetesek melyek = levezetesek::mind;
   // The exit status and the message (UTF-8) that relsema would give; the
   // rest is set only when allapot is 0.
   int allapot = 0;
@@ -100,7 +146,7 @@ struct fajlMagyarazat {
   szintezisEredmeny szintezis;
   bcnfEredmeny bcnf;
 
-  // Set with levezetesek::mind. The integer form (every attribute named
+  // Set with levezetesek::mind and mindIrasnal. The integer form (every attribute named
   // anywhere, in order of first mention), the minimal cover with its steps,
   // and per dependency of the cover its proof from the dependencies as
   // written.
@@ -125,6 +171,24 @@ struct fajlMagyarazat {
   // True when the verdict is not to be trusted: a slip that changes the
   // reading, or no dependency read at all.
   bool jelzett_e() const;
+};
+
+// The explanations of m's dependencies, in their order, as a writer goes
+// through them: those m holds, or for an m made with an ...Irasnal one, each
+// made as it is asked, with its lists whole, as tartalma(m.melyek) would have
+// made it, and with m's counterexample.
+class fuggosegBejaro {
+ public:
+  // Requires: m outlives this object.
+  explicit fuggosegBejaro(const fajlMagyarazat& m);
+
+  // Returns dependency i's explanation; it lives until the next call.
+  // Requires: i is 0 on the first call and one more on each after.
+  const fuggosegMagyarazat& operator[](std::size_t i);
+
+ private:
+  const fajlMagyarazat& m_;
+  std::unique_ptr<fuggosegFolyam> folyam_;
 };
 
 // Returns the explanation of the description l of the file named fajl.

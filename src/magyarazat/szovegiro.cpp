@@ -1,6 +1,7 @@
 #include "szovegiro.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "elemzesiro.h"
@@ -186,9 +187,26 @@ std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nevAla
 }
 
 std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
+  std::string s;
+  magyarazatSzovegetIr(m, ny, minden, [&s](std::string_view d) { s += d; });
+  return s;
+}
+
+void magyarazatSzovegetIr(const fajlMagyarazat& m, nyelv ny, bool minden,
+                          const std::function<void(std::string_view)>& kiad) {
   const bool hu = ny == nyelv::magyar;
   std::string s;
-  if (m.allapot != 0) return s + (hu ? "Hiba: " : "Error: ") + m.hiba + "\n";
+  if (m.allapot != 0) {
+    kiad(s + (hu ? "Hiba: " : "Error: ") + m.hiba + "\n");
+    return;
+  }
+  // A piece goes out once it passes this many bytes.
+  constexpr std::size_t kDarab = 1 << 16;
+  auto kiurit = [&] {
+    if (s.size() < kDarab) return;
+    kiad(s);
+    s.clear();
+  };
   const nevAlak nev(m.utf8, true);
   s += hu ? (m.orzo ? "Ítélet: függőségőrző" : "Ítélet: nem függőségőrző")
           : (m.orzo ? "Verdict: preserving" : "Verdict: not preserving");
@@ -204,9 +222,8 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
     return (hu ? "  " + sor + ". sor: " : "  line " + sor + ": ") +
            fuggosegSzovege(m.l.fuggosegek[i], nev) + "\n";
   };
-  auto lepesek = [&](std::size_t i) {
+  auto lepesek = [&](const fuggosegMagyarazat& f) {
     std::string t;
-    const fuggosegMagyarazat& f = m.magyarazat[i];
     for (std::size_t k = 0; k < f.levezetes.size() && k < kLatszoLepesek; ++k) {
       const levezetesLepes& l = f.levezetes[k];
       const std::string sor = std::to_string(l.komponensHely + 1);
@@ -223,27 +240,32 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
   };
   if (elveszett > 0) {
     s += (hu ? "Elveszett függőségek: " : "Lost dependencies: ") + std::to_string(elveszett) + "\n";
+    fuggosegBejaro bejaro(m);
     for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
-      const auto& f = m.magyarazat[i];
+      const auto& f = bejaro[i];
       if (f.orzott) continue;
       s += fuggosegSor(i);
       s += "    Z: " + lista(f.elert, nev, kLatszoNevek, f.elertSzam) + "\n";
       s += (hu ? "    hiányzik: " : "    missing: ") + lista(f.hianyzik, nev, kLatszoNevek) + "\n";
-      if (!f.levezetes.empty()) s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(i);
+      if (!f.levezetes.empty()) s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(f);
+      kiurit();
     }
   }
   s += (hu ? "Megőrzött függőségek: " : "Preserved dependencies: ") + std::to_string(orzott) +
        (hu ? " / " : " of ") + std::to_string(m.magyarazat.size()) + "\n";
   if (minden) {
+    fuggosegBejaro bejaro(m);
     for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
-      if (!m.magyarazat[i].orzott) continue;
+      const auto& f = bejaro[i];
+      if (!f.orzott) continue;
       s += fuggosegSor(i);
-      if (m.magyarazat[i].levezetes.empty()) {
+      if (f.levezetes.empty()) {
         s += hu ? "    triviális: a jobb oldal a bal oldalon belül van\n"
                 : "    trivial: the right side lies within the left side\n";
       } else {
-        s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(i);
+        s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(f);
       }
+      kiurit();
     }
   }
   s += vesztesegmentesSora(m.vesztesegmentes, nev, hu);
@@ -265,7 +287,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
     }
   }
   s += elemzesSorai(m, nev, ny, minden);
-  return s;
+  kiad(s);
 }
 
 namespace {

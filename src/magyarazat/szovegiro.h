@@ -3,7 +3,9 @@
 #ifndef RELSEMA_SZOVEGIRO_H_
 #define RELSEMA_SZOVEGIRO_H_
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figyelmeztetes.h"
@@ -13,6 +15,11 @@
 // Returns the text for one file. With minden, every preserved dependency is
 // shown with its steps too.
 std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden);
+
+// Gives the same text to kiad in pieces, in order: a piece once it passes
+// some tens of kilobytes, at the latest after each dependency shown.
+void magyarazatSzovegetIr(const fajlMagyarazat& m, nyelv ny, bool minden,
+                          const std::function<void(std::string_view)>& kiad);
 
 // Returns the closing table of several files, columns parted by tabs, and a
 // line that counts them.

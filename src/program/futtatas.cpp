@@ -14,7 +14,7 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
                  ? std::string(kHibasFile) + std::string(kHibasFajl)
                  : hibasFuggosegUzenet(o.hibasSor);
     e.l = std::move(o.l);
-    if (mod == futtatasMod::magyarazva || mod == futtatasMod::elveszettMagyarazva) {
+    if (mod != futtatasMod::itelet && mod != futtatasMod::szamolva) {
       e.magyarazat = elutasitottMagyarazat(std::move(fajl), win1250bol(e.hiba));
     }
     return e;
@@ -32,11 +32,17 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
       break;
     case futtatasMod::magyarazva:
     case futtatasMod::elveszettMagyarazva:
-      e.magyarazat =
-          magyaraz(std::move(fajl), std::move(o.l),
-                   mod == futtatasMod::magyarazva ? levezetesek::mind : levezetesek::elveszettek);
+    case futtatasMod::magyarazvaIrasnal:
+    case futtatasMod::elveszettMagyarazvaIrasnal: {
+      const levezetesek melyek =
+          mod == futtatasMod::magyarazva            ? levezetesek::mind
+          : mod == futtatasMod::elveszettMagyarazva ? levezetesek::elveszettek
+          : mod == futtatasMod::magyarazvaIrasnal   ? levezetesek::mindIrasnal
+                                                    : levezetesek::elveszettekIrasnal;
+      e.magyarazat = magyaraz(std::move(fajl), std::move(o.l), melyek);
       e.orzo = e.magyarazat.orzo;
       break;
+    }
   }
   return e;
 }

@@ -20,6 +20,11 @@ enum class futtatasMod {
   // The explanation with the derivations of the lost dependencies alone,
   // for the text that shows no other.
   elveszettMagyarazva,
+  // The same two, with the derivations made as they are written
+  // (levezetesek::mindIrasnal, elveszettekIrasnal), for a program that
+  // writes them out.
+  magyarazvaIrasnal,
+  elveszettMagyarazvaIrasnal,
 };
 
 struct futtatas {
@@ -33,7 +38,7 @@ struct futtatas {
   bool orzo = true;
   // With szamolva: the preserved dependencies, of fuggosegSzam.
   std::size_t megorzott = 0, fuggosegSzam = 0;
-  // With magyarazva or elveszettMagyarazva: the explanation, which then holds the description in
+  // With the four ...Magyarazva...: the explanation, which then holds the description in
   // place of l.
   fajlMagyarazat magyarazat;
 };

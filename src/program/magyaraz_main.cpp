@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,10 @@ const char* memoriaUzenet() {
 
 void kiir(const std::string& s, std::FILE* f) {
   if (std::fwrite(s.data(), 1, s.size(), f) != s.size() && f == stdout) kimenetHibas = true;
+}
+
+void kiiro(std::string_view s) {
+  if (std::fwrite(s.data(), 1, s.size(), stdout) != s.size()) kimenetHibas = true;
 }
 
 // The description on standard input, read as a file would be.
@@ -263,9 +268,12 @@ int vegrehajt(const beallitasok& b) {
   bool mappaVolt = false;
   const std::vector<std::string> fajlok = operandusFajljai(b, mappaVolt, allapot);
   const bool tobb = fajlok.size() > 1 || mappaVolt;
-  // The text without --minden shows no preserved dependency's steps.
-  const futtatasMod mod = b.mod == kimenetMod::json || b.minden ? futtatasMod::magyarazva
-                                                                : futtatasMod::elveszettMagyarazva;
+  // The text without --minden shows no preserved dependency's steps. The
+  // derivations are made as they are written, so that a file whose
+  // derivations are the square of its size is not held so.
+  const futtatasMod mod = b.mod == kimenetMod::json || b.minden
+                              ? futtatasMod::magyarazvaIrasnal
+                              : futtatasMod::elveszettMagyarazvaIrasnal;
   for (const std::string& fajl : fajlok) {
     // Memory that runs out on one large file leaves enough for the next.
     try {
@@ -286,7 +294,7 @@ int vegrehajt(const beallitasok& b) {
     if (tobb) kiir("== " + lathatoAlak(utf8Kent(m.fajl, utf8_e(m.fajl))) + "\n", stdout);
     if (m.allapot == 0) {
       try {
-        kiir(magyarazatSzovege(m, b.ny, b.minden), stdout);
+        magyarazatSzovegetIr(m, b.ny, b.minden, kiiro);
       } catch (const std::bad_alloc&) {
         kiir(m.fajl + (hu ? ": elfogyott a memória\n" : ": out of memory\n"), stderr);
         allapot = 2;
@@ -297,7 +305,7 @@ int vegrehajt(const beallitasok& b) {
   }
   switch (b.mod) {
     case kimenetMod::json:
-      kiir(magyarazatJson(mind, b.ny), stdout);
+      magyarazatJsonIr(mind, b.ny, kiiro);
       break;
     case kimenetMod::tabla:
       kiir(osszesitoTablazat(mind, b.ny), stdout);
