@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "alakzatok.h"
 #include "jsoniro.h"
 #include "nevelo.h"
 #include "olvaso.h"
+#include "veletlen.h"
 
 namespace {
 
@@ -143,4 +148,52 @@ TEST(Szovegiro, KulcsokEsNormalformak) {
   EXPECT_NE(magyarazatJson(mind).find("\"elsodlegesek\":{\"lista\":[\"A\",\"B\",\"C\"],"
                                       "\"teljes\":false}"),
             std::string::npos);
+}
+
+// The derivations made as they are written give the very bytes of those kept
+// in the model: the JSON and the text with --minden against mind, the text
+// without it against elveszettek, in both languages; on random descriptions
+// and on the hard shapes, whose derivations are long and whose test leans
+// on its accelerators, so that a change in the order of its runs would show.
+TEST(Szovegiro, IrasnalUgyanaz) {
+  std::vector<std::string> leirasok;
+  std::mt19937 gen(24);
+  for (int k = 0; k < 300; ++k) {
+    leiras l;
+    veletlenSema(gen, l);
+    leirasok.push_back(leirasSzovege(l));
+  }
+  for (const alakzat::leiras& a :
+       {alakzat::kozpont(12, true), alakzat::szeles(12), alakzat::mergezett(12, true),
+        alakzat::ketbal(12), alakzat::ciklusTavol(12), alakzat::nagy(12, 2),
+        alakzat::forditottLegyezo(12, 5), alakzat::hosszuBal(8, 4), alakzat::legyezo(12, 5)}) {
+    leiras l;
+    l.semak = a.first;
+    l.fuggosegek = a.second;
+    leirasok.push_back(leirasSzovege(l));
+  }
+  for (const std::string& szoveg : leirasok) {
+    auto magyarazat = [&](levezetesek melyek) {
+      std::vector<fajlMagyarazat> mind;
+      mind.push_back(magyaraz("d.txt", szovegbolOlvas(szoveg).l, melyek));
+      return mind;
+    };
+    const auto mind = magyarazat(levezetesek::mind);
+    const auto mindIrasnal = magyarazat(levezetesek::mindIrasnal);
+    const auto elveszettek = magyarazat(levezetesek::elveszettek);
+    const auto elveszettekIrasnal = magyarazat(levezetesek::elveszettekIrasnal);
+    for (nyelv ny : {nyelv::magyar, nyelv::angol}) {
+      const std::string json = magyarazatJson(mind, ny);
+      ASSERT_EQ(magyarazatJson(mindIrasnal, ny), json) << szoveg;
+      ASSERT_EQ(magyarazatSzovege(mindIrasnal[0], ny, true), magyarazatSzovege(mind[0], ny, true))
+          << szoveg;
+      ASSERT_EQ(magyarazatSzovege(elveszettekIrasnal[0], ny, false),
+                magyarazatSzovege(elveszettek[0], ny, false))
+          << szoveg;
+      // Given in pieces, the document is the same.
+      std::string darabokban;
+      magyarazatJsonIr(mindIrasnal, ny, [&](std::string_view d) { darabokban += d; });
+      ASSERT_EQ(darabokban, json) << szoveg;
+    }
+  }
 }

@@ -74,7 +74,7 @@ void fuggosegJson(std::string& ki, const fajlMagyarazat& m, std::size_t i,
     ki += '}';
   }
   ki += ']';
-  ellenpeldaJson(ki, f.ellenpeldaja, m.egesz.nevek, nev);
+  ellenpeldaJson(ki, m.magyarazat[i].ellenpeldaja, m.egesz.nevek, nev);
   ki += '}';
 }
 

@@ -89,9 +89,7 @@ fuggosegBejaro::fuggosegBejaro(const fajlMagyarazat& m) : m_(m) {}
 const fuggosegMagyarazat& fuggosegBejaro::operator[](std::size_t i) {
   if (!irasnal_e(m_.melyek)) return m_.magyarazat[i];
   if (!folyam_) folyam_ = std::make_unique<fuggosegFolyam>(m_.l, tartalma(m_.melyek));
-  fuggosegMagyarazat& f = folyam_->kovetkezo();
-  f.ellenpeldaja = m_.magyarazat[i].ellenpeldaja;
-  return f;
+  return folyam_->kovetkezo();
 }
 
 std::size_t fajlMagyarazat::elveszettSzam() const {

@@ -98,7 +98,7 @@ class fuggosegFolyam {
   fuggosegFolyam& operator=(const fuggosegFolyam&) = delete;
 
   // Returns the explanation of the next dependency, from the first on; it
-  // lives until the next call. Requires: one is left.
+  // lives until the next call, and may be moved from. Requires: one is left.
   fuggosegMagyarazat& kovetkezo();
 
  private:
@@ -176,7 +176,7 @@ struct fajlMagyarazat {
 // The explanations of m's dependencies, in their order, as a writer goes
 // through them: those m holds, or for an m made with an ...Irasnal one, each
 // made as it is asked, with its lists whole, as tartalma(m.melyek) would have
-// made it, and with m's counterexample.
+// made it, and without its counterexample (m.magyarazat holds that).
 class fuggosegBejaro {
  public:
   // Requires: m outlives this object.

@@ -268,12 +268,14 @@ int vegrehajt(const beallitasok& b) {
   bool mappaVolt = false;
   const std::vector<std::string> fajlok = operandusFajljai(b, mappaVolt, allapot);
   const bool tobb = fajlok.size() > 1 || mappaVolt;
-  // The text without --minden shows no preserved dependency's steps. The
-  // derivations are made as they are written, so that a file whose
-  // derivations are the square of its size is not held so.
-  const futtatasMod mod = b.mod == kimenetMod::json || b.minden
-                              ? futtatasMod::magyarazvaIrasnal
-                              : futtatasMod::elveszettMagyarazvaIrasnal;
+  // The JSON and --minden make every derivation as they write it, so that a
+  // file whose derivations are the square of its size is not held so. The
+  // text without --minden shows no preserved dependency's steps, and of a
+  // lost one only its first: kept from the one test, they cost less than a
+  // second test would. The table needs the verdicts alone.
+  const futtatasMod mod = b.mod == kimenetMod::json || b.minden ? futtatasMod::magyarazvaIrasnal
+                          : b.mod == kimenetMod::szoveg         ? futtatasMod::elveszettMagyarazva
+                                                        : futtatasMod::elveszettMagyarazvaIrasnal;
   for (const std::string& fajl : fajlok) {
     // Memory that runs out on one large file leaves enough for the next.
     try {
