@@ -150,6 +150,35 @@ TEST(Szovegiro, KulcsokEsNormalformak) {
             std::string::npos);
 }
 
+// Returns a description of n lost dependencies Ai->Bi, each attribute a
+// component of its own.
+std::string sokElveszett(int n) {
+  std::string komponensek, fuggosegek;
+  for (int i = 1; i <= n; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    komponensek += a + "\n" + b + "\n";
+    fuggosegek += a + "->" + b + "\n";
+  }
+  return komponensek + "\n" + fuggosegek;
+}
+
+// The text shows the first 40 counterexamples, the JSON every one.
+TEST(Szovegiro, EllenpeldakSzama) {
+  for (levezetesek melyek : {levezetesek::mind, levezetesek::mindIrasnal}) {
+    std::vector<fajlMagyarazat> mind;
+    mind.push_back(magyaraz("d.txt", szovegbolOlvas(sokElveszett(45)).l, melyek));
+    auto db = [](const std::string& s, const std::string& minta) {
+      std::size_t n = 0;
+      for (std::size_t i = s.find(minta); i != std::string::npos; i = s.find(minta, i + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(
+        db(magyarazatSzovege(mind[0], nyelv::angol, true), "Counterexample to the dependency"),
+        40u);
+    EXPECT_EQ(db(magyarazatJson(mind), "\"ellenpelda\""), 45u);
+  }
+}
+
 // The derivations made as they are written give the very bytes of those kept
 // in the model: the JSON and the text with --minden against mind, the text
 // without it against elveszettek, in both languages; on random descriptions
@@ -172,6 +201,7 @@ TEST(Szovegiro, IrasnalUgyanaz) {
     l.fuggosegek = a.second;
     leirasok.push_back(leirasSzovege(l));
   }
+  leirasok.push_back(sokElveszett(45));
   for (const std::string& szoveg : leirasok) {
     auto magyarazat = [&](levezetesek melyek) {
       std::vector<fajlMagyarazat> mind;

@@ -136,6 +136,19 @@ std::string relacioSorai(const ellenpelda& e, const Nevek& oszlopok, const nevAl
 
 }  // namespace
 
+ellenpelda zEllenpeldaja(const egeszFuggosegek& egesz, const std::vector<std::string_view>& Z) {
+  const std::size_t n = egesz.nevek.size();
+  std::vector<char> zben(n);
+  for (std::string_view a : Z) zben[egesz.szama(std::string(a))] = 1;
+  ellenpelda e;
+  e.van = true;
+  e.sorok.assign(2, std::vector<std::string>(n, "0"));
+  for (std::size_t c = 0; c < n; ++c) {
+    if (!zben[c]) e.sorok[1][c] = "1";
+  }
+  return e;
+}
+
 void fedesMagyarazata(fajlMagyarazat& m,
                       const std::function<std::vector<std::string_view>(std::size_t)>& teljesZ) {
   m.vanFedes = true;
@@ -146,20 +159,17 @@ void fedesMagyarazata(fajlMagyarazat& m,
   for (std::size_t d = 0; d < m.fedes.bal.size(); ++d) {
     m.bizonyitasok.push_back(b.bizonyit(m.fedes.bal[d], {m.fedes.jobb[d]}, m.fedes.honnan[d]));
   }
-  std::size_t cellak = 0;
-  std::vector<char> zben(n);
+  std::size_t cellak = 0, tartott = 0;
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
     fuggosegMagyarazat& f = m.magyarazat[i];
     if (f.orzott || (!teljesZ && f.elert.size() != f.elertSzam)) continue;
     if ((cellak += 2 * std::size_t{n}) > kEllenpeldaCellak) break;
-    std::fill(zben.begin(), zben.end(), 0);
-    for (std::string_view a : teljesZ ? teljesZ(i) : f.elert)
-      zben[m.egesz.szama(std::string(a))] = 1;
-    f.ellenpeldaja.van = true;
-    f.ellenpeldaja.sorok.assign(2, std::vector<std::string>(n, "0"));
-    for (std::uint32_t c = 0; c < n; ++c) {
-      if (!zben[c]) f.ellenpeldaja.sorok[1][c] = "1";
+    // Those the text does not show are made from Z as the JSON is written.
+    if (teljesZ && tartott++ >= kLatszoLepesek) {
+      f.ellenpeldaIrasnal = true;
+      continue;
     }
+    f.ellenpeldaja = zEllenpeldaja(m.egesz, teljesZ ? teljesZ(i) : f.elert);
   }
   const vesztesegmentesEredmeny& v = m.vesztesegmentes;
   if (v.eldontve && !v.igen && v.vanTablazat) {
@@ -263,7 +273,7 @@ std::string fedesSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
   std::size_t latott = 0;
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
     const fuggosegMagyarazat& e = m.magyarazat[i];
-    if (!e.ellenpeldaja.van || latott++ == kLatszoLepesek) continue;
+    if (!e.ellenpeldaja.van || latott++ >= kLatszoLepesek) continue;
     const std::size_t sorSzam = m.l.elsoFuggosegSor() + i;
     const std::string sor = std::to_string(sorSzam);
     s += (hu ? "Ellenpélda " + std::string(nevelo(sorSzam)) + " " + sor +

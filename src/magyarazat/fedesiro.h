@@ -17,9 +17,14 @@
 // would pass this many in all, so the output is not the square of the input.
 inline constexpr std::size_t kEllenpeldaCellak = 1 << 20;
 
+// Returns the two rows over egesz's names that agree exactly on Z: 0 in both
+// on Z, 0 and 1 elsewhere. Requires: egesz names every attribute of Z.
+ellenpelda zEllenpeldaja(const egeszFuggosegek& egesz, const std::vector<std::string_view>& Z);
+
 // Sets m's cover, its proofs and the counterexamples. teljesZ(i) returns the
-// whole Z of lost dependency i; without it, the Z that m holds is used where
-// it is whole.
+// whole Z of lost dependency i; with it, those counterexamples past what the
+// text shows are only marked as due (ellenpeldaIrasnal); without it, the Z
+// that m holds is used where it is whole.
 void fedesMagyarazata(
     fajlMagyarazat& m,
     const std::function<std::vector<std::string_view>(std::size_t)>& teljesZ = nullptr);

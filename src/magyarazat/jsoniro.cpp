@@ -74,7 +74,12 @@ void fuggosegJson(std::string& ki, const fajlMagyarazat& m, std::size_t i,
     ki += '}';
   }
   ki += ']';
-  ellenpeldaJson(ki, m.magyarazat[i].ellenpeldaja, m.egesz.nevek, nev);
+  const fuggosegMagyarazat& tartott = m.magyarazat[i];
+  if (tartott.ellenpeldaIrasnal) {
+    ellenpeldaJson(ki, zEllenpeldaja(m.egesz, f.elert), m.egesz.nevek, nev);
+  } else {
+    ellenpeldaJson(ki, tartott.ellenpeldaja, m.egesz.nevek, nev);
+  }
   ki += '}';
 }
 

@@ -56,6 +56,9 @@ struct fuggosegMagyarazat {
   // Each component's projection of them satisfies every dependency that
   // follows, and X -> Y fails.
   ellenpelda ellenpeldaja;
+  // With levezetesek::mindIrasnal, for a counterexample past those the text
+  // shows: it is due but left empty, to be made from Z as it is written.
+  bool ellenpeldaIrasnal = false;
 };
 
 // Which derivations an explanation holds: every one in full, or only what
