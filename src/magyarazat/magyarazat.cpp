@@ -101,7 +101,11 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
   }
   normalformakElemzese(m, hangolas);
-  if (melyek == levezetesek::mind) fedesMagyarazata(m);
+  if (melyek == levezetesek::mind) {
+    fedesMagyarazata(m);
+    m.vanUldozes = true;
+    m.uldozes = uldozesNaplot(m.l.semak, m.l.fuggosegek);
+  }
   return m;
 }
 
