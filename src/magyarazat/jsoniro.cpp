@@ -9,6 +9,7 @@
 #include "nevalak.h"
 #include "szovegiro.h"
 #include "terviro.h"
+#include "uldozesiro.h"
 
 void jsonSzoveg(std::string& ki, std::string_view s) {
   static const char kJegyek[] = "0123456789abcdef";
@@ -101,8 +102,9 @@ void fuggosegekJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev
   ki += "]";
 }
 
-void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, const nevAlak& nev,
-                         const ellenpelda& e) {
+void vesztesegmentesJson(std::string& ki, const fajlMagyarazat& fm, const nevAlak& nev) {
+  const vesztesegmentesEredmeny& v = fm.vesztesegmentes;
+  const ellenpelda& e = fm.vesztesegEllenpelda;
   ki += "{\"igen\":";
   ki += !v.eldontve ? "null" : v.igen ? "true" : "false";
   ki += ",\"komponens\":" + (v.igen ? std::to_string(v.komponensHely + 1) : std::string("null"));
@@ -133,6 +135,7 @@ void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, cons
     ki += "]}";
   }
   ellenpeldaJson(ki, e, v.oszlopok, nev);
+  uldozesJson(ki, fm, nev);
   ki += "}";
 }
 
@@ -154,7 +157,7 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny, const kiado& k
   ki += "],\"fuggosegek\":";
   fuggosegekJson(ki, m, nev, kiad);
   ki += ",\"vesztesegmentes\":";
-  vesztesegmentesJson(ki, m.vesztesegmentes, nev, m.vesztesegEllenpelda);
+  vesztesegmentesJson(ki, m, nev);
   ki += ",\"javaslat\":[";
   for (std::size_t i = 0; i < m.javitas.javaslatok.size(); ++i) {
     const javaslat& j = m.javitas.javaslatok[i];

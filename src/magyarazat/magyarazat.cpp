@@ -155,6 +155,8 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
     } else {
       fedesMagyarazata(m);
     }
+    m.vanUldozes = true;
+    m.uldozes = uldozesNaplot(m.l.semak, m.l.fuggosegek);
   }
   return m;
 }
