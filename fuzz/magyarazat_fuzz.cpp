@@ -89,12 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::vector<fajlMagyarazat> mind;
   mind.push_back(bajtokonFuttat(bajtok, futtatasMod::magyarazva).magyarazat);
   const fajlMagyarazat rovid = bajtokonFuttat(bajtok, futtatasMod::elveszettMagyarazva).magyarazat;
+  // Made as they are written, the derivations give the same bytes.
+  std::vector<fajlMagyarazat> irasnal;
+  irasnal.push_back(bajtokonFuttat(bajtok, futtatasMod::magyarazvaIrasnal).magyarazat);
+  const fajlMagyarazat rovidIrasnal =
+      bajtokonFuttat(bajtok, futtatasMod::elveszettMagyarazvaIrasnal).magyarazat;
   for (nyelv ny : {nyelv::magyar, nyelv::angol}) {
     const std::string json = magyarazatJson(mind, ny);
     kell(utf8_e(json) && jsonEllenor::ervenyes_e(json));
+    kell(json == magyarazatJson(irasnal, ny));
     const std::string szoveg = magyarazatSzovege(mind[0], ny, false);
-    kell(utf8_e(szoveg) && utf8_e(magyarazatSzovege(mind[0], ny, true)));
+    const std::string mindenSzoveg = magyarazatSzovege(mind[0], ny, true);
+    kell(utf8_e(szoveg) && utf8_e(mindenSzoveg));
     kell(szoveg == magyarazatSzovege(rovid, ny, false));
+    kell(szoveg == magyarazatSzovege(rovidIrasnal, ny, false));
+    kell(mindenSzoveg == magyarazatSzovege(irasnal[0], ny, true));
   }
   const fajlMagyarazat& m = mind[0];
   if (m.allapot != 0 || meret > 2048 || !kicsi_e(m.l)) return 0;
