@@ -1,6 +1,7 @@
 #include "vesztesegmentes.h"
 
 #include <algorithm>
+#include <queue>
 #include <unordered_map>
 
 #include "egeszleiras.h"
@@ -407,6 +408,319 @@ class bitTablo {
   bool tele_ = false;
 };
 
+// The chase by columns. A column's distinguished cells are a bit set over
+// the rows, and each of its undistinguished symbols held by two or more
+// cells is a class, a bit set of its rows; a cell in neither holds a symbol
+// of its own. A dependency is applied to every row at once: the rows that
+// agree on its left side are the classes of its first column (the
+// distinguished one among them) cut by those of the others, and each such
+// group is made equal in each column of the right side, a union of bit sets.
+// The dependencies are evaluated in the order of a graph of columns (x to
+// the dependency to y, for x on its left and y on its right side) cut into
+// strongly connected parts, and a dependency is evaluated again only when a
+// column of its left side changed: outside a cycle, once, after every
+// column of its left side has its final classes. Where a chase by cells
+// would make a quarter of a 10^4 x 10^4 tableau equal to shared symbols one
+// cell at a time (the chain with a gap), this one makes a class of 5,000
+// rows in each column with one union per dependency. Its result is the
+// chase's one result, so it does not depend on the order of the
+// dependencies.
+class oszlopTablo {
+ public:
+  oszlopTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon)
+      : F_(F),
+        balon_(balon),
+        k_(e.komp.sorokSzama()),
+        n_(e.n),
+        w_((k_ + 63) / 64),
+        jel_(std::size_t{n_} * w_, 0),
+        db_(k_, 0),
+        elso_(n_, kNincs) {
+    for (std::uint32_t r = 0; r < k_; ++r) {
+      for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
+      db_[r] = e.komp.hossz(r);
+      if (db_[r] == n_ && kesz_ == kNincs) kesz_ = r;
+    }
+    rangok();
+  }
+
+  // The memory that a tableau of k rows and n columns takes before its
+  // first class.
+  static std::uint64_t alapMemoria(std::uint64_t k, std::uint64_t n) {
+    return n * ((k + 63) / 64) * 8 + 4 * n + 4 * k;
+  }
+
+  // Chases until nothing changes or a row is all distinguished; returns
+  // false when more than keret steps (words of bit sets read or written) or
+  // more than memoriaKeret bytes would be needed.
+  bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
+    memoriaKeret_ = memoriaKeret;
+    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) sorba(f);
+    while (!sor_.empty() && kesz_ == kNincs) {
+      const std::uint32_t f = sor_.top().f;
+      sor_.pop();
+      bent_[f] = false;
+      if (!alkalmaz(f, munka) || munka > keret) return false;
+    }
+    return true;
+  }
+
+  std::uint32_t kesz() const { return kesz_; }
+  bool tele_e() const { return tele_; }
+  std::uint64_t memoria() const { return memoria_; }
+
+  // Returns the symbol of (r, c): 0 for the distinguished one, 1 + the
+  // number of its class, or kNincs for a symbol of its own.
+  std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
+    if (jel_[std::size_t{c} * w_ + r / 64] & bit(r)) return 0;
+    for (std::uint32_t K = elso_[c]; K != kNincs; K = kov_[K]) {
+      if (osztaly(K)[r / 64] & bit(r)) return 1 + K;
+    }
+    return kNincs;
+  }
+
+ private:
+  static std::uint64_t bit(std::uint32_t r) { return std::uint64_t{1} << (r % 64); }
+  std::uint64_t* jel(std::uint32_t c) { return &jel_[std::size_t{c} * w_]; }
+  std::uint64_t* osztaly(std::uint32_t K) { return &tar_[std::size_t{K} * w_]; }
+  const std::uint64_t* osztaly(std::uint32_t K) const { return &tar_[std::size_t{K} * w_]; }
+
+  // Every column's rank, and every dependency's: a dependency's columns on
+  // the left have a rank no higher than its own, those on the right no
+  // lower. Tarjan's algorithm, iterative, over the columns (0..n-1) and the
+  // dependencies (n..n+m-1); it finds the parts sinks first.
+  void rangok() {
+    const std::uint32_t m = F_.bal.sorokSzama(), N = n_ + m;
+    auto szomszedok = [&](std::uint32_t v) { return v < n_ ? balon_.sor(v) : F_.jobb.sor(v - n_); };
+    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
+    std::vector<bool> vermen(N, false);
+    std::vector<std::uint32_t> resz(N);
+    std::uint32_t szamlalo = 0, reszek = 0;
+    for (std::uint32_t s = 0; s < N; ++s) {
+      if (index[s] != kNincs) continue;
+      hivas.push_back(s);
+      hol.push_back(0);
+      index[s] = low[s] = szamlalo++;
+      verem.push_back(s);
+      vermen[s] = true;
+      while (!hivas.empty()) {
+        const std::uint32_t v = hivas.back();
+        const auto sz = szomszedok(v);
+        if (hol.back() < sz.size()) {
+          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n_ ? n_ : 0);
+          if (index[u] == kNincs) {
+            index[u] = low[u] = szamlalo++;
+            verem.push_back(u);
+            vermen[u] = true;
+            hivas.push_back(u);
+            hol.push_back(0);
+          } else if (vermen[u]) {
+            low[v] = std::min(low[v], index[u]);
+          }
+          continue;
+        }
+        hivas.pop_back();
+        hol.pop_back();
+        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
+        if (low[v] != index[v]) continue;
+        for (std::uint32_t u;;) {
+          u = verem.back();
+          verem.pop_back();
+          vermen[u] = false;
+          resz[u] = reszek;
+          if (u == v) break;
+        }
+        ++reszek;
+      }
+    }
+    rang_.resize(m);
+    for (std::uint32_t f = 0; f < m; ++f) rang_[f] = reszek - 1 - resz[n_ + f];
+    bent_.assign(m, false);
+  }
+
+  void sorba(std::uint32_t f) {
+    if (bent_[f]) return;
+    bent_[f] = true;
+    sor_.push({rang_[f], sorszam_++, f});
+  }
+
+  std::uint32_t ujOsztaly() {
+    std::uint32_t K;
+    if (!szabad_.empty()) {
+      K = szabad_.back();
+      szabad_.pop_back();
+      std::fill(osztaly(K), osztaly(K) + w_, 0);
+    } else {
+      K = static_cast<std::uint32_t>(kov_.size());
+      kov_.push_back(kNincs);
+      tar_.resize(tar_.size() + w_, 0);
+      memoria_ += 8 * w_ + 4;
+    }
+    return K;
+  }
+
+  // The rows that agree on f's left side, two or more in a group, into
+  // csoportok_ (w_ words each); returns their number.
+  std::size_t csoportok(std::uint32_t f, std::uint64_t& munka) {
+    const auto X = F_.bal.sor(f);
+    std::size_t db = 0;
+    auto tesz = [&](std::vector<std::uint64_t>& ide, std::size_t& hany, const std::uint64_t* a,
+                    const std::uint64_t* b) {
+      if (ide.size() < (hany + 1) * w_) ide.resize((hany + 1) * w_);
+      std::uint64_t* g = &ide[hany * w_];
+      std::uint32_t sorok = 0;
+      for (std::size_t i = 0; i < w_; ++i) {
+        g[i] = b ? a[i] & b[i] : a[i];
+        sorok += static_cast<std::uint32_t>(__builtin_popcountll(g[i]));
+      }
+      munka += w_;
+      if (sorok >= 2) ++hany;
+    };
+    if (X.empty()) {
+      // Every row agrees on no attribute.
+      csoportok_.assign(w_, ~std::uint64_t{0});
+      if (k_ % 64) csoportok_[w_ - 1] = (std::uint64_t{1} << (k_ % 64)) - 1;
+      munka += w_;
+      return k_ >= 2 ? 1 : 0;
+    }
+    const std::uint32_t x0 = X[0];
+    tesz(csoportok_, db, jel(x0), nullptr);
+    for (std::uint32_t K = elso_[x0]; K != kNincs; K = kov_[K])
+      tesz(csoportok_, db, osztaly(K), nullptr);
+    for (std::size_t i = 1; i < X.size() && db > 0; ++i) {
+      std::size_t uj = 0;
+      for (std::size_t g = 0; g < db; ++g) {
+        const std::uint64_t* G = &csoportok_[g * w_];
+        tesz(seged_, uj, G, jel(X[i]));
+        for (std::uint32_t K = elso_[X[i]]; K != kNincs; K = kov_[K])
+          tesz(seged_, uj, G, osztaly(K));
+      }
+      csoportok_.swap(seged_);
+      db = uj;
+    }
+    return db;
+  }
+
+  // Evaluates f: each group of rows that agree on its left side made equal
+  // in each column of its right side. Returns false when out of memory.
+  bool alkalmaz(std::uint32_t f, std::uint64_t& munka) {
+    const std::size_t db = csoportok(f, munka);
+    for (std::size_t g = 0; g < db; ++g) {
+      for (std::uint32_t y : F_.jobb.sor(f)) {
+        if (!egyenlove(y, &csoportok_[g * w_], munka)) return false;
+        if (kesz_ != kNincs) return true;
+      }
+    }
+    return true;
+  }
+
+  // Makes the rows of G equal in column y; returns false when out of
+  // memory.
+  bool egyenlove(std::uint32_t y, const std::uint64_t* G, std::uint64_t& munka) {
+    std::uint64_t* J = jel(y);
+    bool megk = false;
+    for (std::size_t i = 0; i < w_ && !megk; ++i) megk = (G[i] & J[i]) != 0;
+    erintett_.clear();
+    std::uint32_t* elozo = &elso_[y];
+    for (std::uint32_t K = elso_[y]; K != kNincs; K = kov_[K]) {
+      const std::uint64_t* O = osztaly(K);
+      bool metsz = false;
+      for (std::size_t i = 0; i < w_ && !metsz; ++i) metsz = (G[i] & O[i]) != 0;
+      munka += w_;
+      if (metsz) {
+        erintett_.push_back(K);
+        *elozo = kov_[K];  // out of the column's list; back below if kept
+      } else {
+        elozo = &kov_[K];
+      }
+    }
+    munka += w_ * (2 + erintett_.size());
+    if (megk) {
+      // Every row of G and of the classes it meets becomes distinguished.
+      std::uint32_t kesz = kNincs;
+      bool valt = false;
+      for (std::size_t i = 0; i < w_; ++i) {
+        std::uint64_t u = G[i];
+        for (std::uint32_t K : erintett_) u |= osztaly(K)[i];
+        u &= ~J[i];
+        J[i] |= u;
+        valt = valt || u != 0;
+        while (u) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          u &= u - 1;
+          if (++db_[r] == n_ && kesz == kNincs) kesz = r;
+          ++munka;
+        }
+      }
+      if (kesz != kNincs) kesz_ = kesz;
+      for (std::uint32_t K : erintett_) szabad_.push_back(K);
+      if (valt) valtozott(y);
+      return true;
+    }
+    if (erintett_.size() == 1) {
+      const std::uint64_t* O = osztaly(erintett_[0]);
+      bool resze = true;
+      for (std::size_t i = 0; i < w_ && resze; ++i) resze = (G[i] & ~O[i]) == 0;
+      if (resze) {
+        kov_[erintett_[0]] = elso_[y];
+        elso_[y] = erintett_[0];
+        return true;
+      }
+    }
+    std::uint32_t cel;
+    if (erintett_.empty()) {
+      if (memoria_ + 8 * w_ + 4 > memoriaKeret_ && szabad_.empty()) return tele_ = true, false;
+      cel = ujOsztaly();
+    } else {
+      cel = erintett_[0];
+    }
+    std::uint64_t* C = osztaly(cel);
+    for (std::size_t i = 0; i < w_; ++i) {
+      std::uint64_t u = G[i];
+      for (std::size_t j = 1; j < erintett_.size(); ++j) u |= osztaly(erintett_[j])[i];
+      C[i] |= u;
+    }
+    for (std::size_t j = 1; j < erintett_.size(); ++j) szabad_.push_back(erintett_[j]);
+    kov_[cel] = elso_[y];
+    elso_[y] = cel;
+    valtozott(y);
+    return true;
+  }
+
+  void valtozott(std::uint32_t y) {
+    for (std::uint32_t f : balon_.sor(y)) sorba(f);
+  }
+
+  struct elem {
+    std::uint32_t rang;
+    std::uint64_t sorszam;
+    std::uint32_t f;
+    bool operator<(const elem& o) const {
+      return rang != o.rang ? rang > o.rang : sorszam > o.sorszam;
+    }
+  };
+
+  const fuggosegLista& F_;
+  const sorTabla& balon_;
+  std::uint32_t k_, n_;
+  std::size_t w_;
+  std::vector<std::uint64_t> jel_;  // per column, its distinguished rows
+  lista db_;                        // per row, its distinguished columns
+  lista elso_;                      // per column, its first class
+  lista kov_;                       // per class, the next in its column
+  std::vector<std::uint64_t> tar_;  // per class, its rows
+  lista szabad_;
+  lista rang_;
+  std::vector<bool> bent_;
+  std::priority_queue<elem> sor_;
+  std::uint64_t sorszam_ = 0;
+  std::vector<std::uint64_t> csoportok_, seged_;
+  lista erintett_;
+  std::uint64_t memoria_ = 0, memoriaKeret_ = 0;
+  std::uint32_t kesz_ = kNincs;
+  bool tele_ = false;
+};
+
 // The dependencies with the same left side merged into one, the right side
 // without the left side's attributes; those left with no right side dropped.
 fuggosegLista balSzerint(const egeszForma& e) {
@@ -431,13 +745,46 @@ fuggosegLista balSzerint(const egeszForma& e) {
 
 }  // namespace
 
+namespace {
+
+// The tableau as the chase left it, from the symbols of its cells.
+template <class Tablo>
+void tablazat(const egeszForma& e, const Tablo& t, std::uint32_t megk, std::uint32_t sajat,
+              vesztesegmentesEredmeny& v) {
+  v.vanTablazat = true;
+  v.oszlopok.assign(e.tar.nevek().begin(), e.tar.nevek().end());
+  v.szimbolumok.assign(e.komp.sorokSzama(), std::vector<std::size_t>(e.n, 0));
+  for (std::uint32_t c = 0; c < e.n; ++c) {
+    std::unordered_map<std::uint32_t, std::size_t> szam;  // class -> its symbol
+    std::size_t kovetkezo = 1;
+    for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+      const std::uint32_t x = t.szimbolum(r, c);
+      if (x == megk) continue;
+      v.szimbolumok[r][c] = x == sajat ? kovetkezo++ : szam.emplace(x, kovetkezo).first->second;
+      if (v.szimbolumok[r][c] == kovetkezo) ++kovetkezo;
+    }
+  }
+}
+
+}  // namespace
+
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                std::uint64_t munkaKeret, std::size_t tablaHatar) {
+  vesztesegmentesHangolas h;
+  h.munkaKeret = munkaKeret;
+  h.tablaHatar = tablaHatar;
+  return vesztesegmentesVizsgal(semak, fuggosegek, h);
+}
+
+vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
+                                               const std::vector<fuggoseg>& fuggosegek,
+                                               const vesztesegmentesHangolas& h) {
   vesztesegmentesEredmeny v;
   const egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
   const std::uint64_t bemenet = e.komp.elemSzam() + e.bal.elemSzam() + e.jobb.elemSzam();
-  if (munkaKeret == 0) munkaKeret = kMunkaHatar;
+  const std::uint64_t munkaKeret = h.munkaKeret == 0 ? kMunkaHatar : h.munkaKeret;
+  const std::uint64_t memoriaKeret = h.memoriaKeret == 0 ? kMemoriaHatar : h.memoriaKeret;
   std::vector<bool> fedett(e.n, false);
   for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
     for (std::uint32_t a : e.komp.sor(r)) fedett[a] = true;
@@ -448,17 +795,18 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   if (!v.kimarad.empty()) return v;
   // With no attributes there is no row to become distinguished.
   if (e.n == 0) return v;
-  const bool kicsi = e.komp.sorokSzama() <= tablaHatar && e.n <= tablaHatar;
+  const bool kicsi = e.komp.sorokSzama() <= h.tablaHatar && e.n <= h.tablaHatar;
   std::uint64_t munka = 0;
   if (!kicsi) {
-    if (!lehetTeljesSor(e, munka)) return v;
+    if (!lehetTeljesSor(e, munka)) return v.munka = munka, v;
     const std::uint32_t r = gyorsSor(e, 8 * bemenet + (1 << 20), munka);
     if (r != kNincs) {
       v.igen = true;
       v.komponensHely = r;
+      v.munka = munka;
       return v;
     }
-    if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v;
+    if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
   }
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
   if (cellak > kTablaCellaHatar) {
@@ -468,34 +816,40 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   }
   const fuggosegLista F = balSzerint(e);
   const sorTabla balon = F.bal.megfordit(e.n);
+  const std::uint64_t alap = oszlopTablo::alapMemoria(e.komp.sorokSzama(), e.n);
+  if (h.oszlopos && alap <= memoriaKeret) {
+    oszlopTablo t(e, F, balon);
+    std::uint64_t oszlopMunka = 0;
+    if (t.uldoz(munkaKeret, memoriaKeret - alap, oszlopMunka)) {
+      v.munka = munka + oszlopMunka;
+      v.igen = t.kesz() != kNincs;
+      if (v.igen) v.komponensHely = t.kesz();
+      if (kicsi) tablazat(e, t, 0, kNincs, v);
+      return v;
+    }
+    munka += oszlopMunka;
+  }
+  // Past the chase by columns' budgets, the chase by cells, which stores
+  // only the cells made equal, has its own.
   bitTablo t(e, F, balon);
   const std::size_t osztottKeret =
-      static_cast<std::size_t>((kMemoriaHatar - cellak / 8) / kOsztottCellaAra);
-  if (!t.uldoz(munkaKeret, osztottKeret, munka)) {
+      cellak / 8 >= memoriaKeret
+          ? 0
+          : static_cast<std::size_t>((memoriaKeret - cellak / 8) / kOsztottCellaAra);
+  std::uint64_t cellaMunka = 0;
+  const bool kesz = t.uldoz(munkaKeret, osztottKeret, cellaMunka);
+  v.munka = munka + cellaMunka;
+  if (!kesz) {
     v.eldontve = false;
     if (t.tele_e()) {
       v.nemEldontve = {vesztesegmentesEredmeny::ok::osztott, t.osztott(), osztottKeret};
     } else {
-      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, munka, munkaKeret};
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, cellaMunka, munkaKeret};
     }
     return v;
   }
   v.igen = t.kesz() != kNincs;
   if (v.igen) v.komponensHely = t.kesz();
-  if (!kicsi) return v;
-  v.vanTablazat = true;
-  v.oszlopok.assign(e.tar.nevek().begin(), e.tar.nevek().end());
-  v.szimbolumok.assign(e.komp.sorokSzama(), std::vector<std::size_t>(e.n, 0));
-  for (std::uint32_t c = 0; c < e.n; ++c) {
-    std::unordered_map<std::uint32_t, std::size_t> szam;  // class -> its symbol
-    std::size_t kovetkezo = 1;
-    for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
-      const std::uint32_t x = t.szimbolum(r, c);
-      if (x == bitTablo::kMegk) continue;
-      v.szimbolumok[r][c] =
-          x == bitTablo::kSajat ? kovetkezo++ : szam.emplace(x, kovetkezo).first->second;
-      if (v.szimbolumok[r][c] == kovetkezo) ++kovetkezo;
-    }
-  }
+  if (kicsi) tablazat(e, t, bitTablo::kMegk, bitTablo::kSajat, v);
   return v;
 }

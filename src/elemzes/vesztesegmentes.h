@@ -46,6 +46,9 @@ struct vesztesegmentesEredmeny {
     std::uint64_t mennyi = 0, hatar = 0;
   };
   ok nemEldontve;
+  // The steps the test took (the quick tests' and the chase's), whether
+  // decided or not.
+  std::uint64_t munka = 0;
   // For a lossless one: the row (0-based component) that became all
   // distinguished.
   std::size_t komponensHely = 0;
@@ -62,6 +65,25 @@ struct vesztesegmentesEredmeny {
   attributumHalmaz oszlopok;
   std::vector<std::vector<std::size_t>> szimbolumok;
 };
+
+// The budgets of the test; 0 takes the default.
+struct vesztesegmentesHangolas {
+  // The chase's steps: by default 2 * 10^8.
+  std::uint64_t munkaKeret = 0;
+  // Up to this many components and attributes the tableau is kept and the
+  // chase runs alone; above, three quicker tests come first.
+  std::size_t tablaHatar = 40;
+  // The bytes for the chase's bit sets and shared cells: by default 56 MB.
+  std::uint64_t memoriaKeret = 0;
+  // False: the chase by cells alone (tests compare the two chases).
+  bool oszlopos = true;
+};
+
+// Returns the lossless-join result of the components under the
+// dependencies, within the budgets of h.
+vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
+                                               const std::vector<fuggoseg>& fuggosegek,
+                                               const vesztesegmentesHangolas& h);
 
 // Returns the lossless-join result of the components under the
 // dependencies. The chase takes at most munkaKeret steps, by default
