@@ -19,40 +19,49 @@
 
 namespace {
 
+// Checks each chase, by columns and by cells, with and without the quick
+// tests first, against the literal chase.
 void osszevet(const leiras& r) {
   const literalisTablo l = szoSzerintUldoz(r);
-  // With no tableau kept, the quick tests answer first.
-  const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, 0, 0);
-  ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
-  ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
-  if (gyors.igen) {
-    const auto& sor = l.t[gyors.komponensHely];
-    ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
-        << leirasSzovege(r);
-  }
-  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(r.semak, r.fuggosegek);
-  ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
-  ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
-  if (l.t.empty()) {
-    ASSERT_EQ(v.kimarad.empty(), l.oszlopok.empty()) << leirasSzovege(r);
-    return;
-  }
-  ASSERT_TRUE(v.kimarad.empty()) << leirasSzovege(r);
-  if (v.igen) {
-    const auto& sor = l.t[v.komponensHely];
-    ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
-        << leirasSzovege(r);
-    return;
-  }
-  // Run to its end, the chase has one result: the same symbols, up to names.
-  ASSERT_TRUE(v.vanTablazat);
-  ASSERT_EQ(v.oszlopok, attributumHalmaz(l.oszlopok.begin(), l.oszlopok.end()));
-  for (std::size_t c = 0; c < l.oszlopok.size(); ++c) {
-    for (std::size_t i = 0; i < l.t.size(); ++i) {
-      ASSERT_EQ(v.szimbolumok[i][c] == 0, l.t[i][c] == 0) << leirasSzovege(r);
-      for (std::size_t j = 0; j < i; ++j) {
-        ASSERT_EQ(v.szimbolumok[i][c] == v.szimbolumok[j][c], l.t[i][c] == l.t[j][c])
-            << leirasSzovege(r);
+  for (const bool oszlopos : {true, false}) {
+    SCOPED_TRACE(oszlopos ? "by columns" : "by cells");
+    vesztesegmentesHangolas h;
+    h.oszlopos = oszlopos;
+    // With no tableau kept, the quick tests answer first.
+    h.tablaHatar = 0;
+    const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+    ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
+    ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
+    if (gyors.igen) {
+      const auto& sor = l.t[gyors.komponensHely];
+      ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+          << leirasSzovege(r);
+    }
+    h.tablaHatar = 40;
+    const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+    ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
+    ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
+    if (l.t.empty()) {
+      ASSERT_EQ(v.kimarad.empty(), l.oszlopok.empty()) << leirasSzovege(r);
+      continue;
+    }
+    ASSERT_TRUE(v.kimarad.empty()) << leirasSzovege(r);
+    if (v.igen) {
+      const auto& sor = l.t[v.komponensHely];
+      ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+          << leirasSzovege(r);
+      continue;
+    }
+    // Run to its end, the chase has one result: the same symbols, up to names.
+    ASSERT_TRUE(v.vanTablazat);
+    ASSERT_EQ(v.oszlopok, attributumHalmaz(l.oszlopok.begin(), l.oszlopok.end()));
+    for (std::size_t c = 0; c < l.oszlopok.size(); ++c) {
+      for (std::size_t i = 0; i < l.t.size(); ++i) {
+        ASSERT_EQ(v.szimbolumok[i][c] == 0, l.t[i][c] == 0) << leirasSzovege(r);
+        for (std::size_t j = 0; j < i; ++j) {
+          ASSERT_EQ(v.szimbolumok[i][c] == v.szimbolumok[j][c], l.t[i][c] == l.t[j][c])
+              << leirasSzovege(r);
+        }
       }
     }
   }
@@ -102,6 +111,10 @@ TEST(Vesztesegmentes, Veletlen) {
     leiras forditva = r;
     std::reverse(forditva.fuggosegek.begin(), forditva.fuggosegek.end());
     osszevet(forditva);
+    if (HasFatalFailure()) return;
+    leiras kevert = r;
+    std::shuffle(kevert.fuggosegek.begin(), kevert.fuggosegek.end(), gen);
+    osszevet(kevert);
     if (HasFatalFailure()) return;
     std::set<std::string> fedett;
     for (const auto& R : r.semak) fedett.insert(R.begin(), R.end());
@@ -241,6 +254,50 @@ TEST(Vesztesegmentes, Nagyok) {
   }
 }
 
+// The shapes that a chase by cells could not decide in its budgets, at a
+// moderate size, through the chase alone, with their dependencies as built,
+// reversed and shuffled. The answers are the shapes' own (see alakzatok.h);
+// the work is within a few times the cells, whatever the order: each
+// dependency outside a cycle is applied once, to every row at once.
+TEST(Vesztesegmentes, Alakzatok) {
+  const long n = 1500;
+  const struct {
+    const char* nev;
+    alakzat::leiras l;
+    bool igen;
+    long komponens;  // -1: every row ends all distinguished
+  } esetek[] = {
+      {"hezagos", alakzat::hezagos(n), false, 0},
+      {"torott", alakzat::hezagos(n, true), false, 0},
+      {"parosLanc", alakzat::parosLanc(n), true, n - 1},
+      {"parosLanc csokkeno", alakzat::parosLanc(n, true), true, n - 1},
+      {"csillagLanc", alakzat::csillagLanc(1057), true, -1},
+      {"kullok", alakzat::kullok(n), true, -1},
+      {"kozpont", alakzat::kozpont(n, false), false, 0},
+  };
+  std::mt19937 gen(7);
+  for (const auto& e : esetek) {
+    for (int sorrend = 0; sorrend < 3; ++sorrend) {
+      SCOPED_TRACE(std::string(e.nev) + " order " + std::to_string(sorrend));
+      alakzat::leiras l = e.l;
+      if (sorrend == 1) std::reverse(l.second.begin(), l.second.end());
+      if (sorrend == 2) std::shuffle(l.second.begin(), l.second.end(), gen);
+      vesztesegmentesHangolas h;
+      h.gyorsTesztek = false;
+      const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+      ASSERT_TRUE(v.eldontve);
+      EXPECT_EQ(v.igen, e.igen);
+      if (e.igen && e.komponens >= 0) {
+        EXPECT_EQ(v.komponensHely, static_cast<std::size_t>(e.komponens));
+      }
+      std::set<std::string> nevek;
+      for (const auto& R : l.first) nevek.insert(R.begin(), R.end());
+      const std::uint64_t cellak = l.first.size() * nevek.size();
+      EXPECT_LE(v.munka, 2 * cellak);
+    }
+  }
+}
+
 // Past a budget the answer is not given, and the result says which budget
 // and its figure.
 TEST(Vesztesegmentes, NemDoltEl) {
@@ -254,6 +311,28 @@ TEST(Vesztesegmentes, NemDoltEl) {
   EXPECT_EQ(v.nemEldontve.miert, vesztesegmentesEredmeny::ok::munka);
   EXPECT_EQ(v.nemEldontve.hatar, 1000u);
   EXPECT_GT(v.nemEldontve.mennyi, 1000u);
+
+  // The chain with a gap at 1,000: the chase by cells would make 250,000
+  // cells equal to shared symbols, more than 1 MB holds; the chase by
+  // columns needs a class of rows in each of 500 columns.
+  const alakzat::leiras l = alakzat::hezagos(1000);
+  vesztesegmentesHangolas h;
+  h.memoriaKeret = 1 << 20;
+  h.oszlopos = false;
+  const auto cellankent = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_FALSE(cellankent.eldontve);
+  EXPECT_EQ(cellankent.nemEldontve.miert, vesztesegmentesEredmeny::ok::osztott);
+  EXPECT_GT(cellankent.nemEldontve.mennyi, cellankent.nemEldontve.hatar);
+  h.oszlopos = true;
+  const auto oszloponkent = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_TRUE(oszloponkent.eldontve);
+  EXPECT_FALSE(oszloponkent.igen);
+  // Below the bit sets of its columns the chase by columns gives way to
+  // the chase by cells, and that one's budget is said.
+  h.memoriaKeret = 100 << 10;
+  const auto keves = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_FALSE(keves.eldontve);
+  EXPECT_EQ(keves.nemEldontve.miert, vesztesegmentesEredmeny::ok::osztott);
 }
 
 }  // namespace

@@ -534,14 +534,18 @@ class oszlopTablo {
       }
     }
     rang_.resize(m);
-    for (std::uint32_t f = 0; f < m; ++f) rang_[f] = reszek - 1 - resz[n_ + f];
+    sorrend_.resize(m);
+    for (std::uint32_t f = 0; f < m; ++f) {
+      rang_[f] = reszek - 1 - resz[n_ + f];
+      sorrend_[f] = index[n_ + f];
+    }
     bent_.assign(m, false);
   }
 
   void sorba(std::uint32_t f) {
     if (bent_[f]) return;
     bent_[f] = true;
-    sor_.push({rang_[f], sorszam_++, f});
+    sor_.push({rang_[f], sorrend_[f], f});
   }
 
   std::uint32_t ujOsztaly() {
@@ -692,11 +696,9 @@ class oszlopTablo {
   }
 
   struct elem {
-    std::uint32_t rang;
-    std::uint64_t sorszam;
-    std::uint32_t f;
+    std::uint32_t rang, sorrend, f;
     bool operator<(const elem& o) const {
-      return rang != o.rang ? rang > o.rang : sorszam > o.sorszam;
+      return rang != o.rang ? rang > o.rang : sorrend > o.sorrend;
     }
   };
 
@@ -710,10 +712,9 @@ class oszlopTablo {
   lista kov_;                       // per class, the next in its column
   std::vector<std::uint64_t> tar_;  // per class, its rows
   lista szabad_;
-  lista rang_;
+  lista rang_, sorrend_;
   std::vector<bool> bent_;
   std::priority_queue<elem> sor_;
-  std::uint64_t sorszam_ = 0;
   std::vector<std::uint64_t> csoportok_, seged_;
   lista erintett_;
   std::uint64_t memoria_ = 0, memoriaKeret_ = 0;
@@ -797,7 +798,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   if (e.n == 0) return v;
   const bool kicsi = e.komp.sorokSzama() <= h.tablaHatar && e.n <= h.tablaHatar;
   std::uint64_t munka = 0;
-  if (!kicsi) {
+  if (!kicsi && h.gyorsTesztek) {
     if (!lehetTeljesSor(e, munka)) return v.munka = munka, v;
     const std::uint32_t r = gyorsSor(e, 8 * bemenet + (1 << 20), munka);
     if (r != kNincs) {

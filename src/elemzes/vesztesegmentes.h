@@ -77,6 +77,8 @@ struct vesztesegmentesHangolas {
   std::uint64_t memoriaKeret = 0;
   // False: the chase by cells alone (tests compare the two chases).
   bool oszlopos = true;
+  // False: no quick tests before the chase, whatever the tableau's size.
+  bool gyorsTesztek = true;
 };
 
 // Returns the lossless-join result of the components under the
