@@ -321,7 +321,7 @@ TEST(Vesztesegmentes, NemDoltEl) {
   h.oszlopos = false;
   const auto cellankent = vesztesegmentesVizsgal(l.first, l.second, h);
   EXPECT_FALSE(cellankent.eldontve);
-  EXPECT_EQ(cellankent.nemEldontve.miert, vesztesegmentesEredmeny::ok::osztott);
+  EXPECT_EQ(cellankent.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);
   EXPECT_GT(cellankent.nemEldontve.mennyi, cellankent.nemEldontve.hatar);
   h.oszlopos = true;
   const auto oszloponkent = vesztesegmentesVizsgal(l.first, l.second, h);
@@ -332,7 +332,7 @@ TEST(Vesztesegmentes, NemDoltEl) {
   h.memoriaKeret = 100 << 10;
   const auto keves = vesztesegmentesVizsgal(l.first, l.second, h);
   EXPECT_FALSE(keves.eldontve);
-  EXPECT_EQ(keves.nemEldontve.miert, vesztesegmentesEredmeny::ok::osztott);
+  EXPECT_EQ(keves.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);
 }
 
 }  // namespace

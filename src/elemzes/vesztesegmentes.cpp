@@ -10,14 +10,12 @@
 
 namespace {
 
-// The chase's budgets: the tableau's cells, the steps, and the memory: the
-// bit rows (12.5 MB for 10^8 cells) and the cells that hold a shared
-// undistinguished symbol (each a place in the union-find and in its hash
-// table, some 64 bytes) share kMemoriaHatar bytes.
+// The chase's budgets: the tableau's cells, the steps, and the bytes that
+// each chase may hold (the bit sets, and the classes or the cells made
+// equal), with room left under 64 MB for the description itself.
 constexpr std::uint64_t kTablaCellaHatar = 100000000;
 constexpr std::uint64_t kMunkaHatar = 200000000;
-constexpr std::uint64_t kMemoriaHatar = std::uint64_t{56} << 20;
-constexpr std::size_t kOsztottCellaAra = 64;
+constexpr std::uint64_t kMemoriaHatar = std::uint64_t{48} << 20;
 
 using lista = std::vector<std::uint32_t>;
 constexpr std::uint32_t kNincs = UINT32_MAX;
@@ -154,6 +152,14 @@ bool nincsTeljesSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& mun
   return teljesSor(e, F, keret, munka, kimerult) == kNincs && !kimerult;
 }
 
+// The bytes of a vector, three times when it is nearly full (the old block
+// and the new while it moves).
+template <class T>
+std::uint64_t kapacitas(const std::vector<T>& v) {
+  const std::uint64_t b = v.capacity() * sizeof(T);
+  return 8 * v.size() >= 7 * v.capacity() ? 3 * b : b;
+}
+
 // (row, column) -> cell, by open addressing with linear probing: the chase
 // looks cells up more than it does anything else.
 class cellaTar {
@@ -179,6 +185,13 @@ class cellaTar {
       }
       if (kulcsok_[i] == kulcs) return {ertekek_[i], false};
     }
+  }
+
+  // The bytes of the table, three times when it is about to double (the old
+  // one and the new while it moves).
+  std::uint64_t memoria() const {
+    const std::uint64_t b = kulcsok_.capacity() * 8 + ertekek_.capacity() * 4;
+    return 5 * db_ >= 2 * kulcsok_.size() ? 3 * b : b;
   }
 
  private:
@@ -247,12 +260,19 @@ class bitTablo {
   }
 
   // Chases until nothing changes or a row is all distinguished; returns
-  // false when more than keret steps or more than erintettKeret shared cells
-  // would be needed.
-  bool uldoz(std::uint64_t keret, std::size_t erintettKeret, std::uint64_t& munka) {
+  // false when more than keret steps or more than memoriaKeret bytes would
+  // be needed.
+  bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
     std::vector<std::uint32_t> alairas;
+    std::uint64_t meres = munka;
     for (;;) {
       if (kesz_ != kNincs) return true;
+      if (munka >= meres) {
+        // Measured every few thousand steps: a step adds a few cells at most,
+        // and the containers' capacities are counted.
+        meres = munka + 4096;
+        if (memoria() > memoriaKeret) return tele_ = true, false;
+      }
       if (esemenyek_.empty()) {
         if (!halasztott_.empty()) {
           const auto [r, s2, c] = halasztott_.back();
@@ -268,8 +288,7 @@ class bitTablo {
       sor.pop_back();
       const auto r = static_cast<std::uint32_t>(x / n_), c = static_cast<std::uint32_t>(x % n_);
       for (std::uint32_t f : balon_.sor(c)) {
-        if (szulo_.size() > erintettKeret) tele_ = true;
-        if (++munka > keret || tele_) return false;
+        if (++munka > keret) return false;
         const auto X = F_.bal.sor(f);
         alairas.clear();
         alairas.push_back(f);
@@ -298,10 +317,6 @@ class bitTablo {
             // one is left to spread, when often one of them has become
             // distinguished and no shared symbol is needed.
             halasztott_.push_back({vezeto, r, y});
-            if (halasztott_.size() * sizeof(halasztott_[0]) / kOsztottCellaAra > erintettKeret) {
-              tele_ = true;
-              return false;
-            }
           } else {
             egyenlove(vezeto, r, y);
           }
@@ -315,8 +330,19 @@ class bitTablo {
   std::uint32_t kesz() const { return kesz_; }
   // The cells that hold a shared undistinguished symbol, or did; true when
   // they, with the pairs of cells waiting to be equated, outgrew the budget.
-  std::size_t osztott() const { return szulo_.size(); }
   bool tele_e() const { return tele_; }
+  // The bytes that the chase holds.
+  std::uint64_t memoria() const {
+    const std::uint64_t tobbes =
+        tobbes_.size() *
+            (64 + 4 * (1 + F_.bal.elemSzam() / std::max<std::size_t>(1, F_.bal.sorokSzama()))) +
+        tobbes_.bucket_count() * 8;
+    return bitek_.capacity() * 8 + megkulonboztetett_.capacity() * 4 + cellak_.memoria() +
+           egyes_.memoria() + (szulo_.capacity() + meret_.capacity() + kovetkezo_.capacity()) * 4 +
+           cella_.capacity() * 8 + tobbes +
+           (esemenyek_.capacity() + osztottEsemenyek_.capacity()) * 8 +
+           halasztott_.capacity() * sizeof(cellaPar);
+  }
 
  private:
   static std::uint64_t kulcsHoz(std::uint64_t r, std::uint64_t n, std::uint32_t c) {
@@ -482,8 +508,12 @@ class oszlopTablo {
  private:
   static std::uint64_t bit(std::uint32_t r) { return std::uint64_t{1} << (r % 64); }
   std::uint64_t* jel(std::uint32_t c) { return &jel_[std::size_t{c} * w_]; }
-  std::uint64_t* osztaly(std::uint32_t K) { return &tar_[std::size_t{K} * w_]; }
-  const std::uint64_t* osztaly(std::uint32_t K) const { return &tar_[std::size_t{K} * w_]; }
+  std::uint64_t* osztaly(std::uint32_t K) {
+    return &tar_[K / kTombben][std::size_t{K % kTombben} * w_];
+  }
+  const std::uint64_t* osztaly(std::uint32_t K) const {
+    return &tar_[K / kTombben][std::size_t{K % kTombben} * w_];
+  }
 
   // Every column's rank, and every dependency's: a dependency's columns on
   // the left have a rank no higher than its own, those on the right no
@@ -557,7 +587,7 @@ class oszlopTablo {
     } else {
       K = static_cast<std::uint32_t>(kov_.size());
       kov_.push_back(kNincs);
-      tar_.resize(tar_.size() + w_, 0);
+      if (K % kTombben == 0) tar_.emplace_back(kTombben * w_, 0);
       memoria_ += 8 * w_ + 4;
     }
     return K;
@@ -710,7 +740,10 @@ class oszlopTablo {
   lista db_;                        // per row, its distinguished columns
   lista elso_;                      // per column, its first class
   lista kov_;                       // per class, the next in its column
-  std::vector<std::uint64_t> tar_;  // per class, its rows
+  // Per class, its rows, in blocks of kTombben classes: a growing vector
+  // would hold twice the classes' memory, and three times while it moves.
+  static constexpr std::uint32_t kTombben = 64;
+  std::vector<std::vector<std::uint64_t>> tar_;
   lista szabad_;
   lista rang_, sorrend_;
   std::vector<bool> bent_;
@@ -821,7 +854,14 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   if (h.oszlopos && alap <= memoriaKeret) {
     oszlopTablo t(e, F, balon);
     std::uint64_t oszlopMunka = 0;
-    if (t.uldoz(munkaKeret, memoriaKeret - alap, oszlopMunka)) {
+    // Where the chase by columns does well, it makes each cell distinguished
+    // once and reads each column's bit sets a few times for each of the
+    // input's attributes; past that, it meets many small classes, where the
+    // chase by cells, which stores only them, does better.
+    const std::uint64_t w = (e.komp.sorokSzama() + 63) / 64;
+    const std::uint64_t oszlopKeret =
+        std::min(munkaKeret, cellak + 16 * (bemenet + e.n) * w + (1 << 16));
+    if (t.uldoz(oszlopKeret, memoriaKeret - alap, oszlopMunka)) {
       v.munka = munka + oszlopMunka;
       v.igen = t.kesz() != kNincs;
       if (v.igen) v.komponensHely = t.kesz();
@@ -833,17 +873,13 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   // Past the chase by columns' budgets, the chase by cells, which stores
   // only the cells made equal, has its own.
   bitTablo t(e, F, balon);
-  const std::size_t osztottKeret =
-      cellak / 8 >= memoriaKeret
-          ? 0
-          : static_cast<std::size_t>((memoriaKeret - cellak / 8) / kOsztottCellaAra);
   std::uint64_t cellaMunka = 0;
-  const bool kesz = t.uldoz(munkaKeret, osztottKeret, cellaMunka);
+  const bool kesz = t.uldoz(munkaKeret, memoriaKeret, cellaMunka);
   v.munka = munka + cellaMunka;
   if (!kesz) {
     v.eldontve = false;
     if (t.tele_e()) {
-      v.nemEldontve = {vesztesegmentesEredmeny::ok::osztott, t.osztott(), osztottKeret};
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::memoria, t.memoria(), memoriaKeret};
     } else {
       v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, cellaMunka, munkaKeret};
     }

@@ -42,7 +42,7 @@ struct vesztesegmentesEredmeny {
   // room for the cells that hold a shared undistinguished symbol: in each,
   // how many against the limit.
   struct ok {
-    enum fajta { nincs, tablaMerete, munka, osztott } miert = nincs;
+    enum fajta { nincs, tablaMerete, munka, memoria } miert = nincs;
     std::uint64_t mennyi = 0, hatar = 0;
   };
   ok nemEldontve;
