@@ -461,7 +461,8 @@ class oszlopTablo {
         w_((k_ + 63) / 64),
         jel_(std::size_t{n_} * w_, 0),
         db_(k_, 0),
-        elso_(n_, kNincs) {
+        elso_(n_, kNincs),
+        tombben_(static_cast<std::uint32_t>(std::max<std::size_t>(1, 8192 / w_))) {
     for (std::uint32_t r = 0; r < k_; ++r) {
       for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
       db_[r] = e.komp.hossz(r);
@@ -481,12 +482,13 @@ class oszlopTablo {
   // more than memoriaKeret bytes would be needed.
   bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
     memoriaKeret_ = memoriaKeret;
+    keret_ = keret;
     for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) sorba(f);
     while (!sor_.empty() && kesz_ == kNincs) {
       const std::uint32_t f = sor_.top().f;
       sor_.pop();
       bent_[f] = false;
-      if (!alkalmaz(f, munka) || munka > keret) return false;
+      if (!alkalmaz(f, munka) || munka > keret || tele_) return false;
     }
     return true;
   }
@@ -509,10 +511,10 @@ class oszlopTablo {
   static std::uint64_t bit(std::uint32_t r) { return std::uint64_t{1} << (r % 64); }
   std::uint64_t* jel(std::uint32_t c) { return &jel_[std::size_t{c} * w_]; }
   std::uint64_t* osztaly(std::uint32_t K) {
-    return &tar_[K / kTombben][std::size_t{K % kTombben} * w_];
+    return &tar_[K / tombben_][std::size_t{K % tombben_} * w_];
   }
   const std::uint64_t* osztaly(std::uint32_t K) const {
-    return &tar_[K / kTombben][std::size_t{K % kTombben} * w_];
+    return &tar_[K / tombben_][std::size_t{K % tombben_} * w_];
   }
 
   // Every column's rank, and every dependency's: a dependency's columns on
@@ -587,7 +589,7 @@ class oszlopTablo {
     } else {
       K = static_cast<std::uint32_t>(kov_.size());
       kov_.push_back(kNincs);
-      if (K % kTombben == 0) tar_.emplace_back(kTombben * w_, 0);
+      if (K % tombben_ == 0) tar_.emplace_back(tombben_ * w_, 0);
       memoria_ += 8 * w_ + 4;
     }
     return K;
@@ -598,9 +600,19 @@ class oszlopTablo {
   std::size_t csoportok(std::uint32_t f, std::uint64_t& munka) {
     const auto X = F_.bal.sor(f);
     std::size_t db = 0;
+    // The groups are disjoint, so at most k / 2 of them, but of w_ words
+    // each: their room is counted with the classes'.
     auto tesz = [&](std::vector<std::uint64_t>& ide, std::size_t& hany, const std::uint64_t* a,
                     const std::uint64_t* b) {
-      if (ide.size() < (hany + 1) * w_) ide.resize((hany + 1) * w_);
+      if (tele_) return;
+      if (ide.size() < (hany + 1) * w_) {
+        if (memoria_ + 8 * (csoportok_.capacity() + seged_.capacity() + (hany + 1) * w_) >
+            memoriaKeret_) {
+          tele_ = true;
+          return;
+        }
+        ide.resize((hany + 1) * w_);
+      }
       std::uint64_t* g = &ide[hany * w_];
       std::uint32_t sorok = 0;
       for (std::size_t i = 0; i < w_; ++i) {
@@ -623,7 +635,7 @@ class oszlopTablo {
       tesz(csoportok_, db, osztaly(K), nullptr);
     for (std::size_t i = 1; i < X.size() && db > 0; ++i) {
       std::size_t uj = 0;
-      for (std::size_t g = 0; g < db; ++g) {
+      for (std::size_t g = 0; g < db && munka <= keret_; ++g) {
         const std::uint64_t* G = &csoportok_[g * w_];
         tesz(seged_, uj, G, jel(X[i]));
         for (std::uint32_t K = elso_[X[i]]; K != kNincs; K = kov_[K])
@@ -632,14 +644,14 @@ class oszlopTablo {
       csoportok_.swap(seged_);
       db = uj;
     }
-    return db;
+    return tele_ || munka > keret_ ? 0 : db;
   }
 
   // Evaluates f: each group of rows that agree on its left side made equal
   // in each column of its right side. Returns false when out of memory.
   bool alkalmaz(std::uint32_t f, std::uint64_t& munka) {
     const std::size_t db = csoportok(f, munka);
-    for (std::size_t g = 0; g < db; ++g) {
+    for (std::size_t g = 0; g < db && munka <= keret_; ++g) {
       for (std::uint32_t y : F_.jobb.sor(f)) {
         if (!egyenlove(y, &csoportok_[g * w_], munka)) return false;
         if (kesz_ != kNincs) return true;
@@ -740,9 +752,10 @@ class oszlopTablo {
   lista db_;                        // per row, its distinguished columns
   lista elso_;                      // per column, its first class
   lista kov_;                       // per class, the next in its column
-  // Per class, its rows, in blocks of kTombben classes: a growing vector
-  // would hold twice the classes' memory, and three times while it moves.
-  static constexpr std::uint32_t kTombben = 64;
+  // Per class, its rows, in blocks of tombben_ classes (some 64 KB): a
+  // growing vector would hold twice the classes' memory, and three times
+  // while it moves.
+  std::uint32_t tombben_;
   std::vector<std::vector<std::uint64_t>> tar_;
   lista szabad_;
   lista rang_, sorrend_;
@@ -750,7 +763,7 @@ class oszlopTablo {
   std::priority_queue<elem> sor_;
   std::vector<std::uint64_t> csoportok_, seged_;
   lista erintett_;
-  std::uint64_t memoria_ = 0, memoriaKeret_ = 0;
+  std::uint64_t memoria_ = 0, memoriaKeret_ = 0, keret_ = 0;
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
 };
