@@ -19,6 +19,22 @@
 
 namespace {
 
+// Run to its end, the chase has one result: the same symbols as the
+// literal chase's, up to names.
+void tablaEgyezik(const vesztesegmentesEredmeny& v, const literalisTablo& l, const leiras& r) {
+  ASSERT_TRUE(v.vanTablazat);
+  ASSERT_EQ(v.oszlopok, attributumHalmaz(l.oszlopok.begin(), l.oszlopok.end()));
+  for (std::size_t c = 0; c < l.oszlopok.size(); ++c) {
+    for (std::size_t i = 0; i < l.t.size(); ++i) {
+      ASSERT_EQ(v.szimbolumok[i][c] == 0, l.t[i][c] == 0) << leirasSzovege(r);
+      for (std::size_t j = 0; j < i; ++j) {
+        ASSERT_EQ(v.szimbolumok[i][c] == v.szimbolumok[j][c], l.t[i][c] == l.t[j][c])
+            << leirasSzovege(r);
+      }
+    }
+  }
+}
+
 // Checks each chase, by columns and by cells, with and without the quick
 // tests first, against the literal chase.
 void osszevet(const leiras& r) {
@@ -52,18 +68,8 @@ void osszevet(const leiras& r) {
           << leirasSzovege(r);
       continue;
     }
-    // Run to its end, the chase has one result: the same symbols, up to names.
-    ASSERT_TRUE(v.vanTablazat);
-    ASSERT_EQ(v.oszlopok, attributumHalmaz(l.oszlopok.begin(), l.oszlopok.end()));
-    for (std::size_t c = 0; c < l.oszlopok.size(); ++c) {
-      for (std::size_t i = 0; i < l.t.size(); ++i) {
-        ASSERT_EQ(v.szimbolumok[i][c] == 0, l.t[i][c] == 0) << leirasSzovege(r);
-        for (std::size_t j = 0; j < i; ++j) {
-          ASSERT_EQ(v.szimbolumok[i][c] == v.szimbolumok[j][c], l.t[i][c] == l.t[j][c])
-              << leirasSzovege(r);
-        }
-      }
-    }
+    tablaEgyezik(v, l, r);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
@@ -134,6 +140,64 @@ TEST(Vesztesegmentes, Veletlen) {
   }
   EXPECT_GT(igen, 200);
   EXPECT_GT(nem, 200);
+}
+
+// Random tableaux of 65 to 90 rows, more than one word of bits a column,
+// with many classes in a column: both chases alone, with the dependencies as
+// drawn and shuffled, against the literal chase.
+TEST(Vesztesegmentes, VeletlenSokSor) {
+  std::mt19937 gen(11);
+  auto szam = [&gen](int tol, int ig) { return std::uniform_int_distribution<int>(tol, ig)(gen); };
+  int igen = 0, nem = 0;
+  for (int i = 0; i < 40; ++i) {
+    // Every other one, a few attributes in many components and on the left
+    // sides, the others in few, so that many cells stay undistinguished and
+    // come to share symbols.
+    const bool osztott = i % 2;
+    const int n = osztott ? szam(14, 20) : szam(8, 12), gyakori = osztott ? szam(2, 4) : n;
+    auto nev = [](int a) { return std::string(1, static_cast<char>('A' + a)); };
+    leiras r;
+    for (int a = 0; a < n; ++a) r.semak.push_back({nev(a), nev(szam(0, gyakori - 1))});
+    for (int j = szam(65, 90) - n; j > 0; --j) {
+      r.semak.push_back({nev(szam(0, gyakori - 1))});
+      for (int k = szam(0, osztott ? 1 : 2); k > 0; --k)
+        r.semak.back().push_back(nev(szam(0, n - 1)));
+    }
+    for (int j = osztott ? szam(6, 14) : szam(6, 16); j > 0; --j) {
+      attributumHalmaz X, Y;
+      for (int k = szam(1, osztott ? 2 : 3); k > 0; --k) {
+        X.push_back(nev(szam(0, osztott && szam(0, 1) ? gyakori - 1 : n - 1)));
+      }
+      for (int k = szam(1, 2); k > 0; --k) Y.push_back(nev(szam(0, n - 1)));
+      r.fuggosegek.emplace_back(X, Y);
+    }
+    const literalisTablo l = szoSzerintUldoz(r);
+    ASSERT_FALSE(l.t.empty());
+    (l.igen ? igen : nem)++;
+    for (int sorrend = 0; sorrend < 2; ++sorrend) {
+      if (sorrend == 1) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
+      for (const bool oszlopos : {true, false}) {
+        SCOPED_TRACE(oszlopos ? "by columns" : "by cells");
+        vesztesegmentesHangolas h;
+        h.oszlopos = oszlopos;
+        // The tableau kept, so the chase runs alone and to its end when lossy.
+        h.tablaHatar = 100;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
+        ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
+        if (v.igen) {
+          const auto& sor = l.t[v.komponensHely];
+          ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+              << leirasSzovege(r);
+        } else {
+          tablaEgyezik(v, l, r);
+          if (HasFatalFailure()) return;
+        }
+      }
+    }
+  }
+  EXPECT_GT(igen, 5);
+  EXPECT_GT(nem, 5);
 }
 
 // The closure by counting, grown by two sets and then started afresh,
