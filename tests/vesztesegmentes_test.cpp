@@ -35,14 +35,17 @@ void tablaEgyezik(const vesztesegmentesEredmeny& v, const literalisTablo& l, con
   }
 }
 
-// Checks each chase, by columns and by cells, with and without the quick
-// tests first, against the literal chase.
+// Checks each chase, by columns (its columns as bit sets or dense) and by
+// cells, with and without the quick tests first, against the literal chase.
 void osszevet(const leiras& r) {
   const literalisTablo l = szoSzerintUldoz(r);
-  for (const bool oszlopos : {true, false}) {
-    SCOPED_TRACE(oszlopos ? "by columns" : "by cells");
+  // By columns, by columns with every column dense once it has a class,
+  // by cells.
+  for (const int chase : {0, 1, 2}) {
+    SCOPED_TRACE(chase == 0 ? "by columns" : chase == 1 ? "by dense columns" : "by cells");
     vesztesegmentesHangolas h;
-    h.oszlopos = oszlopos;
+    h.oszlopos = chase < 2;
+    h.suruOsztalyok = chase == 1 ? 1 : 0;
     // With no tableau kept, the quick tests answer first.
     h.tablaHatar = 0;
     const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
@@ -176,10 +179,11 @@ TEST(Vesztesegmentes, VeletlenSokSor) {
     (l.igen ? igen : nem)++;
     for (int sorrend = 0; sorrend < 2; ++sorrend) {
       if (sorrend == 1) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
-      for (const bool oszlopos : {true, false}) {
-        SCOPED_TRACE(oszlopos ? "by columns" : "by cells");
+      for (const int chase : {0, 1, 2}) {
+        SCOPED_TRACE(chase == 0 ? "by columns" : chase == 1 ? "by dense columns" : "by cells");
         vesztesegmentesHangolas h;
-        h.oszlopos = oszlopos;
+        h.oszlopos = chase < 2;
+        h.suruOsztalyok = chase == 1 ? 1 : 0;
         // The tableau kept, so the chase runs alone and to its end when lossy.
         h.tablaHatar = 100;
         const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);

@@ -16,6 +16,9 @@ namespace {
 constexpr std::uint64_t kTablaCellaHatar = 100000000;
 constexpr std::uint64_t kMunkaHatar = 200000000;
 constexpr std::uint64_t kMemoriaHatar = std::uint64_t{48} << 20;
+// A column with this many classes is dense: at 64 classes their bit sets
+// take a word per row, as the dense form's two integers do.
+constexpr std::uint32_t kSuruOsztalyok = 64;
 
 using lista = std::vector<std::uint32_t>;
 constexpr std::uint32_t kNincs = UINT32_MAX;
@@ -453,7 +456,8 @@ class bitTablo {
 // dependencies.
 class oszlopTablo {
  public:
-  oszlopTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon)
+  oszlopTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon,
+              std::uint32_t suruHatar)
       : F_(F),
         balon_(balon),
         k_(e.komp.sorokSzama()),
@@ -462,7 +466,9 @@ class oszlopTablo {
         jel_(std::size_t{n_} * w_, 0),
         db_(k_, 0),
         elso_(n_, kNincs),
-        tombben_(static_cast<std::uint32_t>(std::max<std::size_t>(1, 8192 / w_))) {
+        tombben_(static_cast<std::uint32_t>(std::max<std::size_t>(1, 8192 / w_))),
+        suruHatar_(suruHatar),
+        suru_(n_, kNincs) {
     for (std::uint32_t r = 0; r < k_; ++r) {
       for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
       db_[r] = e.komp.hossz(r);
@@ -474,7 +480,7 @@ class oszlopTablo {
   // The memory that a tableau of k rows and n columns takes before its
   // first class.
   static std::uint64_t alapMemoria(std::uint64_t k, std::uint64_t n) {
-    return n * ((k + 63) / 64) * 8 + 4 * n + 4 * k;
+    return n * ((k + 63) / 64) * 8 + 8 * n + 12 * k;
   }
 
   // Chases until nothing changes or a row is all distinguished; returns
@@ -485,7 +491,8 @@ class oszlopTablo {
     keret_ = keret;
     for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) sorba(f);
     while (!sor_.empty() && kesz_ == kNincs) {
-      const std::uint32_t f = sor_.top().f;
+      most_ = sor_.top();
+      const std::uint32_t f = most_.f;
       sor_.pop();
       bent_[f] = false;
       if (!alkalmaz(f, munka) || munka > keret || tele_) return false;
@@ -501,6 +508,12 @@ class oszlopTablo {
   // number of its class, or kNincs for a symbol of its own.
   std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
     if (jel_[std::size_t{c} * w_ + r / 64] & bit(r)) return 0;
+    if (suru_[c] != kNincs) {
+      const lista& p = suruSzulo_[suru_[c]];
+      if (suruKov_[suru_[c]][r] == r) return kNincs;
+      while (p[r] != r) r = p[r];
+      return 1 + r;
+    }
     for (std::uint32_t K = elso_[c]; K != kNincs; K = kov_[K]) {
       if (osztaly(K)[r / 64] & bit(r)) return 1 + K;
     }
@@ -574,10 +587,16 @@ class oszlopTablo {
     bent_.assign(m, false);
   }
 
+  // Within a strongly connected part the dependencies are taken in sweeps,
+  // each in the order of the walk: one made dirty behind the current one
+  // waits for the next sweep, so that a change made early in a sweep and
+  // one made late are carried round together.
   void sorba(std::uint32_t f) {
     if (bent_[f]) return;
     bent_[f] = true;
-    sor_.push({rang_[f], sorrend_[f], f});
+    const std::uint32_t kor =
+        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
+    sor_.push({rang_[f], kor, sorrend_[f], f});
   }
 
   std::uint32_t ujOsztaly() {
@@ -631,6 +650,7 @@ class oszlopTablo {
     }
     const std::uint32_t x0 = X[0];
     tesz(csoportok_, db, jel(x0), nullptr);
+    if (suru_[x0] != kNincs) suruCsoportok(x0, nullptr, csoportok_, db, munka);
     for (std::uint32_t K = elso_[x0]; K != kNincs; K = kov_[K])
       tesz(csoportok_, db, osztaly(K), nullptr);
     for (std::size_t i = 1; i < X.size() && db > 0; ++i) {
@@ -638,6 +658,7 @@ class oszlopTablo {
       for (std::size_t g = 0; g < db && munka <= keret_; ++g) {
         const std::uint64_t* G = &csoportok_[g * w_];
         tesz(seged_, uj, G, jel(X[i]));
+        if (suru_[X[i]] != kNincs) suruCsoportok(X[i], G, seged_, uj, munka);
         for (std::uint32_t K = elso_[X[i]]; K != kNincs; K = kov_[K])
           tesz(seged_, uj, G, osztaly(K));
       }
@@ -663,6 +684,12 @@ class oszlopTablo {
   // Makes the rows of G equal in column y; returns false when out of
   // memory.
   bool egyenlove(std::uint32_t y, const std::uint64_t* G, std::uint64_t& munka) {
+    if (suru_[y] == kNincs) {
+      std::uint32_t osztalyok = 0;
+      for (std::uint32_t K = elso_[y]; K != kNincs; K = kov_[K]) ++osztalyok;
+      if (osztalyok >= suruHatar_ && !suruva(y)) return false;
+    }
+    if (suru_[y] != kNincs) return suruEgyenlove(y, G, munka);
     std::uint64_t* J = jel(y);
     bool megk = false;
     for (std::size_t i = 0; i < w_ && !megk; ++i) megk = (G[i] & J[i]) != 0;
@@ -737,12 +764,149 @@ class oszlopTablo {
     for (std::uint32_t f : balon_.sor(y)) sorba(f);
   }
 
+  // A column with many classes is kept as a union-find over its rows
+  // instead (its classes' bit sets would take more than a word per row, and
+  // making rows equal would read all of them): a parent and the next row of
+  // its class, a circular list, per row. The rows distinguished there keep
+  // their entries, read by no one.
+  static std::uint32_t gyoker(lista& p, std::uint32_t r) {
+    while (p[r] != r) r = p[r] = p[p[r]];
+    return r;
+  }
+
+  // Makes y dense; returns false when out of memory.
+  bool suruva(std::uint32_t y) {
+    if (memoria_ + 8 * std::uint64_t{k_} > memoriaKeret_) return tele_ = true, false;
+    memoria_ += 8 * std::uint64_t{k_};
+    suru_[y] = static_cast<std::uint32_t>(suruSzulo_.size());
+    suruSzulo_.emplace_back(k_);
+    suruKov_.emplace_back(k_);
+    lista &p = suruSzulo_.back(), &q = suruKov_.back();
+    for (std::uint32_t r = 0; r < k_; ++r) p[r] = q[r] = r;
+    for (std::uint32_t K = elso_[y]; K != kNincs; K = kov_[K]) {
+      const std::uint64_t* O = osztaly(K);
+      std::uint32_t gy = kNincs;
+      for (std::size_t i = 0; i < w_; ++i) {
+        for (std::uint64_t u = O[i]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          if (gy == kNincs) {
+            gy = r;
+            continue;
+          }
+          p[r] = gy;
+          std::swap(q[r], q[gy]);
+        }
+      }
+      szabad_.push_back(K);
+    }
+    elso_[y] = kNincs;
+    return true;
+  }
+
+  // Adds to ide the groups, two rows or more, of the rows of G (of every row
+  // when G is null) that share a class of the dense column x.
+  void suruCsoportok(std::uint32_t x, const std::uint64_t* G, std::vector<std::uint64_t>& ide,
+                     std::size_t& hany, std::uint64_t& munka) {
+    lista& p = suruSzulo_[suru_[x]];
+    const lista& q = suruKov_[suru_[x]];
+    const std::uint64_t* J = jel(x);
+    if (hol_.size() < k_) hol_.assign(k_, 0), holBelyeg_.assign(k_, 0);
+    ++belyeg_;
+    const std::size_t eleje = hany;
+    for (std::size_t i = 0; i < w_; ++i) {
+      std::uint64_t u = (G ? G[i] : ~std::uint64_t{0}) & ~J[i];
+      if (i + 1 == w_ && k_ % 64) u &= (std::uint64_t{1} << (k_ % 64)) - 1;
+      for (; u; u &= u - 1) {
+        const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+        ++munka;
+        if (q[r] == r) continue;
+        const std::uint32_t gy = gyoker(p, r);
+        if (holBelyeg_[gy] != belyeg_) {
+          if (memoria_ + 8 * (csoportok_.capacity() + seged_.capacity() + (hany + 1) * w_) >
+              memoriaKeret_) {
+            tele_ = true;
+            return;
+          }
+          holBelyeg_[gy] = belyeg_;
+          hol_[gy] = static_cast<std::uint32_t>(hany++);
+          if (ide.size() < hany * w_) ide.resize(hany * w_);
+          std::fill(&ide[(hany - 1) * w_], &ide[(hany - 1) * w_] + w_, 0);
+          munka += w_;
+        }
+        ide[std::size_t{hol_[gy]} * w_ + i] |= bit(r);
+      }
+    }
+    // Only those of two rows or more stay.
+    std::size_t jo = eleje;
+    for (std::size_t g = eleje; g < hany; ++g) {
+      std::uint32_t sorok = 0;
+      for (std::size_t i = 0; i < w_; ++i) {
+        sorok += static_cast<std::uint32_t>(__builtin_popcountll(ide[g * w_ + i]));
+      }
+      munka += w_;
+      if (sorok < 2) continue;
+      if (jo != g) std::copy(&ide[g * w_], &ide[g * w_] + w_, &ide[jo * w_]);
+      ++jo;
+    }
+    hany = jo;
+  }
+
+  // egyenlove for a dense column.
+  bool suruEgyenlove(std::uint32_t y, const std::uint64_t* G, std::uint64_t& munka) {
+    lista &p = suruSzulo_[suru_[y]], &q = suruKov_[suru_[y]];
+    std::uint64_t* J = jel(y);
+    bool megk = false;
+    for (std::size_t i = 0; i < w_ && !megk; ++i) megk = (G[i] & J[i]) != 0;
+    munka += w_;
+    bool valt = false;
+    if (megk) {
+      // Every row of G, and of its class, becomes distinguished.
+      std::uint32_t kesz = kNincs;
+      for (std::size_t i = 0; i < w_; ++i) {
+        for (std::uint64_t u = G[i] & ~J[i]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          if (J[i] & bit(r)) continue;
+          std::uint32_t x = r;
+          do {
+            J[x / 64] |= bit(x);
+            if (++db_[x] == n_ && (kesz == kNincs || x < kesz)) kesz = x;
+            ++munka;
+            x = q[x];
+          } while (x != r);
+          valt = true;
+        }
+      }
+      if (kesz != kNincs) kesz_ = kesz;
+    } else {
+      std::uint32_t elso = kNincs;
+      for (std::size_t i = 0; i < w_; ++i) {
+        for (std::uint64_t u = G[i]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          ++munka;
+          const std::uint32_t gy = gyoker(p, r);
+          if (elso == kNincs) {
+            elso = gy;
+          } else if (gy != elso) {
+            p[gy] = elso;
+            std::swap(q[gy], q[elso]);
+            valt = true;
+          }
+        }
+      }
+    }
+    if (valt) valtozott(y);
+    return true;
+  }
+
   struct elem {
-    std::uint32_t rang, sorrend, f;
+    std::uint32_t rang, kor, sorrend, f;
     bool operator<(const elem& o) const {
-      return rang != o.rang ? rang > o.rang : sorrend > o.sorrend;
+      if (rang != o.rang) return rang > o.rang;
+      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
     }
   };
+  // The dependency being applied; before the first, none of any part.
+  elem most_{UINT32_MAX, 0, 0, 0};
 
   const fuggosegLista& F_;
   const sorTabla& balon_;
@@ -757,6 +921,11 @@ class oszlopTablo {
   // while it moves.
   std::uint32_t tombben_;
   std::vector<std::vector<std::uint64_t>> tar_;
+  std::uint32_t suruHatar_;                 // classes past which a column is dense
+  lista suru_;                              // per column, its dense form or kNincs
+  std::vector<lista> suruSzulo_, suruKov_;  // per dense form, per row
+  lista hol_, holBelyeg_;                   // per row: its group, while belyeg_
+  std::uint32_t belyeg_ = 0;
   lista szabad_;
   lista rang_, sorrend_;
   std::vector<bool> bent_;
@@ -865,16 +1034,9 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   const sorTabla balon = F.bal.megfordit(e.n);
   const std::uint64_t alap = oszlopTablo::alapMemoria(e.komp.sorokSzama(), e.n);
   if (h.oszlopos && alap <= memoriaKeret) {
-    oszlopTablo t(e, F, balon);
+    oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
     std::uint64_t oszlopMunka = 0;
-    // Where the chase by columns does well, it makes each cell distinguished
-    // once and reads each column's bit sets a few times for each of the
-    // input's attributes; past that, it meets many small classes, where the
-    // chase by cells, which stores only them, does better.
-    const std::uint64_t w = (e.komp.sorokSzama() + 63) / 64;
-    const std::uint64_t oszlopKeret =
-        std::min(munkaKeret, cellak + 16 * (bemenet + e.n) * w + (1 << 16));
-    if (t.uldoz(oszlopKeret, memoriaKeret - alap, oszlopMunka)) {
+    if (t.uldoz(munkaKeret, memoriaKeret - alap, oszlopMunka)) {
       v.munka = munka + oszlopMunka;
       v.igen = t.kesz() != kNincs;
       if (v.igen) v.komponensHely = t.kesz();

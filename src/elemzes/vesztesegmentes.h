@@ -85,6 +85,9 @@ struct vesztesegmentesHangolas {
   std::uint64_t memoriaKeret = 0;
   // False: the chase by cells alone (tests compare the two chases).
   bool oszlopos = true;
+  // In the chase by columns, a column with this many classes is kept as a
+  // union-find over its rows: by default 64 (tests set 1).
+  std::uint32_t suruOsztalyok = 0;
   // False: no quick tests before the chase, whatever the tableau's size.
   bool gyorsTesztek = true;
 };
