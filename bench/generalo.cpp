@@ -61,6 +61,8 @@
 //   generalo parosLanc N     components {A0} and (Ai, Ai+1), A(i+1)->Ai in
 //                            ascending order (parosLancCsokkeno: descending)
 //   generalo csillagLanc N   components (H, Ai), H->A1 and Ai->Ai+1
+//   generalo parokKore N     N/2 pairs of rows (Pj, S2j), (Pj, S2j+1) and a
+//                            row Q1..QN; Pj->Q1, Qi->Qi+1, QN->every S and P
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -432,6 +434,8 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::parosLanc(n, csalad == "parosLancCsokkeno"));
   } else if (csalad == "csillagLanc") {
     kiirja(alakzat::csillagLanc(n));
+  } else if (csalad == "parokKore") {
+    kiirja(alakzat::parokKore(n));
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltVesztes") {

@@ -366,6 +366,20 @@ TEST(Vesztesegmentes, Alakzatok) {
   }
 }
 
+// Many small classes in every column, through a cycle: n/2 pairs along n
+// columns, as built and with the dependencies reversed.
+TEST(Vesztesegmentes, ParokKore) {
+  for (const bool forditva : {false, true}) {
+    alakzat::leiras l = alakzat::parokKore(300);
+    if (forditva) std::reverse(l.second.begin(), l.second.end());
+    vesztesegmentesHangolas h;
+    h.gyorsTesztek = false;
+    const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+    EXPECT_TRUE(v.eldontve) << forditva;
+    EXPECT_FALSE(v.igen) << forditva;
+  }
+}
+
 // Past a budget the answer is not given, and the result says which budget
 // and its figure.
 TEST(Vesztesegmentes, NemDoltEl) {

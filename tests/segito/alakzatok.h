@@ -257,6 +257,29 @@ inline leiras csillagLanc(long n) {
   return l;
 }
 
+// Pairs of rows carried along a cycle: components (Pj, S2j) and
+// (Pj, S2j+1) for j < n/2 and one of Q1..Qn; Pj->Q1, Qi->Qi+1, and Qn->
+// every S and P. Each pair comes to share a symbol of its own in every
+// column but its S's, n/2 small classes a column, and no row becomes all
+// distinguished: lossy.
+inline leiras parokKore(long n) {
+  leiras l;
+  attributumHalmaz Q, SP;
+  for (long j = 0; j < n / 2; ++j) {
+    l.first.push_back({N("P", j), N("S", 2 * j)});
+    l.first.push_back({N("P", j), N("S", 2 * j + 1)});
+    l.second.push_back({{N("P", j)}, {"Q1"}});
+    SP.push_back(N("S", 2 * j));
+    SP.push_back(N("S", 2 * j + 1));
+  }
+  for (long j = 0; j < n / 2; ++j) SP.push_back(N("P", j));
+  for (long i = 1; i <= n; ++i) Q.push_back(N("Q", i));
+  l.first.push_back(Q);
+  for (long i = 1; i < n; ++i) l.second.push_back({{N("Q", i)}, {N("Q", i + 1)}});
+  l.second.push_back({{N("Q", n)}, SP});
+  return l;
+}
+
 }  // namespace alakzat
 
 #endif  // RELSEMA_ALAKZATOK_H_
