@@ -1033,30 +1033,30 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   const fuggosegLista F = balSzerint(e);
   const sorTabla balon = F.bal.megfordit(e.n);
   const std::uint64_t alap = oszlopTablo::alapMemoria(e.komp.sorokSzama(), e.n);
+  // The two chases share one budget of steps.
+  std::uint64_t uldozes = 0;
   if (h.oszlopos && alap <= memoriaKeret) {
     oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
-    std::uint64_t oszlopMunka = 0;
-    if (t.uldoz(munkaKeret, memoriaKeret - alap, oszlopMunka)) {
-      v.munka = munka + oszlopMunka;
+    if (t.uldoz(munkaKeret, memoriaKeret - alap, uldozes)) {
+      v.munka = munka + uldozes;
       v.igen = t.kesz() != kNincs;
       if (v.igen) v.komponensHely = t.kesz();
       if (kicsi) tablazat(e, t, 0, kNincs, v);
       return v;
     }
-    munka += oszlopMunka;
   }
-  // Past the chase by columns' budgets, the chase by cells, which stores
-  // only the cells made equal, has its own.
+  // Where the chase by columns ran out of memory (many small classes), the
+  // chase by cells, which stores only the cells made equal, may do; it takes
+  // the steps left.
   bitTablo t(e, F, balon);
-  std::uint64_t cellaMunka = 0;
-  const bool kesz = t.uldoz(munkaKeret, memoriaKeret, cellaMunka);
-  v.munka = munka + cellaMunka;
+  const bool kesz = uldozes < munkaKeret && t.uldoz(munkaKeret, memoriaKeret, uldozes);
+  v.munka = munka + uldozes;
   if (!kesz) {
     v.eldontve = false;
     if (t.tele_e()) {
       v.nemEldontve = {vesztesegmentesEredmeny::ok::memoria, t.memoria(), memoriaKeret};
     } else {
-      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, cellaMunka, munkaKeret};
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, uldozes, munkaKeret};
     }
     return v;
   }

@@ -5,29 +5,29 @@
 // attribute named anywhere lies in some component and the chase gives a
 // row distinguished in every column.
 //
-// The chase runs by columns: a column's distinguished cells are a bit set
-// over the rows, and each undistinguished symbol that two or more cells hold
-// is a class, a bit set of its rows; a column of many classes is kept
-// instead as a union-find over its rows. The dependencies are merged by left
-// side and applied to every row at once: the rows that agree on the left
-// side (the groups of its first column cut by those of the others) are made
-// equal in each column of the right side. They are taken in the order of the
-// graph from the columns of each left side to those of its right side, cut
-// into strongly connected parts (within a part, in sweeps in the order of a
-// depth-first walk), and one is taken again only when a column of its left
-// side changed: outside a cycle, once. The chase's result is unique, so the
-// answer does not depend on the order of the dependencies. Where its steps
-// or its memory run out, the chase by cells takes over: a bit per cell for
-// the distinguished symbol and a union-find over the cells that share an
-// undistinguished one, driven by the changes of single cells. Before the
-// chase, on large tableaux, a row whose closure under the dependencies
-// inside components is every attribute proves the join lossless, and when
-// no row's closure under all of them is every attribute, it is lossy.
+// The chase runs by columns: a column's distinguished cells are a bit set over
+// the rows, and each undistinguished symbol that two or more cells hold is a
+// class, a bit set of its rows; a column of many classes is kept instead as a
+// union-find over its rows. The dependencies are merged by left side and
+// applied to every row at once: the rows that agree on the left side (the
+// groups of its first column cut by those of the others) are made equal in each
+// column of the right side. They are taken in the order of the graph from the
+// columns of each left side to those of its right side, cut into strongly
+// connected parts (within a part, in sweeps in the order of a depth-first
+// walk), and one is taken again only when a column of its left side changed:
+// outside a cycle, once. The chase's result is unique, so the answer does not
+// depend on the order of the dependencies. Where its memory runs out, the chase
+// by cells takes over with the steps left: a bit per cell for the distinguished
+// symbol and a union-find over the cells that share an undistinguished one,
+// driven by the changes of single cells. Before the chase, on large tableaux, a
+// row whose closure under the dependencies inside components is every attribute
+// proves the join lossless, and when no row's closure under all of them is
+// every attribute, it is lossy.
 //
-// Budgets: tableaux of up to 10^8 cells (components times attributes), at
-// most 2 * 10^8 steps and 48 MB for each chase (the bit sets, the classes or
-// the cells made equal, and what indexes them). Past one, the result is not
-// decided and says which budget, how far the chase got and the budget's
+// Budgets: tableaux of up to 10^8 cells (components times attributes), at most
+// 2 * 10^8 steps for the two chases and 48 MB for each (the bit sets, the
+// classes or the cells made equal, and what indexes them). Past one, the result
+// is not decided and says which budget, how far the chase got and the budget's
 // figure.
 
 #ifndef RELSEMA_VESZTESEGMENTES_H_
