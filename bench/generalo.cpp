@@ -58,6 +58,11 @@
 //   generalo kullok N        the hub: components (A, Bi), A->Bi
 //   generalo hezagos N       components (Ai, Ai+1) without the middle one,
 //                            Ai->Ai+1 for every i < N: a lossy join
+//   generalo parosLanc N     components {A0} and (Ai, Ai+1), A(i+1)->Ai in
+//                            ascending order (parosLancCsokkeno: descending)
+//   generalo csillagLanc N   components (H, Ai), H->A1 and Ai->Ai+1
+//   generalo parokKore N     N/2 pairs of rows (Pj, S2j), (Pj, S2j+1) and a
+//                            row Q1..QN; Pj->Q1, Qi->Qi+1, QN->every S and P
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -424,13 +429,13 @@ int main(int argc, char* argv[]) {
   } else if (csalad == "hosszuBal") {
     kiirja(alakzat::hosszuBal(n));
   } else if (csalad == "hezagos") {
-    std::vector<lista> semak;
-    std::vector<std::pair<lista, lista>> fuggosegek;
-    for (long i = 1; i < n; ++i) {
-      if (i != n / 2) semak.push_back({nev(i), nev(i + 1)});
-      fuggosegek.push_back({{nev(i)}, {nev(i + 1)}});
-    }
-    kiir(semak, fuggosegek);
+    kiirja(alakzat::hezagos(n));
+  } else if (csalad == "parosLanc" || csalad == "parosLancCsokkeno") {
+    kiirja(alakzat::parosLanc(n, csalad == "parosLancCsokkeno"));
+  } else if (csalad == "csillagLanc") {
+    kiirja(alakzat::csillagLanc(n));
+  } else if (csalad == "parokKore") {
+    kiirja(alakzat::parokKore(n));
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltVesztes") {

@@ -1,6 +1,6 @@
 // veszteseg DESCRIPTION: runs the lossless-join test alone and prints its
 // answer ("lossless", "lossy" or "not decided") and the row that became
-// all distinguished.
+// all distinguished, and the steps it took.
 
 #include <cstdio>
 
@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     std::printf("not decided %llu of %llu\n", (unsigned long long)v.nemEldontve.mennyi,
                 (unsigned long long)v.nemEldontve.hatar);
   } else {
-    std::printf("%s %zu\n", v.igen ? "lossless" : "lossy", v.igen ? v.komponensHely + 1 : 0);
+    std::printf("%s %zu, %llu steps\n", v.igen ? "lossless" : "lossy",
+                v.igen ? v.komponensHely + 1 : 0, (unsigned long long)v.munka);
   }
   return 0;
 }

@@ -19,32 +19,9 @@
 
 namespace {
 
-void osszevet(const leiras& r) {
-  const literalisTablo l = szoSzerintUldoz(r);
-  // With no tableau kept, the quick tests answer first.
-  const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, 0, 0);
-  ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
-  ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
-  if (gyors.igen) {
-    const auto& sor = l.t[gyors.komponensHely];
-    ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
-        << leirasSzovege(r);
-  }
-  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(r.semak, r.fuggosegek);
-  ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
-  ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
-  if (l.t.empty()) {
-    ASSERT_EQ(v.kimarad.empty(), l.oszlopok.empty()) << leirasSzovege(r);
-    return;
-  }
-  ASSERT_TRUE(v.kimarad.empty()) << leirasSzovege(r);
-  if (v.igen) {
-    const auto& sor = l.t[v.komponensHely];
-    ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
-        << leirasSzovege(r);
-    return;
-  }
-  // Run to its end, the chase has one result: the same symbols, up to names.
+// Run to its end, the chase has one result: the same symbols as the
+// literal chase's, up to names.
+void tablaEgyezik(const vesztesegmentesEredmeny& v, const literalisTablo& l, const leiras& r) {
   ASSERT_TRUE(v.vanTablazat);
   ASSERT_EQ(v.oszlopok, attributumHalmaz(l.oszlopok.begin(), l.oszlopok.end()));
   for (std::size_t c = 0; c < l.oszlopok.size(); ++c) {
@@ -55,6 +32,47 @@ void osszevet(const leiras& r) {
             << leirasSzovege(r);
       }
     }
+  }
+}
+
+// Checks each chase, by columns (its columns as bit sets or dense) and by
+// cells, with and without the quick tests first, against the literal chase.
+void osszevet(const leiras& r) {
+  const literalisTablo l = szoSzerintUldoz(r);
+  // By columns, by columns with every column dense once it has a class,
+  // by cells.
+  for (const int chase : {0, 1, 2}) {
+    SCOPED_TRACE(chase == 0 ? "by columns" : chase == 1 ? "by dense columns" : "by cells");
+    vesztesegmentesHangolas h;
+    h.oszlopos = chase < 2;
+    h.suruOsztalyok = chase == 1 ? 1 : 0;
+    // With no tableau kept, the quick tests answer first.
+    h.tablaHatar = 0;
+    const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+    ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
+    ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
+    if (gyors.igen) {
+      const auto& sor = l.t[gyors.komponensHely];
+      ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+          << leirasSzovege(r);
+    }
+    h.tablaHatar = 40;
+    const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+    ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
+    ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
+    if (l.t.empty()) {
+      ASSERT_EQ(v.kimarad.empty(), l.oszlopok.empty()) << leirasSzovege(r);
+      continue;
+    }
+    ASSERT_TRUE(v.kimarad.empty()) << leirasSzovege(r);
+    if (v.igen) {
+      const auto& sor = l.t[v.komponensHely];
+      ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+          << leirasSzovege(r);
+      continue;
+    }
+    tablaEgyezik(v, l, r);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
@@ -103,6 +121,10 @@ TEST(Vesztesegmentes, Veletlen) {
     std::reverse(forditva.fuggosegek.begin(), forditva.fuggosegek.end());
     osszevet(forditva);
     if (HasFatalFailure()) return;
+    leiras kevert = r;
+    std::shuffle(kevert.fuggosegek.begin(), kevert.fuggosegek.end(), gen);
+    osszevet(kevert);
+    if (HasFatalFailure()) return;
     std::set<std::string> fedett;
     for (const auto& R : r.semak) fedett.insert(R.begin(), R.end());
     for (const auto& f : r.fuggosegek) {
@@ -121,6 +143,65 @@ TEST(Vesztesegmentes, Veletlen) {
   }
   EXPECT_GT(igen, 200);
   EXPECT_GT(nem, 200);
+}
+
+// Random tableaux of 65 to 90 rows, more than one word of bits a column,
+// with many classes in a column: both chases alone, with the dependencies as
+// drawn and shuffled, against the literal chase.
+TEST(Vesztesegmentes, VeletlenSokSor) {
+  std::mt19937 gen(11);
+  auto szam = [&gen](int tol, int ig) { return std::uniform_int_distribution<int>(tol, ig)(gen); };
+  int igen = 0, nem = 0;
+  for (int i = 0; i < 40; ++i) {
+    // Every other one, a few attributes in many components and on the left
+    // sides, the others in few, so that many cells stay undistinguished and
+    // come to share symbols.
+    const bool osztott = i % 2;
+    const int n = osztott ? szam(14, 20) : szam(8, 12), gyakori = osztott ? szam(2, 4) : n;
+    auto nev = [](int a) { return std::string(1, static_cast<char>('A' + a)); };
+    leiras r;
+    for (int a = 0; a < n; ++a) r.semak.push_back({nev(a), nev(szam(0, gyakori - 1))});
+    for (int j = szam(65, 90) - n; j > 0; --j) {
+      r.semak.push_back({nev(szam(0, gyakori - 1))});
+      for (int k = szam(0, osztott ? 1 : 2); k > 0; --k)
+        r.semak.back().push_back(nev(szam(0, n - 1)));
+    }
+    for (int j = osztott ? szam(6, 14) : szam(6, 16); j > 0; --j) {
+      attributumHalmaz X, Y;
+      for (int k = szam(1, osztott ? 2 : 3); k > 0; --k) {
+        X.push_back(nev(szam(0, osztott && szam(0, 1) ? gyakori - 1 : n - 1)));
+      }
+      for (int k = szam(1, 2); k > 0; --k) Y.push_back(nev(szam(0, n - 1)));
+      r.fuggosegek.emplace_back(X, Y);
+    }
+    const literalisTablo l = szoSzerintUldoz(r);
+    ASSERT_FALSE(l.t.empty());
+    (l.igen ? igen : nem)++;
+    for (int sorrend = 0; sorrend < 2; ++sorrend) {
+      if (sorrend == 1) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
+      for (const int chase : {0, 1, 2}) {
+        SCOPED_TRACE(chase == 0 ? "by columns" : chase == 1 ? "by dense columns" : "by cells");
+        vesztesegmentesHangolas h;
+        h.oszlopos = chase < 2;
+        h.suruOsztalyok = chase == 1 ? 1 : 0;
+        // The tableau kept, so the chase runs alone and to its end when lossy.
+        h.tablaHatar = 100;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
+        ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
+        if (v.igen) {
+          const auto& sor = l.t[v.komponensHely];
+          ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+              << leirasSzovege(r);
+        } else {
+          tablaEgyezik(v, l, r);
+          if (HasFatalFailure()) return;
+        }
+      }
+    }
+  }
+  EXPECT_GT(igen, 5);
+  EXPECT_GT(nem, 5);
 }
 
 // The closure by counting, grown by two sets and then started afresh,
@@ -241,6 +322,64 @@ TEST(Vesztesegmentes, Nagyok) {
   }
 }
 
+// The shapes that a chase by cells could not decide in its budgets, at a
+// moderate size, through the chase alone, with their dependencies as built,
+// reversed and shuffled. The answers are the shapes' own (see alakzatok.h);
+// the work is within a few times the cells, whatever the order: each
+// dependency outside a cycle is applied once, to every row at once.
+TEST(Vesztesegmentes, Alakzatok) {
+  const long n = 1500;
+  const struct {
+    const char* nev;
+    alakzat::leiras l;
+    bool igen;
+    long komponens;  // -1: every row ends all distinguished
+  } esetek[] = {
+      {"hezagos", alakzat::hezagos(n), false, 0},
+      {"torott", alakzat::hezagos(n, true), false, 0},
+      {"parosLanc", alakzat::parosLanc(n), true, n - 1},
+      {"parosLanc csokkeno", alakzat::parosLanc(n, true), true, n - 1},
+      {"csillagLanc", alakzat::csillagLanc(1057), true, -1},
+      {"kullok", alakzat::kullok(n), true, -1},
+      {"kozpont", alakzat::kozpont(n, false), false, 0},
+  };
+  std::mt19937 gen(7);
+  for (const auto& e : esetek) {
+    for (int sorrend = 0; sorrend < 3; ++sorrend) {
+      SCOPED_TRACE(std::string(e.nev) + " order " + std::to_string(sorrend));
+      alakzat::leiras l = e.l;
+      if (sorrend == 1) std::reverse(l.second.begin(), l.second.end());
+      if (sorrend == 2) std::shuffle(l.second.begin(), l.second.end(), gen);
+      vesztesegmentesHangolas h;
+      h.gyorsTesztek = false;
+      const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+      ASSERT_TRUE(v.eldontve);
+      EXPECT_EQ(v.igen, e.igen);
+      if (e.igen && e.komponens >= 0) {
+        EXPECT_EQ(v.komponensHely, static_cast<std::size_t>(e.komponens));
+      }
+      std::set<std::string> nevek;
+      for (const auto& R : l.first) nevek.insert(R.begin(), R.end());
+      const std::uint64_t cellak = l.first.size() * nevek.size();
+      EXPECT_LE(v.munka, 2 * cellak);
+    }
+  }
+}
+
+// Many small classes in every column, through a cycle: n/2 pairs along n
+// columns, as built and with the dependencies reversed.
+TEST(Vesztesegmentes, ParokKore) {
+  for (const bool forditva : {false, true}) {
+    alakzat::leiras l = alakzat::parokKore(300);
+    if (forditva) std::reverse(l.second.begin(), l.second.end());
+    vesztesegmentesHangolas h;
+    h.gyorsTesztek = false;
+    const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+    EXPECT_TRUE(v.eldontve) << forditva;
+    EXPECT_FALSE(v.igen) << forditva;
+  }
+}
+
 // Past a budget the answer is not given, and the result says which budget
 // and its figure.
 TEST(Vesztesegmentes, NemDoltEl) {
@@ -254,6 +393,28 @@ TEST(Vesztesegmentes, NemDoltEl) {
   EXPECT_EQ(v.nemEldontve.miert, vesztesegmentesEredmeny::ok::munka);
   EXPECT_EQ(v.nemEldontve.hatar, 1000u);
   EXPECT_GT(v.nemEldontve.mennyi, 1000u);
+
+  // The chain with a gap at 1,000: the chase by cells would make 250,000
+  // cells equal to shared symbols, more than 1 MB holds; the chase by
+  // columns needs a class of rows in each of 500 columns.
+  const alakzat::leiras l = alakzat::hezagos(1000);
+  vesztesegmentesHangolas h;
+  h.memoriaKeret = 1 << 20;
+  h.oszlopos = false;
+  const auto cellankent = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_FALSE(cellankent.eldontve);
+  EXPECT_EQ(cellankent.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);
+  EXPECT_GT(cellankent.nemEldontve.mennyi, cellankent.nemEldontve.hatar);
+  h.oszlopos = true;
+  const auto oszloponkent = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_TRUE(oszloponkent.eldontve);
+  EXPECT_FALSE(oszloponkent.igen);
+  // Below the bit sets of its columns the chase by columns gives way to
+  // the chase by cells, and that one's budget is said.
+  h.memoriaKeret = 100 << 10;
+  const auto keves = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_FALSE(keves.eldontve);
+  EXPECT_EQ(keves.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);
 }
 
 }  // namespace

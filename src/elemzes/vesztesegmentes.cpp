@@ -1,6 +1,7 @@
 #include "vesztesegmentes.h"
 
 #include <algorithm>
+#include <queue>
 #include <unordered_map>
 
 #include "egeszleiras.h"
@@ -9,14 +10,15 @@
 
 namespace {
 
-// The chase's budgets: the tableau's cells, the steps, and the memory: the
-// bit rows (12.5 MB for 10^8 cells) and the cells that hold a shared
-// undistinguished symbol (each a place in the union-find and in its hash
-// table, some 64 bytes) share kMemoriaHatar bytes.
+// The chase's budgets: the tableau's cells, the steps, and the bytes that
+// each chase may hold (the bit sets, and the classes or the cells made
+// equal), with room left under 64 MB for the description itself.
 constexpr std::uint64_t kTablaCellaHatar = 100000000;
 constexpr std::uint64_t kMunkaHatar = 200000000;
-constexpr std::uint64_t kMemoriaHatar = std::uint64_t{56} << 20;
-constexpr std::size_t kOsztottCellaAra = 64;
+constexpr std::uint64_t kMemoriaHatar = std::uint64_t{48} << 20;
+// A column with this many classes is dense: at 64 classes their bit sets
+// take a word per row, as the dense form's two integers do.
+constexpr std::uint32_t kSuruOsztalyok = 64;
 
 using lista = std::vector<std::uint32_t>;
 constexpr std::uint32_t kNincs = UINT32_MAX;
@@ -153,6 +155,14 @@ bool nincsTeljesSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& mun
   return teljesSor(e, F, keret, munka, kimerult) == kNincs && !kimerult;
 }
 
+// The bytes of a vector, three times when it is nearly full (the old block
+// and the new while it moves).
+template <class T>
+std::uint64_t kapacitas(const std::vector<T>& v) {
+  const std::uint64_t b = v.capacity() * sizeof(T);
+  return 8 * v.size() >= 7 * v.capacity() ? 3 * b : b;
+}
+
 // (row, column) -> cell, by open addressing with linear probing: the chase
 // looks cells up more than it does anything else.
 class cellaTar {
@@ -178,6 +188,13 @@ class cellaTar {
       }
       if (kulcsok_[i] == kulcs) return {ertekek_[i], false};
     }
+  }
+
+  // The bytes of the table, three times when it is about to double (the old
+  // one and the new while it moves).
+  std::uint64_t memoria() const {
+    const std::uint64_t b = kulcsok_.capacity() * 8 + ertekek_.capacity() * 4;
+    return 5 * db_ >= 2 * kulcsok_.size() ? 3 * b : b;
   }
 
  private:
@@ -246,12 +263,19 @@ class bitTablo {
   }
 
   // Chases until nothing changes or a row is all distinguished; returns
-  // false when more than keret steps or more than erintettKeret shared cells
-  // would be needed.
-  bool uldoz(std::uint64_t keret, std::size_t erintettKeret, std::uint64_t& munka) {
+  // false when more than keret steps or more than memoriaKeret bytes would
+  // be needed.
+  bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
     std::vector<std::uint32_t> alairas;
+    std::uint64_t meres = munka;
     for (;;) {
       if (kesz_ != kNincs) return true;
+      if (munka >= meres) {
+        // Measured every few thousand steps: a step adds a few cells at most,
+        // and the containers' capacities are counted.
+        meres = munka + 4096;
+        if (memoria() > memoriaKeret) return tele_ = true, false;
+      }
       if (esemenyek_.empty()) {
         if (!halasztott_.empty()) {
           const auto [r, s2, c] = halasztott_.back();
@@ -267,8 +291,7 @@ class bitTablo {
       sor.pop_back();
       const auto r = static_cast<std::uint32_t>(x / n_), c = static_cast<std::uint32_t>(x % n_);
       for (std::uint32_t f : balon_.sor(c)) {
-        if (szulo_.size() > erintettKeret) tele_ = true;
-        if (++munka > keret || tele_) return false;
+        if (++munka > keret) return false;
         const auto X = F_.bal.sor(f);
         alairas.clear();
         alairas.push_back(f);
@@ -297,10 +320,6 @@ class bitTablo {
             // one is left to spread, when often one of them has become
             // distinguished and no shared symbol is needed.
             halasztott_.push_back({vezeto, r, y});
-            if (halasztott_.size() * sizeof(halasztott_[0]) / kOsztottCellaAra > erintettKeret) {
-              tele_ = true;
-              return false;
-            }
           } else {
             egyenlove(vezeto, r, y);
           }
@@ -314,8 +333,19 @@ class bitTablo {
   std::uint32_t kesz() const { return kesz_; }
   // The cells that hold a shared undistinguished symbol, or did; true when
   // they, with the pairs of cells waiting to be equated, outgrew the budget.
-  std::size_t osztott() const { return szulo_.size(); }
   bool tele_e() const { return tele_; }
+  // The bytes that the chase holds.
+  std::uint64_t memoria() const {
+    const std::uint64_t tobbes =
+        tobbes_.size() *
+            (64 + 4 * (1 + F_.bal.elemSzam() / std::max<std::size_t>(1, F_.bal.sorokSzama()))) +
+        tobbes_.bucket_count() * 8;
+    return bitek_.capacity() * 8 + megkulonboztetett_.capacity() * 4 + cellak_.memoria() +
+           egyes_.memoria() + (szulo_.capacity() + meret_.capacity() + kovetkezo_.capacity()) * 4 +
+           cella_.capacity() * 8 + tobbes +
+           (esemenyek_.capacity() + osztottEsemenyek_.capacity()) * 8 +
+           halasztott_.capacity() * sizeof(cellaPar);
+  }
 
  private:
   static std::uint64_t kulcsHoz(std::uint64_t r, std::uint64_t n, std::uint32_t c) {
@@ -407,6 +437,506 @@ class bitTablo {
   bool tele_ = false;
 };
 
+// The chase by columns. A column's distinguished cells are a bit set over
+// the rows, and each of its undistinguished symbols held by two or more
+// cells is a class, a bit set of its rows; a cell in neither holds a symbol
+// of its own. A dependency is applied to every row at once: the rows that
+// agree on its left side are the classes of its first column (the
+// distinguished one among them) cut by those of the others, and each such
+// group is made equal in each column of the right side, a union of bit sets.
+// The dependencies are evaluated in the order of a graph of columns (x to
+// the dependency to y, for x on its left and y on its right side) cut into
+// strongly connected parts, and a dependency is evaluated again only when a
+// column of its left side changed: outside a cycle, once, after every
+// column of its left side has its final classes. Where a chase by cells
+// would make a quarter of a 10^4 x 10^4 tableau equal to shared symbols one
+// cell at a time (the chain with a gap), this one makes a class of 5,000
+// rows in each column with one union per dependency. Its result is the
+// chase's one result, so it does not depend on the order of the
+// dependencies.
+class oszlopTablo {
+ public:
+  oszlopTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon,
+              std::uint32_t suruHatar)
+      : F_(F),
+        balon_(balon),
+        k_(e.komp.sorokSzama()),
+        n_(e.n),
+        w_((k_ + 63) / 64),
+        jel_(std::size_t{n_} * w_, 0),
+        db_(k_, 0),
+        elso_(n_, kNincs),
+        tombben_(static_cast<std::uint32_t>(std::max<std::size_t>(1, 8192 / w_))),
+        suruHatar_(suruHatar),
+        suru_(n_, kNincs) {
+    for (std::uint32_t r = 0; r < k_; ++r) {
+      for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
+      db_[r] = e.komp.hossz(r);
+      if (db_[r] == n_ && kesz_ == kNincs) kesz_ = r;
+    }
+    rangok();
+  }
+
+  // The memory that a tableau of k rows and n columns takes before its
+  // first class.
+  static std::uint64_t alapMemoria(std::uint64_t k, std::uint64_t n) {
+    return n * ((k + 63) / 64) * 8 + 8 * n + 12 * k;
+  }
+
+  // Chases until nothing changes or a row is all distinguished; returns
+  // false when more than keret steps (words of bit sets read or written) or
+  // more than memoriaKeret bytes would be needed.
+  bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
+    memoriaKeret_ = memoriaKeret;
+    keret_ = keret;
+    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) sorba(f);
+    while (!sor_.empty() && kesz_ == kNincs) {
+      most_ = sor_.top();
+      const std::uint32_t f = most_.f;
+      sor_.pop();
+      bent_[f] = false;
+      if (!alkalmaz(f, munka) || munka > keret || tele_) return false;
+    }
+    return true;
+  }
+
+  std::uint32_t kesz() const { return kesz_; }
+  bool tele_e() const { return tele_; }
+  std::uint64_t memoria() const { return memoria_; }
+
+  // Returns the symbol of (r, c): 0 for the distinguished one, 1 + the
+  // number of its class, or kNincs for a symbol of its own.
+  std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
+    if (jel_[std::size_t{c} * w_ + r / 64] & bit(r)) return 0;
+    if (suru_[c] != kNincs) {
+      const lista& p = suruSzulo_[suru_[c]];
+      if (suruKov_[suru_[c]][r] == r) return kNincs;
+      while (p[r] != r) r = p[r];
+      return 1 + r;
+    }
+    for (std::uint32_t K = elso_[c]; K != kNincs; K = kov_[K]) {
+      if (osztaly(K)[r / 64] & bit(r)) return 1 + K;
+    }
+    return kNincs;
+  }
+
+ private:
+  static std::uint64_t bit(std::uint32_t r) { return std::uint64_t{1} << (r % 64); }
+  std::uint64_t* jel(std::uint32_t c) { return &jel_[std::size_t{c} * w_]; }
+  std::uint64_t* osztaly(std::uint32_t K) {
+    return &tar_[K / tombben_][std::size_t{K % tombben_} * w_];
+  }
+  const std::uint64_t* osztaly(std::uint32_t K) const {
+    return &tar_[K / tombben_][std::size_t{K % tombben_} * w_];
+  }
+
+  // Every column's rank, and every dependency's: a dependency's columns on
+  // the left have a rank no higher than its own, those on the right no
+  // lower. Tarjan's algorithm, iterative, over the columns (0..n-1) and the
+  // dependencies (n..n+m-1); it finds the parts sinks first.
+  void rangok() {
+    const std::uint32_t m = F_.bal.sorokSzama(), N = n_ + m;
+    auto szomszedok = [&](std::uint32_t v) { return v < n_ ? balon_.sor(v) : F_.jobb.sor(v - n_); };
+    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
+    std::vector<bool> vermen(N, false);
+    std::vector<std::uint32_t> resz(N);
+    std::uint32_t szamlalo = 0, reszek = 0;
+    for (std::uint32_t s = 0; s < N; ++s) {
+      if (index[s] != kNincs) continue;
+      hivas.push_back(s);
+      hol.push_back(0);
+      index[s] = low[s] = szamlalo++;
+      verem.push_back(s);
+      vermen[s] = true;
+      while (!hivas.empty()) {
+        const std::uint32_t v = hivas.back();
+        const auto sz = szomszedok(v);
+        if (hol.back() < sz.size()) {
+          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n_ ? n_ : 0);
+          if (index[u] == kNincs) {
+            index[u] = low[u] = szamlalo++;
+            verem.push_back(u);
+            vermen[u] = true;
+            hivas.push_back(u);
+            hol.push_back(0);
+          } else if (vermen[u]) {
+            low[v] = std::min(low[v], index[u]);
+          }
+          continue;
+        }
+        hivas.pop_back();
+        hol.pop_back();
+        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
+        if (low[v] != index[v]) continue;
+        for (std::uint32_t u;;) {
+          u = verem.back();
+          verem.pop_back();
+          vermen[u] = false;
+          resz[u] = reszek;
+          if (u == v) break;
+        }
+        ++reszek;
+      }
+    }
+    rang_.resize(m);
+    sorrend_.resize(m);
+    for (std::uint32_t f = 0; f < m; ++f) {
+      rang_[f] = reszek - 1 - resz[n_ + f];
+      sorrend_[f] = index[n_ + f];
+    }
+    bent_.assign(m, false);
+  }
+
+  // Within a strongly connected part the dependencies are taken in sweeps,
+  // each in the order of the walk: one made dirty behind the current one
+  // waits for the next sweep, so that a change made early in a sweep and
+  // one made late are carried round together.
+  void sorba(std::uint32_t f) {
+    if (bent_[f]) return;
+    bent_[f] = true;
+    const std::uint32_t kor =
+        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
+    sor_.push({rang_[f], kor, sorrend_[f], f});
+  }
+
+  std::uint32_t ujOsztaly() {
+    std::uint32_t K;
+    if (!szabad_.empty()) {
+      K = szabad_.back();
+      szabad_.pop_back();
+      std::fill(osztaly(K), osztaly(K) + w_, 0);
+    } else {
+      K = static_cast<std::uint32_t>(kov_.size());
+      kov_.push_back(kNincs);
+      if (K % tombben_ == 0) tar_.emplace_back(tombben_ * w_, 0);
+      memoria_ += 8 * w_ + 4;
+    }
+    return K;
+  }
+
+  // The rows that agree on f's left side, two or more in a group, into
+  // csoportok_ (w_ words each); returns their number.
+  std::size_t csoportok(std::uint32_t f, std::uint64_t& munka) {
+    const auto X = F_.bal.sor(f);
+    std::size_t db = 0;
+    // The groups are disjoint, so at most k / 2 of them, but of w_ words
+    // each: their room is counted with the classes'.
+    auto tesz = [&](std::vector<std::uint64_t>& ide, std::size_t& hany, const std::uint64_t* a,
+                    const std::uint64_t* b) {
+      if (tele_) return;
+      if (ide.size() < (hany + 1) * w_) {
+        if (memoria_ + 8 * (csoportok_.capacity() + seged_.capacity() + (hany + 1) * w_) >
+            memoriaKeret_) {
+          tele_ = true;
+          return;
+        }
+        ide.resize((hany + 1) * w_);
+      }
+      std::uint64_t* g = &ide[hany * w_];
+      std::uint32_t sorok = 0;
+      for (std::size_t i = 0; i < w_; ++i) {
+        g[i] = b ? a[i] & b[i] : a[i];
+        sorok += static_cast<std::uint32_t>(__builtin_popcountll(g[i]));
+      }
+      munka += w_;
+      if (sorok >= 2) ++hany;
+    };
+    if (X.empty()) {
+      // Every row agrees on no attribute.
+      csoportok_.assign(w_, ~std::uint64_t{0});
+      if (k_ % 64) csoportok_[w_ - 1] = (std::uint64_t{1} << (k_ % 64)) - 1;
+      munka += w_;
+      return k_ >= 2 ? 1 : 0;
+    }
+    const std::uint32_t x0 = X[0];
+    tesz(csoportok_, db, jel(x0), nullptr);
+    if (suru_[x0] != kNincs) suruCsoportok(x0, nullptr, csoportok_, db, munka);
+    for (std::uint32_t K = elso_[x0]; K != kNincs; K = kov_[K])
+      tesz(csoportok_, db, osztaly(K), nullptr);
+    for (std::size_t i = 1; i < X.size() && db > 0; ++i) {
+      std::size_t uj = 0;
+      for (std::size_t g = 0; g < db && munka <= keret_; ++g) {
+        const std::uint64_t* G = &csoportok_[g * w_];
+        tesz(seged_, uj, G, jel(X[i]));
+        if (suru_[X[i]] != kNincs) suruCsoportok(X[i], G, seged_, uj, munka);
+        for (std::uint32_t K = elso_[X[i]]; K != kNincs; K = kov_[K])
+          tesz(seged_, uj, G, osztaly(K));
+      }
+      csoportok_.swap(seged_);
+      db = uj;
+    }
+    return tele_ || munka > keret_ ? 0 : db;
+  }
+
+  // Evaluates f: each group of rows that agree on its left side made equal
+  // in each column of its right side. Returns false when out of memory.
+  bool alkalmaz(std::uint32_t f, std::uint64_t& munka) {
+    const std::size_t db = csoportok(f, munka);
+    for (std::size_t g = 0; g < db && munka <= keret_; ++g) {
+      for (std::uint32_t y : F_.jobb.sor(f)) {
+        if (!egyenlove(y, &csoportok_[g * w_], munka)) return false;
+        if (kesz_ != kNincs) return true;
+      }
+    }
+    return true;
+  }
+
+  // Makes the rows of G equal in column y; returns false when out of
+  // memory.
+  bool egyenlove(std::uint32_t y, const std::uint64_t* G, std::uint64_t& munka) {
+    if (suru_[y] == kNincs) {
+      std::uint32_t osztalyok = 0;
+      for (std::uint32_t K = elso_[y]; K != kNincs; K = kov_[K]) ++osztalyok;
+      if (osztalyok >= suruHatar_ && !suruva(y)) return false;
+    }
+    if (suru_[y] != kNincs) return suruEgyenlove(y, G, munka);
+    std::uint64_t* J = jel(y);
+    bool megk = false;
+    for (std::size_t i = 0; i < w_ && !megk; ++i) megk = (G[i] & J[i]) != 0;
+    erintett_.clear();
+    std::uint32_t* elozo = &elso_[y];
+    for (std::uint32_t K = elso_[y]; K != kNincs; K = kov_[K]) {
+      const std::uint64_t* O = osztaly(K);
+      bool metsz = false;
+      for (std::size_t i = 0; i < w_ && !metsz; ++i) metsz = (G[i] & O[i]) != 0;
+      munka += w_;
+      if (metsz) {
+        erintett_.push_back(K);
+        *elozo = kov_[K];  // out of the column's list; back below if kept
+      } else {
+        elozo = &kov_[K];
+      }
+    }
+    munka += w_ * (2 + erintett_.size());
+    if (megk) {
+      // Every row of G and of the classes it meets becomes distinguished.
+      std::uint32_t kesz = kNincs;
+      bool valt = false;
+      for (std::size_t i = 0; i < w_; ++i) {
+        std::uint64_t u = G[i];
+        for (std::uint32_t K : erintett_) u |= osztaly(K)[i];
+        u &= ~J[i];
+        J[i] |= u;
+        valt = valt || u != 0;
+        while (u) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          u &= u - 1;
+          if (++db_[r] == n_ && kesz == kNincs) kesz = r;
+          ++munka;
+        }
+      }
+      if (kesz != kNincs) kesz_ = kesz;
+      for (std::uint32_t K : erintett_) szabad_.push_back(K);
+      if (valt) valtozott(y);
+      return true;
+    }
+    if (erintett_.size() == 1) {
+      const std::uint64_t* O = osztaly(erintett_[0]);
+      bool resze = true;
+      for (std::size_t i = 0; i < w_ && resze; ++i) resze = (G[i] & ~O[i]) == 0;
+      if (resze) {
+        kov_[erintett_[0]] = elso_[y];
+        elso_[y] = erintett_[0];
+        return true;
+      }
+    }
+    std::uint32_t cel;
+    if (erintett_.empty()) {
+      if (memoria_ + 8 * w_ + 4 > memoriaKeret_ && szabad_.empty()) return tele_ = true, false;
+      cel = ujOsztaly();
+    } else {
+      cel = erintett_[0];
+    }
+    std::uint64_t* C = osztaly(cel);
+    for (std::size_t i = 0; i < w_; ++i) {
+      std::uint64_t u = G[i];
+      for (std::size_t j = 1; j < erintett_.size(); ++j) u |= osztaly(erintett_[j])[i];
+      C[i] |= u;
+    }
+    for (std::size_t j = 1; j < erintett_.size(); ++j) szabad_.push_back(erintett_[j]);
+    kov_[cel] = elso_[y];
+    elso_[y] = cel;
+    valtozott(y);
+    return true;
+  }
+
+  void valtozott(std::uint32_t y) {
+    for (std::uint32_t f : balon_.sor(y)) sorba(f);
+  }
+
+  // A column with many classes is kept as a union-find over its rows
+  // instead (its classes' bit sets would take more than a word per row, and
+  // making rows equal would read all of them): a parent and the next row of
+  // its class, a circular list, per row. The rows distinguished there keep
+  // their entries, read by no one.
+  static std::uint32_t gyoker(lista& p, std::uint32_t r) {
+    while (p[r] != r) r = p[r] = p[p[r]];
+    return r;
+  }
+
+  // Makes y dense; returns false when out of memory.
+  bool suruva(std::uint32_t y) {
+    if (memoria_ + 8 * std::uint64_t{k_} > memoriaKeret_) return tele_ = true, false;
+    memoria_ += 8 * std::uint64_t{k_};
+    suru_[y] = static_cast<std::uint32_t>(suruSzulo_.size());
+    suruSzulo_.emplace_back(k_);
+    suruKov_.emplace_back(k_);
+    lista &p = suruSzulo_.back(), &q = suruKov_.back();
+    for (std::uint32_t r = 0; r < k_; ++r) p[r] = q[r] = r;
+    for (std::uint32_t K = elso_[y]; K != kNincs; K = kov_[K]) {
+      const std::uint64_t* O = osztaly(K);
+      std::uint32_t gy = kNincs;
+      for (std::size_t i = 0; i < w_; ++i) {
+        for (std::uint64_t u = O[i]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          if (gy == kNincs) {
+            gy = r;
+            continue;
+          }
+          p[r] = gy;
+          std::swap(q[r], q[gy]);
+        }
+      }
+      szabad_.push_back(K);
+    }
+    elso_[y] = kNincs;
+    return true;
+  }
+
+  // Adds to ide the groups, two rows or more, of the rows of G (of every row
+  // when G is null) that share a class of the dense column x.
+  void suruCsoportok(std::uint32_t x, const std::uint64_t* G, std::vector<std::uint64_t>& ide,
+                     std::size_t& hany, std::uint64_t& munka) {
+    lista& p = suruSzulo_[suru_[x]];
+    const lista& q = suruKov_[suru_[x]];
+    const std::uint64_t* J = jel(x);
+    if (hol_.size() < k_) hol_.assign(k_, 0), holBelyeg_.assign(k_, 0);
+    ++belyeg_;
+    const std::size_t eleje = hany;
+    for (std::size_t i = 0; i < w_; ++i) {
+      std::uint64_t u = (G ? G[i] : ~std::uint64_t{0}) & ~J[i];
+      if (i + 1 == w_ && k_ % 64) u &= (std::uint64_t{1} << (k_ % 64)) - 1;
+      for (; u; u &= u - 1) {
+        const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+        ++munka;
+        if (q[r] == r) continue;
+        const std::uint32_t gy = gyoker(p, r);
+        if (holBelyeg_[gy] != belyeg_) {
+          if (memoria_ + 8 * (csoportok_.capacity() + seged_.capacity() + (hany + 1) * w_) >
+              memoriaKeret_) {
+            tele_ = true;
+            return;
+          }
+          holBelyeg_[gy] = belyeg_;
+          hol_[gy] = static_cast<std::uint32_t>(hany++);
+          if (ide.size() < hany * w_) ide.resize(hany * w_);
+          std::fill(&ide[(hany - 1) * w_], &ide[(hany - 1) * w_] + w_, 0);
+          munka += w_;
+        }
+        ide[std::size_t{hol_[gy]} * w_ + i] |= bit(r);
+      }
+    }
+    // Only those of two rows or more stay.
+    std::size_t jo = eleje;
+    for (std::size_t g = eleje; g < hany; ++g) {
+      std::uint32_t sorok = 0;
+      for (std::size_t i = 0; i < w_; ++i) {
+        sorok += static_cast<std::uint32_t>(__builtin_popcountll(ide[g * w_ + i]));
+      }
+      munka += w_;
+      if (sorok < 2) continue;
+      if (jo != g) std::copy(&ide[g * w_], &ide[g * w_] + w_, &ide[jo * w_]);
+      ++jo;
+    }
+    hany = jo;
+  }
+
+  // egyenlove for a dense column.
+  bool suruEgyenlove(std::uint32_t y, const std::uint64_t* G, std::uint64_t& munka) {
+    lista &p = suruSzulo_[suru_[y]], &q = suruKov_[suru_[y]];
+    std::uint64_t* J = jel(y);
+    bool megk = false;
+    for (std::size_t i = 0; i < w_ && !megk; ++i) megk = (G[i] & J[i]) != 0;
+    munka += w_;
+    bool valt = false;
+    if (megk) {
+      // Every row of G, and of its class, becomes distinguished.
+      std::uint32_t kesz = kNincs;
+      for (std::size_t i = 0; i < w_; ++i) {
+        for (std::uint64_t u = G[i] & ~J[i]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          if (J[i] & bit(r)) continue;
+          std::uint32_t x = r;
+          do {
+            J[x / 64] |= bit(x);
+            if (++db_[x] == n_ && (kesz == kNincs || x < kesz)) kesz = x;
+            ++munka;
+            x = q[x];
+          } while (x != r);
+          valt = true;
+        }
+      }
+      if (kesz != kNincs) kesz_ = kesz;
+    } else {
+      std::uint32_t elso = kNincs;
+      for (std::size_t i = 0; i < w_; ++i) {
+        for (std::uint64_t u = G[i]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * i + __builtin_ctzll(u));
+          ++munka;
+          const std::uint32_t gy = gyoker(p, r);
+          if (elso == kNincs) {
+            elso = gy;
+          } else if (gy != elso) {
+            p[gy] = elso;
+            std::swap(q[gy], q[elso]);
+            valt = true;
+          }
+        }
+      }
+    }
+    if (valt) valtozott(y);
+    return true;
+  }
+
+  struct elem {
+    std::uint32_t rang, kor, sorrend, f;
+    bool operator<(const elem& o) const {
+      if (rang != o.rang) return rang > o.rang;
+      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
+    }
+  };
+  // The dependency being applied; before the first, none of any part.
+  elem most_{UINT32_MAX, 0, 0, 0};
+
+  const fuggosegLista& F_;
+  const sorTabla& balon_;
+  std::uint32_t k_, n_;
+  std::size_t w_;
+  std::vector<std::uint64_t> jel_;  // per column, its distinguished rows
+  lista db_;                        // per row, its distinguished columns
+  lista elso_;                      // per column, its first class
+  lista kov_;                       // per class, the next in its column
+  // Per class, its rows, in blocks of tombben_ classes (some 64 KB): a
+  // growing vector would hold twice the classes' memory, and three times
+  // while it moves.
+  std::uint32_t tombben_;
+  std::vector<std::vector<std::uint64_t>> tar_;
+  std::uint32_t suruHatar_;                 // classes past which a column is dense
+  lista suru_;                              // per column, its dense form or kNincs
+  std::vector<lista> suruSzulo_, suruKov_;  // per dense form, per row
+  lista hol_, holBelyeg_;                   // per row: its group, while belyeg_
+  std::uint32_t belyeg_ = 0;
+  lista szabad_;
+  lista rang_, sorrend_;
+  std::vector<bool> bent_;
+  std::priority_queue<elem> sor_;
+  std::vector<std::uint64_t> csoportok_, seged_;
+  lista erintett_;
+  std::uint64_t memoria_ = 0, memoriaKeret_ = 0, keret_ = 0;
+  std::uint32_t kesz_ = kNincs;
+  bool tele_ = false;
+};
+
 // The dependencies with the same left side merged into one, the right side
 // without the left side's attributes; those left with no right side dropped.
 fuggosegLista balSzerint(const egeszForma& e) {
@@ -431,13 +961,46 @@ fuggosegLista balSzerint(const egeszForma& e) {
 
 }  // namespace
 
+namespace {
+
+// The tableau as the chase left it, from the symbols of its cells.
+template <class Tablo>
+void tablazat(const egeszForma& e, const Tablo& t, std::uint32_t megk, std::uint32_t sajat,
+              vesztesegmentesEredmeny& v) {
+  v.vanTablazat = true;
+  v.oszlopok.assign(e.tar.nevek().begin(), e.tar.nevek().end());
+  v.szimbolumok.assign(e.komp.sorokSzama(), std::vector<std::size_t>(e.n, 0));
+  for (std::uint32_t c = 0; c < e.n; ++c) {
+    std::unordered_map<std::uint32_t, std::size_t> szam;  // class -> its symbol
+    std::size_t kovetkezo = 1;
+    for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+      const std::uint32_t x = t.szimbolum(r, c);
+      if (x == megk) continue;
+      v.szimbolumok[r][c] = x == sajat ? kovetkezo++ : szam.emplace(x, kovetkezo).first->second;
+      if (v.szimbolumok[r][c] == kovetkezo) ++kovetkezo;
+    }
+  }
+}
+
+}  // namespace
+
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                std::uint64_t munkaKeret, std::size_t tablaHatar) {
+  vesztesegmentesHangolas h;
+  h.munkaKeret = munkaKeret;
+  h.tablaHatar = tablaHatar;
+  return vesztesegmentesVizsgal(semak, fuggosegek, h);
+}
+
+vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
+                                               const std::vector<fuggoseg>& fuggosegek,
+                                               const vesztesegmentesHangolas& h) {
   vesztesegmentesEredmeny v;
   const egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
   const std::uint64_t bemenet = e.komp.elemSzam() + e.bal.elemSzam() + e.jobb.elemSzam();
-  if (munkaKeret == 0) munkaKeret = kMunkaHatar;
+  const std::uint64_t munkaKeret = h.munkaKeret == 0 ? kMunkaHatar : h.munkaKeret;
+  const std::uint64_t memoriaKeret = h.memoriaKeret == 0 ? kMemoriaHatar : h.memoriaKeret;
   std::vector<bool> fedett(e.n, false);
   for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
     for (std::uint32_t a : e.komp.sor(r)) fedett[a] = true;
@@ -448,17 +1011,18 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   if (!v.kimarad.empty()) return v;
   // With no attributes there is no row to become distinguished.
   if (e.n == 0) return v;
-  const bool kicsi = e.komp.sorokSzama() <= tablaHatar && e.n <= tablaHatar;
+  const bool kicsi = e.komp.sorokSzama() <= h.tablaHatar && e.n <= h.tablaHatar;
   std::uint64_t munka = 0;
-  if (!kicsi) {
-    if (!lehetTeljesSor(e, munka)) return v;
+  if (!kicsi && h.gyorsTesztek) {
+    if (!lehetTeljesSor(e, munka)) return v.munka = munka, v;
     const std::uint32_t r = gyorsSor(e, 8 * bemenet + (1 << 20), munka);
     if (r != kNincs) {
       v.igen = true;
       v.komponensHely = r;
+      v.munka = munka;
       return v;
     }
-    if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v;
+    if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
   }
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
   if (cellak > kTablaCellaHatar) {
@@ -468,34 +1032,36 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   }
   const fuggosegLista F = balSzerint(e);
   const sorTabla balon = F.bal.megfordit(e.n);
+  const std::uint64_t alap = oszlopTablo::alapMemoria(e.komp.sorokSzama(), e.n);
+  // The two chases share one budget of steps.
+  std::uint64_t uldozes = 0;
+  if (h.oszlopos && alap <= memoriaKeret) {
+    oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
+    if (t.uldoz(munkaKeret, memoriaKeret - alap, uldozes)) {
+      v.munka = munka + uldozes;
+      v.igen = t.kesz() != kNincs;
+      if (v.igen) v.komponensHely = t.kesz();
+      if (kicsi) tablazat(e, t, 0, kNincs, v);
+      return v;
+    }
+  }
+  // Where the chase by columns ran out of memory (many small classes), the
+  // chase by cells, which stores only the cells made equal, may do; it takes
+  // the steps left.
   bitTablo t(e, F, balon);
-  const std::size_t osztottKeret =
-      static_cast<std::size_t>((kMemoriaHatar - cellak / 8) / kOsztottCellaAra);
-  if (!t.uldoz(munkaKeret, osztottKeret, munka)) {
+  const bool kesz = uldozes < munkaKeret && t.uldoz(munkaKeret, memoriaKeret, uldozes);
+  v.munka = munka + uldozes;
+  if (!kesz) {
     v.eldontve = false;
     if (t.tele_e()) {
-      v.nemEldontve = {vesztesegmentesEredmeny::ok::osztott, t.osztott(), osztottKeret};
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::memoria, t.memoria(), memoriaKeret};
     } else {
-      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, munka, munkaKeret};
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, uldozes, munkaKeret};
     }
     return v;
   }
   v.igen = t.kesz() != kNincs;
   if (v.igen) v.komponensHely = t.kesz();
-  if (!kicsi) return v;
-  v.vanTablazat = true;
-  v.oszlopok.assign(e.tar.nevek().begin(), e.tar.nevek().end());
-  v.szimbolumok.assign(e.komp.sorokSzama(), std::vector<std::size_t>(e.n, 0));
-  for (std::uint32_t c = 0; c < e.n; ++c) {
-    std::unordered_map<std::uint32_t, std::size_t> szam;  // class -> its symbol
-    std::size_t kovetkezo = 1;
-    for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
-      const std::uint32_t x = t.szimbolum(r, c);
-      if (x == bitTablo::kMegk) continue;
-      v.szimbolumok[r][c] =
-          x == bitTablo::kSajat ? kovetkezo++ : szam.emplace(x, kovetkezo).first->second;
-      if (v.szimbolumok[r][c] == kovetkezo) ++kovetkezo;
-    }
-  }
+  if (kicsi) tablazat(e, t, bitTablo::kMegk, bitTablo::kSajat, v);
   return v;
 }

@@ -5,23 +5,30 @@
 // attribute named anywhere lies in some component and the chase gives a
 // row distinguished in every column.
 //
-// Whether a cell holds its column's distinguished symbol is a bit of its
-// row; a cell that holds an undistinguished symbol shared with another cell
-// has a place in a union-find over such cells alone, and every other cell
-// holds a symbol of its own and is not stored. The dependencies are merged by
-// left side and indexed by its attributes; each change of a cell's symbol
-// looks its row up among the rows with the same symbols on each left side
-// that holds the cell's column, so the answer does not depend on the order of
-// the dependencies, and distinguished symbols are spread before shared ones
-// are made. Before the chase, on large tableaux, a row whose closure under the
-// dependencies inside components is every attribute proves the join
-// lossless, and when no row's closure under all of them is every attribute,
-// it is lossy.
+// The chase runs by columns: a column's distinguished cells are a bit set over
+// the rows, and each undistinguished symbol that two or more cells hold is a
+// class, a bit set of its rows; a column of many classes is kept instead as a
+// union-find over its rows. The dependencies are merged by left side and
+// applied to every row at once: the rows that agree on the left side (the
+// groups of its first column cut by those of the others) are made equal in each
+// column of the right side. They are taken in the order of the graph from the
+// columns of each left side to those of its right side, cut into strongly
+// connected parts (within a part, in sweeps in the order of a depth-first
+// walk), and one is taken again only when a column of its left side changed:
+// outside a cycle, once. The chase's result is unique, so the answer does not
+// depend on the order of the dependencies. Where its memory runs out, the chase
+// by cells takes over with the steps left: a bit per cell for the distinguished
+// symbol and a union-find over the cells that share an undistinguished one,
+// driven by the changes of single cells. Before the chase, on large tableaux, a
+// row whose closure under the dependencies inside components is every attribute
+// proves the join lossless, and when no row's closure under all of them is
+// every attribute, it is lossy.
 //
-// Budgets: tableaux of up to 10^8 cells (components times attributes), at
-// most 2 * 10^8 steps, and 56 MB for the bit rows and the cells made equal
-// to a shared symbol. Past one, the result is not decided and says which
-// budget, how far the chase got and the budget's figure.
+// Budgets: tableaux of up to 10^8 cells (components times attributes), at most
+// 2 * 10^8 steps for the two chases and 48 MB for each (the bit sets, the
+// classes or the cells made equal, and what indexes them). Past one, the result
+// is not decided and says which budget, how far the chase got and the budget's
+// figure.
 
 #ifndef RELSEMA_VESZTESEGMENTES_H_
 #define RELSEMA_VESZTESEGMENTES_H_
@@ -34,18 +41,20 @@
 #include "adatszerk.h"
 
 struct vesztesegmentesEredmeny {
-  // True or false; eldontve is false when the work budget ran out first.
+  // True or false; eldontve is false when a budget ran out first.
   bool igen = false;
   bool eldontve = true;
   // Why it is not decided: the tableau has more cells (rows times
   // attributes) than the chase takes, or the chase ran out of steps, or of
-  // room for the cells that hold a shared undistinguished symbol: in each,
-  // how many against the limit.
+  // memory (in bytes): in each, how many against the limit.
   struct ok {
-    enum fajta { nincs, tablaMerete, munka, osztott } miert = nincs;
+    enum fajta { nincs, tablaMerete, munka, memoria } miert = nincs;
     std::uint64_t mennyi = 0, hatar = 0;
   };
   ok nemEldontve;
+  // The steps the test took (the quick tests' and the chase's), whether
+  // decided or not.
+  std::uint64_t munka = 0;
   // For a lossless one: the row (0-based component) that became all
   // distinguished.
   std::size_t komponensHely = 0;
@@ -63,12 +72,38 @@ struct vesztesegmentesEredmeny {
   std::vector<std::vector<std::size_t>> szimbolumok;
 };
 
+// The budgets of the test; 0 takes the default.
+struct vesztesegmentesHangolas {
+  // The chase's steps (words of bit sets read or written by the chase by
+  // columns, cells looked at by the chase by cells): by default 2 * 10^8.
+  std::uint64_t munkaKeret = 0;
+  // Up to this many components and attributes the tableau is kept and the
+  // chase runs alone; above, three quicker tests come first.
+  std::size_t tablaHatar = 40;
+  // The bytes for each chase: by default 48 MB.
+  std::uint64_t memoriaKeret = 0;
+  // False: the chase by cells alone (tests compare the two chases).
+  bool oszlopos = true;
+  // In the chase by columns, a column with this many classes is kept as a
+  // union-find over its rows: by default 64 (tests set 1).
+  std::uint32_t suruOsztalyok = 0;
+  // False: no quick tests before the chase, whatever the tableau's size.
+  bool gyorsTesztek = true;
+};
+
+// Returns the lossless-join result of the components under the
+// dependencies, within the budgets of h.
+vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
+                                               const std::vector<fuggoseg>& fuggosegek,
+                                               const vesztesegmentesHangolas& h);
+
 // Returns the lossless-join result of the components under the
 // dependencies. The chase takes at most munkaKeret steps, by default
 // 2 * 10^8; past that or another budget it gives up (eldontve is false,
 // nemEldontve says why). Up to tablaHatar components and attributes the
 // tableau is kept and the chase runs alone; above, three quicker tests come
-// first (tests set tablaHatar to 0 to reach them on small inputs).
+// first (tests set tablaHatar to 0 to reach them on small inputs). The same
+// as the form above with the other budgets at their defaults.
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                std::uint64_t munkaKeret = 0,

@@ -115,7 +115,7 @@ void vesztesegmentesJson(std::string& ki, const fajlMagyarazat& fm, const nevAla
     using ok = vesztesegmentesEredmeny::ok;
     const ok::fajta m = v.nemEldontve.miert;
     ki += ",\"okNemEldontve\":{\"ok\":\"";
-    ki += m == ok::tablaMerete ? "tablaMerete" : m == ok::osztott ? "osztottCellak" : "lepesek";
+    ki += m == ok::tablaMerete ? "tablaMerete" : m == ok::memoria ? "memoria" : "lepesek";
     ki += "\",\"mennyi\":" + std::to_string(v.nemEldontve.mennyi) +
           ",\"hatar\":" + std::to_string(v.nemEldontve.hatar) + "}";
   }

@@ -56,11 +56,12 @@ std::string vesztesegmentesSora(const vesztesegmentesEredmeny& v, const nevAlak&
                         " cellás korlátnál)\n"
                   : "Lossless join: not decided (the tableau's " + mennyi +
                         " cells are over the limit of " + hatar + ")\n";
-      case ok::osztott:
-        return hu ? "Veszteségmentes: nem dőlt el (a táblázat üldözése több mint " + hatar +
-                        " cellát tenne egyenlővé nem kitüntetett jellel)\n"
-                  : "Lossless join: not decided (the chase would make more than " + hatar +
-                        " cells equal to an undistinguished symbol)\n";
+      case ok::memoria:
+        return hu ? "Veszteségmentes: nem dőlt el (az üldözésnek több kellene " +
+                        std::string(nevelo(v.nemEldontve.hatar)) + " " + hatar +
+                        " bájtos memóriakorlátnál)\n"
+                  : "Lossless join: not decided (the chase would need more than its " + hatar +
+                        " bytes of memory)\n";
       default:
         return hu ? "Veszteségmentes: nem dőlt el (az üldözés " + hatar +
                         " lépéses korlátja elfogyott)\n"

@@ -6,6 +6,7 @@
 #ifndef RELSEMA_ALAKZATOK_H_
 #define RELSEMA_ALAKZATOK_H_
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -210,6 +211,72 @@ inline leiras legyezo(long n, long m = 0) {
   // H is in no component: these are lost, after every test has run.
   for (long i = 1; i <= n; ++i) f.push_back({{N("X", i)}, {"H"}});
   f.push_back({{"H"}, F});
+  return l;
+}
+
+// Shapes for the lossless join. The chain with a gap: components (Ai, Ai+1)
+// without the middle one, Ai->Ai+1 for every i < n; the rows before the gap
+// come to share one undistinguished symbol in every column past it. With
+// torott, also An->A1, and the middle dependency left out with its
+// component, so that the rows past the gap share one in every column before
+// it. Lossy both.
+inline leiras hezagos(long n, bool torott = false) {
+  leiras l;
+  for (long i = 1; i < n; ++i) {
+    if (i == n / 2 && torott) continue;
+    if (i != n / 2) l.first.push_back({N("A", i), N("A", i + 1)});
+    l.second.push_back({{N("A", i)}, {N("A", i + 1)}});
+  }
+  if (torott) l.second.push_back({{N("A", n)}, {"A1"}});
+  return l;
+}
+
+// Components {A0} and (Ai, Ai+1) for i < n - 1, with A(i+1)->Ai in
+// ascending order (or descending): each row takes the column before it from
+// the row before, so the last row becomes all distinguished, one column a
+// step.
+inline leiras parosLanc(long n, bool csokkeno = false) {
+  leiras l;
+  l.first.push_back({"A0"});
+  for (long i = 0; i + 1 < n; ++i) {
+    l.first.push_back({N("A", i), N("A", i + 1)});
+    l.second.push_back({{N("A", i + 1)}, {N("A", i)}});
+  }
+  if (csokkeno) std::reverse(l.second.begin(), l.second.end());
+  return l;
+}
+
+// The star-chain: components (H, Ai), H->A1 and Ai->Ai+1. Every row agrees
+// with every other on H, so A1 spreads to all, then A2, and so on: lossless,
+// every row all distinguished, none before the last column.
+inline leiras csillagLanc(long n) {
+  leiras l;
+  for (long i = 1; i <= n; ++i) l.first.push_back({"H", N("A", i)});
+  l.second.push_back({{"H"}, {"A1"}});
+  for (long i = 1; i < n; ++i) l.second.push_back({{N("A", i)}, {N("A", i + 1)}});
+  return l;
+}
+
+// Pairs of rows carried along a cycle: components (Pj, S2j) and
+// (Pj, S2j+1) for j < n/2 and one of Q1..Qn; Pj->Q1, Qi->Qi+1, and Qn->
+// every S and P. Each pair comes to share a symbol of its own in every
+// column but its S's, n/2 small classes a column, and no row becomes all
+// distinguished: lossy.
+inline leiras parokKore(long n) {
+  leiras l;
+  attributumHalmaz Q, SP;
+  for (long j = 0; j < n / 2; ++j) {
+    l.first.push_back({N("P", j), N("S", 2 * j)});
+    l.first.push_back({N("P", j), N("S", 2 * j + 1)});
+    l.second.push_back({{N("P", j)}, {"Q1"}});
+    SP.push_back(N("S", 2 * j));
+    SP.push_back(N("S", 2 * j + 1));
+  }
+  for (long j = 0; j < n / 2; ++j) SP.push_back(N("P", j));
+  for (long i = 1; i <= n; ++i) Q.push_back(N("Q", i));
+  l.first.push_back(Q);
+  for (long i = 1; i < n; ++i) l.second.push_back({{N("Q", i)}, {N("Q", i + 1)}});
+  l.second.push_back({{N("Q", n)}, SP});
   return l;
 }
 
