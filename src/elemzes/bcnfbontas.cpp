@@ -1,6 +1,7 @@
 #include "bcnfbontas.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "belyeg.h"
@@ -19,6 +20,7 @@ class bonto {
  public:
   bonto(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb) : n_(n), jel_(n) {
     attributumLista b, j;
+    std::map<attributumLista, std::uint32_t> elsok;
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
       b.assign(bal.sor(d).begin(), bal.sor(d).end());
       std::sort(b.begin(), b.end());
@@ -30,6 +32,7 @@ class bonto {
       std::sort(j.begin(), j.end());
       j.erase(std::unique(j.begin(), j.end()), j.end());
       if (j.empty()) continue;
+      ismetelt_.push_back(!elsok.emplace(b, bal_.sorokSzama()).second);
       bal_.hozzaad(b.begin(), b.end());
       jobb_.hozzaad(j.begin(), j.end());
     }
@@ -108,6 +111,11 @@ class bonto {
       std::uint32_t A = 0, B = 0;
       while (kov < bal_.sorokSzama() && !talalt) {
         const auto b = bal_.sor(kov);
+        // A left side met before was given up before, for good.
+        if (ismetelt_[kov]) {
+          ++kov;
+          continue;
+        }
         if (!std::all_of(b.begin(), b.end(), [&](std::uint32_t a) { return zben.benne_e(a); })) {
           ++kov;
           continue;
@@ -272,6 +280,8 @@ class bonto {
 
   std::uint32_t n_;
   sorTabla bal_, jobb_;
+  // Per row: an earlier row has the same left side.
+  std::vector<char> ismetelt_;
   std::unique_ptr<tervLezaras> lz_;
   belyegHalmaz jel_;
 };
