@@ -33,10 +33,15 @@ class bonto {
       j.erase(std::unique(j.begin(), j.end()), j.end());
       if (j.empty()) continue;
       ismetelt_.push_back(!elsok.emplace(b, bal_.sorokSzama()).second);
+      vanUresBal_ = vanUresBal_ || b.empty();
       bal_.hozzaad(b.begin(), b.end());
       jobb_.hozzaad(j.begin(), j.end());
     }
     lz_ = std::make_unique<tervLezaras>(n, bal_, jobb_);
+    balon_ = bal_.megfordit(n);
+    jobbon_ = jobb_.megfordit(n);
+    hianyBal_.assign(bal_.sorokSzama(), 0);
+    hianyJobb_.assign(bal_.sorokSzama(), 0);
   }
 
   const sorTabla& bal() const { return bal_; }
@@ -106,7 +111,7 @@ class bonto {
     std::uint32_t parTol = 0;
     for (;;) {
       if (Z.size() <= 2) return bcnfKesz(e, Z), true;
-      if (lz_->munka() > keret) return false;
+      if (munka() > keret) return false;
       bool talalt = false;
       std::uint32_t A = 0, B = 0;
       while (kov < bal_.sorokSzama() && !talalt) {
@@ -140,10 +145,9 @@ class bonto {
         }
       }
       if (!talalt) {
-        lz_->lezar(Z);
         // Nothing leaves Z: the dependencies inside it cover its projection,
         // and none of them breaks BCNF.
-        if (lz_->db() == Z.size() || !par(Z, A, B, parTol)) return bcnfKesz(e, Z), true;
+        if (kilepo_ == 0 || !zPar(Z, A, B, parTol)) return bcnfKesz(e, Z), true;
         parTol = A;
         X = nelkul(Z, A, B);
       }
@@ -161,6 +165,7 @@ class bonto {
       e.komponensek.push_back(Y);
       Z = nelkul(Z, a);
       zben.kivesz(a);
+      zbolKivesz(a);
       if (lben.benne_e(a)) --lZben;
     }
   }
@@ -236,6 +241,9 @@ class bonto {
   // left out: the part of S that the closure used for a, then each dropped
   // that the rest does not need. Requires: S reaches a.
   attributumLista legkisebbResz(const attributumLista& S, std::uint32_t a) {
+    // With no empty left side nothing reaches a from the empty set, so one
+    // attribute is all it takes.
+    if (S.size() == 1 && !vanUresBal_) return S;
     attributumLista T = lz_->resze(S, a), proba;
     for (std::size_t i = T.size(); i-- > 0;) {
       proba = nelkul(T, T[i]);
@@ -250,7 +258,8 @@ class bonto {
   // of the rest alone.
   // An A that has no B in R has none in a part of R either, so a search
   // over parts of R may start at tol.
-  bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0) {
+  bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0,
+           std::size_t* hanyadik = nullptr) {
     attributumLista sor;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
@@ -261,7 +270,7 @@ class bonto {
         for (std::size_t i = 0; i <= utolso; ++i) {
           const std::size_t j = elore ? i : utolso - i;
           if (lz_->benne_e(a)) return i;
-          lz_->hozzaad(attributumLista{sor[j]});
+          lz_->hozzaadAmig(attributumLista{sor[j]}, a);
         }
         return lz_->benne_e(a) ? utolso + 1 : utolso + 2;
       };
@@ -269,6 +278,7 @@ class bonto {
       const std::size_t elore = eler(true);
       if (elore > utolso + 1) continue;
       A = a;
+      if (hanyadik) *hanyadik = elore;
       if (elore <= utolso) return B = sor[utolso], true;
       if (eler(false) <= utolso) return B = sor[0], true;
       for (std::size_t i = 1; i < utolso; ++i) {
@@ -278,10 +288,56 @@ class bonto {
     return false;
   }
 
+  // par over the rest Z, which remembers the part of Z − A (its attributes
+  // up to elotag_) that reached A: while nothing of it or A leaves Z, A is
+  // reached there again, and B is the last of Z − A if that lies beyond.
+  bool zPar(const attributumLista& Z, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol) {
+    if (vanElotag_ && elotagA_ >= tol) {
+      const auto it = std::lower_bound(Z.begin(), Z.end(), tol);
+      if (it != Z.end() && *it == elotagA_) {
+        const std::uint32_t utolso = Z.back() == elotagA_ ? Z[Z.size() - 2] : Z.back();
+        if (elotagUres_ || utolso > elotag_) return A = elotagA_, B = utolso, true;
+      }
+    }
+    vanElotag_ = false;
+    std::size_t i = 0;
+    if (!par(Z, A, B, tol, &i)) return false;
+    // Reached before the last of Z − A was added: the part is its first i.
+    if (i + 2 <= Z.size()) {
+      attributumLista sor = nelkul(Z, A);
+      vanElotag_ = true, elotagA_ = A, elotagUres_ = i == 0;
+      if (i > 0) elotag_ = sor[i - 1];
+    }
+    return true;
+  }
+
+  // Takes a out of Z: the rows whose left side is in Z and whose right side
+  // is not are counted, so Z is its own closure when there are none.
+  void zbolKivesz(std::uint32_t a) {
+    if (vanElotag_ && (a == elotagA_ || (!elotagUres_ && a <= elotag_))) vanElotag_ = false;
+    for (std::uint32_t d : balon_.sor(a)) {
+      ++sajatMunka_;
+      if (hianyBal_[d]++ == 0 && hianyJobb_[d] > 0) --kilepo_;
+    }
+    for (std::uint32_t d : jobbon_.sor(a)) {
+      ++sajatMunka_;
+      if (hianyBal_[d] == 0 && hianyJobb_[d] == 0) ++kilepo_;
+      ++hianyJobb_[d];
+    }
+  }
+
+  std::uint64_t munka() const { return lz_->munka() + sajatMunka_; }
+
   std::uint32_t n_;
-  sorTabla bal_, jobb_;
+  sorTabla bal_, jobb_, balon_, jobbon_;
+  std::vector<std::uint32_t> hianyBal_, hianyJobb_;
+  std::size_t kilepo_ = 0;
+  std::uint64_t sajatMunka_ = 0;
+  bool vanElotag_ = false, elotagUres_ = false;
+  std::uint32_t elotagA_ = 0, elotag_ = 0;
   // Per row: an earlier row has the same left side.
   std::vector<char> ismetelt_;
+  bool vanUresBal_ = false;
   std::unique_ptr<tervLezaras> lz_;
   belyegHalmaz jel_;
 };

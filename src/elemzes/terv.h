@@ -35,6 +35,13 @@ class tervLezaras {
     for (std::uint32_t a : S) betesz(rep_[a]);
     zar(kNincs);
   }
+  // Adds S to the closure so far, and closes until it holds a; past a only
+  // lezar may follow.
+  template <class L>
+  void hozzaadAmig(const L& S, std::uint32_t a) {
+    for (std::uint32_t x : S) betesz(rep_[x]);
+    zar(rep_[a]);
+  }
   // Returns true when the closure of S holds a; it stops there, so only
   // lezar may follow.
   template <class L>
