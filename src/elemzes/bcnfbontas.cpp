@@ -345,8 +345,10 @@ class bonto {
 }  // namespace
 
 bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
-                        const bontasHangolas& hangolas, const elemzesHangolas& elemzes) {
+                        const bontasHangolas& hangolas, const elemzesHangolas& elemzes,
+                        tervVizsgalat vizsgalat) {
   bcnfEredmeny e;
+  e.ellenorzes.vizsgalat = vizsgalat;
   if (n == 0) return e.ellenorzes.vesztesegmentes = true, e;
   bonto b(n, bal, jobb);
   if (!b.vetitessel(hangolas, e)) {
@@ -378,7 +380,8 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
     e.lepesek.push_back(std::move(l));
   }
   e.komponensek = std::move(maradt);
-  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb);
+  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat);
+  if (vizsgalat != tervVizsgalat::mind) return e;
   sorTabla komp;
   for (const attributumLista& R : e.komponensek) komp.hozzaad(R.begin(), R.end());
   for (const komponensElemzes& k : komponensekElemzese(n, komp, b.bal(), b.jobb(), elemzes)) {

@@ -43,7 +43,8 @@ attributumLista kulcsot(std::uint32_t n, const sorTabla& gJobb, tervLezaras& lz)
 
 }  // namespace
 
-szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb) {
+szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                              tervVizsgalat vizsgalat) {
   szintezisEredmeny e;
   const minimalisFedes f = minimalisFedest(n, bal, jobb);
   sorTabla gBal, gJobb;
@@ -100,6 +101,6 @@ szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTab
   for (std::uint32_t i = 0; i < komp.size(); ++i) {
     if (t[i] == i) e.komponensek.push_back(komp[i]);
   }
-  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb);
+  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat);
   return e;
 }

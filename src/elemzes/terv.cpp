@@ -70,7 +70,10 @@ attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
 }
 
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
-                               const sorTabla& bal, const sorTabla& jobb) {
+                               const sorTabla& bal, const sorTabla& jobb, tervVizsgalat vizsgalat) {
+  tervEllenorzes e;
+  e.vizsgalat = vizsgalat;
+  if (vizsgalat == tervVizsgalat::semmi) return e;
   std::vector<std::string> nevek(n);
   for (std::uint32_t a = 0; a < n; ++a) nevek[a] = std::to_string(a);
   auto halmaz = [&](sorTabla::tartomany t) {
@@ -86,13 +89,13 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
     F.emplace_back(halmaz(bal.sor(d)), halmaz(jobb.sor(d)));
   }
-  tervEllenorzes e;
   if (!F.empty()) {
     megorzesVizsgalo v(semak, F);
     for (std::uint32_t d = 0; d < F.size(); ++d) {
       if (!v.orzi_e(d)) e.elveszett.push_back(d);
     }
   }
+  if (vizsgalat == tervVizsgalat::megorzes) return e;
   // An attribute that no dependency names is still one of U's: the chase
   // sees it through a dependency of it on itself.
   std::vector<char> nevezett(n, 0);

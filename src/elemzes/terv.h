@@ -85,19 +85,26 @@ class tervLezaras {
   std::uint64_t munka_ = 0;
 };
 
+// Which checks of a design are run: all of them; the preservation test
+// alone; none.
+enum class tervVizsgalat { mind, megorzes, semmi };
+
 struct tervEllenorzes {
+  tervVizsgalat vizsgalat = tervVizsgalat::mind;
   // The rows of (bal, jobb) that the components do not preserve, by
-  // increasing row.
+  // increasing row; none unless the preservation test ran.
   std::vector<std::uint32_t> elveszett;
-  // The chase: lossless, and whether it came to an end within its budget.
+  // The chase, with vizsgalat mind: lossless, and whether it came to an end
+  // within its budget.
   bool vesztesegmentes = false;
   bool vesztesegmentesEldontve = true;
 };
 
-// Returns the checks of the components (each a list of attributes 0..n-1)
-// under the dependencies (bal, jobb).
+// Returns the checks that vizsgalat asks of the components (each a list of
+// attributes 0..n-1) under the dependencies (bal, jobb).
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
-                               const sorTabla& bal, const sorTabla& jobb);
+                               const sorTabla& bal, const sorTabla& jobb,
+                               tervVizsgalat vizsgalat = tervVizsgalat::mind);
 
 // Returns, per component, i itself when it is to be kept, or the index of a
 // kept component that holds it when it lies in another (of two equal ones

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -53,6 +54,12 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
   return eredmeny;
 }
 
+std::string tovabbiLepesek(std::size_t behuzas, std::size_t tobb, bool hu) {
+  const std::string t = std::to_string(tobb);
+  return std::string(behuzas, ' ') + (hu ? "… (további " + t + " lépés; mindet a --json adja)\n"
+                                         : "… (+" + t + " steps; --json gives them all)\n");
+}
+
 std::size_t fajlMagyarazat::elveszettSzam() const {
   std::size_t n = 0;
   for (const auto& m : magyarazat) n += !m.orzott;
@@ -73,22 +80,29 @@ bool fajlMagyarazat::jelzett_e() const {
 namespace {
 
 // Numbers the attributes in the order of first mention and analyses keys and
-// normal forms, and makes the two designs, over the numbers.
+// normal forms, and makes the two designs as far as m.tervMelyseg asks, over
+// the numbers.
 void normalformakElemzese(fajlMagyarazat& m, const elemzesHangolas& hangolas) {
   const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
   m.nevek = e.tar.nevek();
   m.kulcsok = kulcsai(e.n, e.bal, e.jobb, hangolas);
   m.elsodlegesek = elsodlegesei(m.kulcsok);
   m.komponensElemzesek = komponensekElemzese(e.n, e.komp, e.bal, e.jobb, hangolas);
-  m.szintezis = szintetizal(e.n, e.bal, e.jobb);
-  m.bcnf = bcnfreBont(e.n, e.bal, e.jobb, {}, hangolas);
+  if (m.tervMelyseg == tervek::nincs) return;
+  // The first lines show the BCNF decomposition's lost dependencies, and
+  // only a fault of the other checks.
+  const bool mind = m.tervMelyseg == tervek::mind;
+  m.szintezis = szintetizal(e.n, e.bal, e.jobb, mind ? tervVizsgalat::mind : tervVizsgalat::semmi);
+  m.bcnf = bcnfreBont(e.n, e.bal, e.jobb, {}, hangolas,
+                      mind ? tervVizsgalat::mind : tervVizsgalat::megorzes);
 }
 
 }  // namespace
 
 fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
-                        const elemzesHangolas& hangolas) {
+                        const elemzesHangolas& hangolas, tervek t) {
   fajlMagyarazat m;
+  m.tervMelyseg = t;
   m.fajl = std::move(fajl);
   m.l = std::move(l);
   m.utf8 = utf8_e(m.l.szoveg);

@@ -6,7 +6,7 @@
 #include "megorzes.h"
 #include "uzenetek.h"
 
-futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
+futtatas futtat(std::string fajl, olvasas o, futtatasMod mod, tervek t) {
   futtatas e;
   if (o.allapot != olvasasAllapot::rendben) {
     e.allapot = 1;
@@ -32,17 +32,17 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
       break;
     case futtatasMod::magyarazva:
     case futtatasMod::elveszettMagyarazva:
-      e.magyarazat =
-          magyaraz(std::move(fajl), std::move(o.l),
-                   mod == futtatasMod::magyarazva ? levezetesek::mind : levezetesek::elveszettek);
+      e.magyarazat = magyaraz(
+          std::move(fajl), std::move(o.l),
+          mod == futtatasMod::magyarazva ? levezetesek::mind : levezetesek::elveszettek, {}, t);
       e.orzo = e.magyarazat.orzo;
       break;
   }
   return e;
 }
 
-futtatas fajlonFuttat(const char* utvonal, futtatasMod mod) {
-  return futtat(utvonal, fajlbolOlvas(utvonal), mod);
+futtatas fajlonFuttat(const char* utvonal, futtatasMod mod, tervek t) {
+  return futtat(utvonal, fajlbolOlvas(utvonal), mod, t);
 }
 
 futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod) {
