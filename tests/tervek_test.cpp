@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <string>
 
 #include "bcnfbontas.h"
 #include "normalizalas.h"
+#include "szamozas.h"
 #include "szintezis.h"
 #include "szoszerint.h"
 #include "uldozes.h"
@@ -19,38 +19,8 @@
 namespace {
 
 using szoSzerint::maszk;
-
-// A description numbered in order of first mention (components, then the
-// dependencies), with the oracle's masks over the same order.
-struct szamozott {
-  attributumHalmaz U;
-  sorTabla bal, jobb;
-  std::vector<szoSzerint::fuggosegMaszk> F;
-  maszk minden = 0;
-};
-
-szamozott szamoz(const leiras& l) {
-  szamozott s;
-  std::map<std::string, std::uint32_t> szam;
-  auto sz = [&](const std::string& a) {
-    auto it = szam.emplace(a, static_cast<std::uint32_t>(s.U.size())).first;
-    if (it->second == s.U.size()) s.U.push_back(a);
-    return it->second;
-  };
-  for (const auto& R : l.semak) {
-    for (const auto& a : R) sz(a);
-  }
-  for (const auto& f : l.fuggosegek) {
-    attributumLista b, j;
-    for (const auto& a : f.first) b.push_back(sz(a));
-    for (const auto& a : f.second) j.push_back(sz(a));
-    s.bal.hozzaad(b.begin(), b.end());
-    s.jobb.hozzaad(j.begin(), j.end());
-  }
-  s.F = szoSzerint::maszkokba(s.U, l.fuggosegek);
-  s.minden = s.U.size() == 32 ? ~maszk{0} : (maszk{1} << s.U.size()) - 1;
-  return s;
-}
+using szoSzerint::szamoz;
+using szoSzerint::szamozott;
 
 maszk maszkba(const attributumLista& l) {
   maszk m = 0;
