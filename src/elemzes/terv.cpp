@@ -16,6 +16,7 @@ tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& j
   tagok_ = sorTabla::parokbol(n, p);
   balon_ = bal_.megfordit(n);
   elert_.bovit(n);
+  kell_.bovit(n);
   honnan_.assign(n, kNincs);
   szamlalo_.bovit(bal_.sorokSzama());
   for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) {
@@ -51,7 +52,9 @@ attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
   kezd();
   for (std::uint32_t x : S) betesz(rep_[x]);
   zar(rep_[a]);
-  belyegHalmaz kell(rep_.size());
+  // Set aside once: a component's split may ask this for each attribute.
+  belyegHalmaz& kell = kell_;
+  kell.urit();
   attributumLista sor{rep_[a]};
   kell.betesz(rep_[a]);
   for (std::size_t i = 0; i < sor.size(); ++i) {

@@ -79,7 +79,7 @@ class tervLezaras {
   attributumLista rep_, meret_, urese_, verem_, elertek_;
   attributumLista honnan_;  // per representative reached: the dependency, or kNincs
   sorTabla bal_, jobb_, balon_, tagok_;
-  belyegHalmaz elert_;
+  belyegHalmaz elert_, kell_;
   belyegSzamlalo<> szamlalo_;
   std::size_t db_ = 0;
   std::uint64_t munka_ = 0;
