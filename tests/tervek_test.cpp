@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 
+#include "alakzatok.h"
 #include "bcnfbontas.h"
 #include "normalizalas.h"
 #include "szamozas.h"
@@ -208,6 +210,34 @@ TEST(BcnfBontas, PolinomKeret) {
   const bcnfEredmeny f = bcnfreBont(4, s.bal, s.jobb, h);
   EXPECT_TRUE(f.teljes);
   EXPECT_EQ(f.modszer, bontasModszer::tsouFischer);
+}
+
+// The polynomial method's work stays within a few steps per element of the
+// input where a closure per split would take the square: the hub, whose
+// 3,000 rows share one left side, and the chain broken in the middle,
+// whose splits each take one attribute of a long closure.
+TEST(BcnfBontas, PolinomialisMunkaKozelLinearis) {
+  const long n = 3000;
+  leiras torott;
+  for (long i = 1; i < n; ++i) {
+    if (i == n / 2) continue;
+    const std::string a = "A" + std::to_string(i), b = "A" + std::to_string(i + 1);
+    torott.semak.push_back({a, b});
+    torott.fuggosegek.push_back({{a}, {b}});
+  }
+  torott.fuggosegek.push_back({{"A" + std::to_string(n)}, {"A1"}});
+  leiras kullok;
+  std::tie(kullok.semak, kullok.fuggosegek) = alakzat::kullok(n);
+  for (const leiras* l : {&kullok, &torott}) {
+    const szamozott s = szamoz(*l);
+    const auto m = static_cast<std::uint32_t>(s.U.size());
+    bontasHangolas h;
+    h.reszhalmazHatar = 0;
+    h.polinomKeret = 8 * (m + s.bal.elemSzam() + s.jobb.elemSzam());
+    const bcnfEredmeny e = bcnfreBont(m, s.bal, s.jobb, h, {}, tervVizsgalat::semmi);
+    EXPECT_TRUE(e.teljes) << l->fuggosegek.size();
+    EXPECT_FALSE(e.komponensek.empty()) << l->fuggosegek.size();
+  }
 }
 
 }  // namespace
