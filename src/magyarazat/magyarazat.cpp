@@ -82,8 +82,7 @@ namespace {
 // Numbers the attributes in the order of first mention and analyses keys and
 // normal forms, and makes the two designs as far as m.tervMelyseg asks, over
 // the numbers.
-void normalformakElemzese(fajlMagyarazat& m, const elemzesHangolas& hangolas) {
-  const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
+void normalformakElemzese(fajlMagyarazat& m, const egeszForma& e, const elemzesHangolas& hangolas) {
   m.nevek = e.tar.nevek();
   m.kulcsok = kulcsai(e.n, e.bal, e.jobb, hangolas);
   m.elsodlegesek = elsodlegesei(m.kulcsok);
@@ -110,11 +109,13 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
   m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
   m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
+  // One integer form for the repair and the analysis.
+  const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
   // A repair of what the file was not meant to say would mislead.
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
-    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
+    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e);
   }
-  normalformakElemzese(m, hangolas);
+  normalformakElemzese(m, e, hangolas);
   if (melyek == levezetesek::mind) fedesMagyarazata(m);
   return m;
 }
