@@ -44,9 +44,10 @@ attributumLista kulcsot(std::uint32_t n, const sorTabla& gJobb, tervLezaras& lz)
 }  // namespace
 
 szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
-                              tervVizsgalat vizsgalat) {
+                              tervVizsgalat vizsgalat, const minimalisFedes* fedes) {
   szintezisEredmeny e;
-  const minimalisFedes f = minimalisFedest(n, bal, jobb);
+  const minimalisFedes sajat = fedes ? minimalisFedes{} : minimalisFedest(n, bal, jobb);
+  const minimalisFedes& f = fedes ? *fedes : sajat;
   sorTabla gBal, gJobb;
   for (std::size_t d = 0; d < f.bal.size(); ++d) {
     const attributumLista b = rendezett(f.bal[d]);

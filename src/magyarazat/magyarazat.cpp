@@ -91,7 +91,24 @@ void normalformakElemzese(fajlMagyarazat& m, const egeszForma& e, const elemzesH
   // The first lines show the BCNF decomposition's lost dependencies, and
   // only a fault of the other checks.
   const bool mind = m.tervMelyseg == tervek::mind;
-  m.szintezis = szintetizal(e.n, e.bal, e.jobb, mind ? tervVizsgalat::mind : tervVizsgalat::semmi);
+  // The synthesis starts from the minimal cover the explanation shows, of
+  // the dependencies as written (the same numbers).
+  minimalisFedes fedes;
+  if (!m.vanFedes) {
+    sorTabla bal, jobb;
+    attributumLista sor;
+    for (const fuggoseg& f : m.l.fuggosegek) {
+      sor.clear();
+      for (const std::string& a : f.first) sor.push_back(e.tar.keres(a));
+      bal.hozzaad(sor.begin(), sor.end());
+      sor.clear();
+      for (const std::string& a : f.second) sor.push_back(e.tar.keres(a));
+      jobb.hozzaad(sor.begin(), sor.end());
+    }
+    fedes = minimalisFedest(e.n, bal, jobb);
+  }
+  m.szintezis = szintetizal(e.n, e.bal, e.jobb, mind ? tervVizsgalat::mind : tervVizsgalat::semmi,
+                            m.vanFedes ? &m.fedes : &fedes);
   m.bcnf = bcnfreBont(e.n, e.bal, e.jobb, {}, hangolas,
                       mind ? tervVizsgalat::mind : tervVizsgalat::megorzes);
 }
@@ -115,8 +132,8 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e);
   }
-  normalformakElemzese(m, e, hangolas);
   if (melyek == levezetesek::mind) fedesMagyarazata(m);
+  normalformakElemzese(m, e, hangolas);
   return m;
 }
 
