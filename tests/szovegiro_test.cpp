@@ -83,6 +83,54 @@ TEST(Szovegiro, HosszuLevezetes) {
   }
 }
 
+// The chase step by step shows its first 40 steps and a count of the rest,
+// which the JSON holds; a tableau past 40 components is said not shown.
+TEST(Szovegiro, UldozesLepesenkent) {
+  std::string leiras;
+  for (int i = 1; i <= 30; ++i) {
+    leiras += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+  }
+  leiras += "\n";
+  for (int i = 1; i <= 30; ++i) {
+    leiras += "A" + std::to_string(i + 1) + "->A" + std::to_string(i) + "\n";
+    leiras += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  }
+  fajlMagyarazat m = magyaraz("d.txt", szovegbolOlvas(leiras).l);
+  ASSERT_TRUE(m.uldozes.van);
+  const std::size_t n = m.uldozes.lepesek.size();
+  ASSERT_GT(n, 40u);
+  const std::string s = magyarazatSzovege(m, nyelv::angol, true);
+  EXPECT_NE(s.find("\n  40. "), std::string::npos) << s;
+  EXPECT_EQ(s.find("\n  41. "), std::string::npos) << s;
+  EXPECT_NE(s.find("  … (+" + std::to_string(n - 40) + " steps; --json gives them all)\n"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(magyarazatSzovege(m, nyelv::angol, false).find("chase step by step"),
+            std::string::npos);
+  std::vector<fajlMagyarazat> mind;
+  mind.push_back(std::move(m));
+  const std::string json = magyarazatJson(mind);
+  std::size_t lepesek = 0;
+  for (std::size_t i = json.find("\"valtozott\":"); i != std::string::npos;
+       i = json.find("\"valtozott\":", i + 1)) {
+    ++lepesek;
+  }
+  EXPECT_EQ(lepesek, n);
+
+  std::string sok;
+  for (int i = 1; i <= 41; ++i) sok += "A,B" + std::to_string(i) + "\n";
+  sok += "\nA->B1\n";
+  const fajlMagyarazat nagy = magyaraz("d.txt", szovegbolOlvas(sok).l);
+  EXPECT_NE(magyarazatSzovege(nagy, nyelv::angol, true)
+                .find("The chase step by step: not shown (42 components or attributes, at most "
+                      "40 are shown)\n"),
+            std::string::npos);
+  EXPECT_NE(magyarazatSzovege(nagy, nyelv::magyar, true)
+                .find("Üldözés lépésenként: nincs megmutatva (42 komponens vagy attribútum, "
+                      "legfeljebb 40 mutatható)\n"),
+            std::string::npos);
+}
+
 }  // namespace
 
 // The keys and the normal form with what breaks the next form, and the same

@@ -2,8 +2,8 @@
 // each component's normal form (a badge, the dependency that breaks the
 // next form up and why, the projection's cover), the minimal cover with its
 // steps, the proofs with numbered lines, the counterexample relations as
-// small tables, and the 3NF synthesis and BCNF decomposition beside the
-// description's own. Every list is folded past a few dozen items.
+// small tables, the lossless join's chase step by step, and the 3NF
+// synthesis and BCNF decomposition beside the description's own. Every list is folded past a few dozen items.
 // Takes szovegek.t and sorok (vedett, hajtottLista); puts elemzes:
 // {letrehoz}.
 (function () {
@@ -46,15 +46,6 @@
     return doboz;
   }
 
-  // The line in the file of a given dependency of a proof: the first
-  // dependency with these sides, as sets (a proof orders the names its own
-  // way).
-  const kulcs = (l) => l.slice().sort().join('\u0000');
-  function adottSora(m, l) {
-    const bal = kulcs(l.bal), jobb = kulcs(l.jobb);
-    const d = m.fuggosegek.find((f) => kulcs(f.bal) === bal && kulcs(f.jobb) === jobb);
-    return d ? d.sor : 0;
-  }
 
   // reszek: the elements by id (the function $ of the page). latexre(gomb,
   // fajta, adat) is called when a LaTeX button is pressed; betolt(komponensek,
@@ -101,7 +92,7 @@
       const ol = elem('ol', 'bizonyitasSorok');
       const sorLista = hajtottLista(ol, (l) => {
         let s = fugg(l.bal, l.jobb) + '  ' + t('szabaly', l.szabaly);
-        if (l.szabaly === 'adott') s += t('adottSor', adottSora(m, l));
+        if (l.szabaly === 'adott') s += t('adottSor', l.sor);
         if (l.hivatkozas.length > 0) s += ' (' + l.hivatkozas.join(', ') + ')';
         return elem('li', '', s);
       });
@@ -109,7 +100,7 @@
       sorLista.mutat(b.lepesek);
       const gomb = elem('button', 'latexGomb', t('latexBizonyitas', i + 1));
       gomb.type = 'button';
-      gomb.addEventListener('click', () => latexre(gomb, 'bizonyitas', { m, b, adottSora }));
+      gomb.addEventListener('click', () => latexre(gomb, 'bizonyitas', { m, b }));
       li.appendChild(gomb);
       return li;
     });
@@ -128,6 +119,44 @@
       for (const d of m.fuggosegek) if (d.ellenpelda) lista.push(Object.assign({ sor: d.sor }, d.ellenpelda));
       $('nincsEllenpelda').hidden = lista.length > 0;
       epLista.mutat(lista);
+    }
+
+    // The chase step by step: the starting tableau, the steps (folded as the
+    // other lists), the final one with its all-distinguished row marked,
+    // and the verdict, each in the text's words; or why it is not shown.
+    const szimbolum = (x) => x === 0 ? 'a' : 'b' + x;
+    function uldozesTablo(tabla, u, sorok, komponens) {
+      let html = '<thead><tr><td></td>';
+      for (const a of u.oszlopok) html += `<th scope="col">${vedett(a)}</th>`;
+      html += '</tr></thead><tbody>';
+      sorok.forEach((sor, r) => {
+        const teljes = r + 1 === komponens;
+        html += `<tr${teljes ? ' class="teljes"' : ''}><th scope="row">R${r + 1}</th>`;
+        for (const x of sor) html += x === 0 ? '<td class="megkul">a</td>' : `<td>${szimbolum(x)}</td>`;
+        html += '</tr>';
+      });
+      tabla.innerHTML = html + '</tbody>';
+    }
+    const uldozesLista = hajtottLista($('uldozesLepesek'), (l) => {
+      const li = elem('li', '', t('uldozesLepes', l, fugg(l.bal, l.jobb), szimbolum));
+      li.dataset.sor = String(l.sor);
+      return li;
+    });
+    function uldozes() {
+      const u = m.vesztesegmentes.uldozes;
+      $('uldozesReszlet').hidden = !u;
+      if (!u) return;
+      $('uldozesNincs').hidden = u.mutatva;
+      $('uldozesTartalom').hidden = !u.mutatva;
+      if (!u.mutatva) {
+        $('uldozesNincs').textContent = t('uldozesNincs', u);
+        return;
+      }
+      uldozesTablo($('uldozesKezdo'), u, u.kezdo, null);
+      $('uldozesNincsLepes').hidden = u.lepesek.length > 0;
+      uldozesLista.mutat(u.lepesek);
+      uldozesTablo($('uldozesVegso'), u, u.vegso, u.komponens);
+      $('uldozesItelet').textContent = u.komponens === null ? t('uldozesNem') : t('uldozesIgen', u.komponens);
     }
 
     // A design of the library beside the description's own: the lines the
@@ -178,6 +207,7 @@
           bizLista.mutat(m.bizonyitasok);
         }
         ellenpeldak();
+        uldozes();
         // None for a file read otherwise than meant: the text gives none either.
         const tervek = !!(m.szintezis || m.bcnf) && (m.tervSorok || []).length > 0;
         $('tervReszlet').hidden = !tervek;

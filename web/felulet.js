@@ -405,8 +405,10 @@
       szoveg = latex.levezetes(m.fuggosegek[valasztott]);
     } else if (fajta === 'tablo') {
       szoveg = latex.tablo(m.vesztesegmentes.tabla, m.vesztesegmentes.komponens);
+    } else if (fajta === 'uldozes') {
+      szoveg = latex.uldozes(m.vesztesegmentes.uldozes);
     } else {
-      szoveg = latex.bizonyitas(adat.m, adat.b, adat.adottSora);
+      szoveg = latex.bizonyitas(adat.m, adat.b);
     }
     let hely = gomb.nextElementSibling;
     if (hely === null || !hely.classList.contains('latex')) {
@@ -818,6 +820,7 @@
     $('javitasGomb').addEventListener('click', javit);
     $('latexLevezetes').addEventListener('click', (e) => latexre(e.currentTarget, 'levezetes'));
     $('latexTablo').addEventListener('click', (e) => latexre(e.currentTarget, 'tablo'));
+    $('latexUldozes').addEventListener('click', (e) => latexre(e.currentTarget, 'uldozes'));
     $('ertekelesGomb').addEventListener('click', ertekel);
     // The task is kept across a reload, as the description is.
     $('feladat').value = tarolas.taroltFeladat() || '';

@@ -1,5 +1,7 @@
 // node web/kepernyokep.mjs: renders the page built in build-web/ with its
 // first example, whose lost dependency is chosen with its derivation, and
+// every fold of the whole analysis open (keys and normal forms, cover,
+// proofs, counterexamples, the chase step by step, the two designs), and
 // saves it as docs/oldal.png, the picture the README shows. Needs
 // playwright-core (npm ci) and Debian's chromium.
 
@@ -22,6 +24,7 @@ try {
   await lap.evaluate(() => window.relsemaKesz);
   await lap.waitForFunction(() => document.querySelector('#eredmeny').dataset.allapot === 'kesz');
   await lap.click('#fuggosegek tbody tr.elveszett .valaszto');
+  await lap.evaluate(() => { for (const d of document.querySelectorAll('#elemzesResz details')) d.open = true; });
   await lap.screenshot({ path: path.join(gyoker, 'docs/oldal.png'), fullPage: true });
 } finally {
   await bongeszo.close();

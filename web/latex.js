@@ -1,8 +1,8 @@
-// LaTeX for a write-up: a dependency's derivation, the chased tableau and a
-// proof, in the page's words, every name with LaTeX's special characters
-// escaped. Each function returns the LaTeX text.
+// LaTeX for a write-up: a dependency's derivation, the chased tableau, the
+// chase step by step and a proof, in the page's words, every name with
+// LaTeX's special characters escaped. Each function returns the LaTeX text.
 // Takes szovegek.t and sorok.fuggosegSzovege; puts latex: {vedett,
-// levezetes, tablo, bizonyitas}.
+// levezetes, tablo, bizonyitas, uldozes}.
 (function () {
   'use strict';
   const oldal = self.relsemaOldal;
@@ -46,13 +46,13 @@
     return s + '\\end{tabular}\n';
   }
 
-  // b: one of the explanation's proofs, of m's cover; adottSora(m, line)
-  // the file's line of a given dependency.
-  function bizonyitas(m, b, adottSora) {
+  // b: one of the explanation's proofs, of m's cover; a given line has the
+  // file's line of its dependency as sor.
+  function bizonyitas(m, b) {
     const f = m.fedes[b.fedes - 1];
     const sorok = b.lepesek.map((l) => {
       let s = fugg(l.bal, l.jobb) + ' \\hfill ' + vedett(t('szabaly', l.szabaly));
-      if (l.szabaly === 'adott') s += vedett(t('adottSor', adottSora(m, l)));
+      if (l.szabaly === 'adott') s += vedett(t('adottSor', l.sor));
       if (l.hivatkozas.length > 0) s += ' (' + l.hivatkozas.join(', ') + ')';
       return s;
     });
@@ -60,5 +60,30 @@
         '\n' + lista(sorok);
   }
 
-  oldal.latex = Object.freeze({ vedett, levezetes, tablo, bizonyitas });
+  // u: the explanation's vesztesegmentes.uldozes, shown: the starting
+  // tableau, the steps in the page's words with their symbols as LaTeX's,
+  // the final tableau and the verdict.
+  function uldozes(u) {
+    const szim = (x) => x === 0 ? '$a$' : `$b_{${x}}$`;
+    const tabla = (sorok, komponens) => {
+      let s = '\\begin{tabular}{l|' + 'c'.repeat(u.oszlopok.length) + '}\n';
+      s += '  & ' + u.oszlopok.map(vedett).join(' & ') + ' \\\\ \\hline\n';
+      sorok.forEach((sor, r) => {
+        const nev = (r + 1 === komponens ? '$\\checkmark$ ' : '') + `$R_{${r + 1}}$`;
+        s += '  ' + nev + ' & ' + sor.map(szim).join(' & ') + ' \\\\\n';
+      });
+      return s + '\\end{tabular}\n';
+    };
+    // The dependency and the symbols go in as marks that escaping leaves
+    // alone, and come out as LaTeX's.
+    const jel = (x) => `\u0001${x}\u0002`;
+    const lepesek = u.lepesek.map((l) => vedett(t('uldozesLepes', l, '\u0003', jel))
+      .replace('\u0003', () => fugg(l.bal, l.jobb)).replace(/\u0001(\d+)\u0002/g, (_, x) => szim(Number(x))));
+    let s = '% ' + vedett(t('uldozesFej')) + '\n% ' + vedett(t('uldozesKezdo')) + '\n' + tabla(u.kezdo, null);
+    s += lepesek.length > 0 ? lista(lepesek) : vedett(t('uldozesNincsLepes')) + '\n';
+    s += '% ' + vedett(t('uldozesVegso')) + '\n' + tabla(u.vegso, u.komponens);
+    return s + vedett(u.komponens === null ? t('uldozesNem') : t('uldozesIgen', u.komponens)) + '\n';
+  }
+
+  oldal.latex = Object.freeze({ vedett, levezetes, tablo, bizonyitas, uldozes });
 })();

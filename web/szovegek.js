@@ -210,6 +210,25 @@
     latexLevezetes: 'A levezetés LaTeX-másolása',
     latexTablo: 'A tábla LaTeX-másolása',
     latexBizonyitas: (n) => `${Nevelo(n)} ${n}. bizonyítás LaTeX-másolása`,
+    uldozesCim: 'Üldözés lépésenként',
+    uldozesFej: 'Üldözés lépésenként (a: kitüntetett; bN: az N. sor saját jele):',
+    uldozesKezdo: 'kezdő tábla:',
+    uldozesVegso: 'végső tábla:',
+    uldozesKezdoDoboz: 'Az üldözés kezdő táblája',
+    uldozesVegsoDoboz: 'Az üldözés végső táblája',
+    uldozesNincsLepes: 'nincs lépés',
+    // One step, as relsema-magyaraz --minden writes it after its number;
+    // sz(x) writes a symbol.
+    uldozesLepes: (l, f, sz) => `${f} (${sorNevelovel(l.sor)}): R${l.sorok[0]} és R${l.sorok[1]} ` +
+        `egyezik a bal oldalon, így a jobb oldal ${l.oszlop} oszlopában ${sz(l.regi)} helyébe ` +
+        `${sz(l.uj)} lép (változott: ${l.valtozott.map((r) => 'R' + r).join(', ')})`,
+    uldozesIgen: (k) => `R${k} csupa kitüntetett: veszteségmentes`,
+    uldozesNem: 'egyik sor sem csupa kitüntetett: nem veszteségmentes',
+    uldozesNincs: (u) => u.ok === 'tablaMerete' ?
+      `Üldözés lépésenként: nincs megmutatva (${u.mennyi} komponens vagy attribútum, legfeljebb ` +
+        `${u.hatar} mutatható)` :
+      `Üldözés lépésenként: nincs megmutatva (túllépné a ${u.hatar} összevetéses keretet)`,
+    latexUldozes: 'Az üldözés LaTeX-másolása',
     latexCimke: 'LaTeX (jelölje ki és másolja, ha a vágólap nem érhető el)',
     latexMasolva: 'A LaTeX a vágólapra került.',
     latexNemMasolva: 'A vágólap nem érhető el: másolja ki a lenti mezőből.',
@@ -423,6 +442,23 @@
     latexLevezetes: 'Copy the derivation as LaTeX',
     latexTablo: 'Copy the tableau as LaTeX',
     latexBizonyitas: (n) => `Copy proof ${n} as LaTeX`,
+    uldozesCim: 'The chase step by step',
+    uldozesFej: 'The chase step by step (a: distinguished; bN: row N\'s own symbol):',
+    uldozesKezdo: 'starting tableau:',
+    uldozesVegso: 'final tableau:',
+    uldozesKezdoDoboz: 'The chase\'s starting tableau',
+    uldozesVegsoDoboz: 'The chase\'s final tableau',
+    uldozesNincsLepes: 'no steps',
+    uldozesLepes: (l, f, sz) => `${f} (line ${l.sor}): R${l.sorok[0]} and R${l.sorok[1]} agree on ` +
+        `the left side, so in column ${l.oszlop}, ${sz(l.uj)} replaces ${sz(l.regi)} ` +
+        `(changed: ${l.valtozott.map((r) => 'R' + r).join(', ')})`,
+    uldozesIgen: (k) => `R${k} is all distinguished: lossless join`,
+    uldozesNem: 'no row is all distinguished: not a lossless join',
+    uldozesNincs: (u) => u.ok === 'tablaMerete' ?
+      `The chase step by step: not shown (${u.mennyi} components or attributes, at most ${u.hatar} ` +
+        'are shown)' :
+      `The chase step by step: not shown (it would pass its budget of ${u.hatar} comparisons)`,
+    latexUldozes: 'Copy the chase as LaTeX',
     latexCimke: 'LaTeX (select and copy it if the clipboard is not available)',
     latexMasolva: 'The LaTeX is on the clipboard.',
     latexNemMasolva: 'The clipboard is not available: copy it from the box below.',

@@ -69,8 +69,9 @@ std::string szabalySzovege(szabaly sz, bool hu) {
   return "";
 }
 
-void bizonyitasJson(std::string& ki, const bizonyitas& b, const nevLista& nevek,
-                    const nevAlak& nev) {
+// A given line has the file's line of its dependency as sor.
+void bizonyitasJson(std::string& ki, const bizonyitas& b, const nevLista& nevek, const nevAlak& nev,
+                    std::size_t elsoSor) {
   ki += '[';
   for (std::size_t i = 0; i < b.sorok.size(); ++i) {
     const bizonyitasSor& s = b.sorok[i];
@@ -78,7 +79,9 @@ void bizonyitasJson(std::string& ki, const bizonyitas& b, const nevLista& nevek,
     nevekJson(ki, s.bal, nevek, nev);
     ki += ",\"jobb\":";
     nevekJson(ki, s.jobb, nevek, nev);
-    ki += std::string(",\"szabaly\":\"") + szabalyNeve(s.sz) + "\",\"hivatkozas\":[";
+    ki += std::string(",\"szabaly\":\"") + szabalyNeve(s.sz) + "\"";
+    if (s.sz == szabaly::adott) ki += ",\"sor\":" + std::to_string(elsoSor + s.fuggoseg);
+    ki += ",\"hivatkozas\":[";
     for (std::size_t k = 0; k < s.hivatkozas.size(); ++k) {
       ki += (k ? "," : "") + std::to_string(s.hivatkozas[k]);
     }
@@ -331,7 +334,7 @@ void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev) {
     ki += "],\"bizonyitasok\":[";
     for (std::size_t d = 0; d < m.bizonyitasok.size(); ++d) {
       ki += (d ? ",{\"fedes\":" : "{\"fedes\":") + std::to_string(d + 1) + ",\"lepesek\":";
-      bizonyitasJson(ki, m.bizonyitasok[d], N, nev);
+      bizonyitasJson(ki, m.bizonyitasok[d], N, nev, m.l.elsoFuggosegSor());
       ki += "}";
     }
     ki += "]";
@@ -351,7 +354,7 @@ void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev) {
     ki += ",\"jobb\":";
     lista(m.cel.second);
     ki += std::string("},\"kovetkezik\":") + (b.kovetkezik ? "true" : "false") + ",\"lepesek\":";
-    bizonyitasJson(ki, b, m.celNevek, nev);
+    bizonyitasJson(ki, b, m.celNevek, nev, m.l.elsoFuggosegSor());
     if (!b.kovetkezik) {
       ki += ",\"lezaras\":";
       nevekJson(ki, b.lezaras, m.celNevek, nev);

@@ -9,6 +9,7 @@
 #include "nevalak.h"
 #include "szovegiro.h"
 #include "terviro.h"
+#include "uldozesiro.h"
 
 void jsonSzoveg(std::string& ki, std::string_view s) {
   ki += '"';
@@ -67,8 +68,9 @@ void fuggosegekJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev
   ki += "]";
 }
 
-void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, const nevAlak& nev,
-                         const ellenpelda& e) {
+void vesztesegmentesJson(std::string& ki, const fajlMagyarazat& fm, const nevAlak& nev) {
+  const vesztesegmentesEredmeny& v = fm.vesztesegmentes;
+  const ellenpelda& e = fm.vesztesegEllenpelda;
   ki += "{\"igen\":";
   ki += !v.eldontve ? "null" : v.igen ? "true" : "false";
   ki += ",\"komponens\":" + (v.igen ? std::to_string(v.komponensHely + 1) : std::string("null"));
@@ -99,6 +101,7 @@ void vesztesegmentesJson(std::string& ki, const vesztesegmentesEredmeny& v, cons
     ki += "]}";
   }
   ellenpeldaJson(ki, e, v.oszlopok, nev);
+  uldozesJson(ki, fm, nev);
   ki += "}";
 }
 
@@ -120,7 +123,7 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny) {
   ki += "],\"fuggosegek\":";
   fuggosegekJson(ki, m, nev);
   ki += ",\"vesztesegmentes\":";
-  vesztesegmentesJson(ki, m.vesztesegmentes, nev, m.vesztesegEllenpelda);
+  vesztesegmentesJson(ki, m, nev);
   ki += ",\"javaslat\":[";
   for (std::size_t i = 0; i < m.javitas.javaslatok.size(); ++i) {
     const javaslat& j = m.javitas.javaslatok[i];

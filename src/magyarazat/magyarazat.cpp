@@ -132,7 +132,11 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
     m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e);
   }
-  if (melyek == levezetesek::mind) fedesMagyarazata(m);
+  if (melyek == levezetesek::mind) {
+    fedesMagyarazata(m);
+    m.vanUldozes = true;
+    m.uldozes = uldozesNaplot(m.l.semak, m.l.fuggosegek);
+  }
   normalformakElemzese(m, e, hangolas);
   return m;
 }

@@ -18,6 +18,7 @@
 #include "leiras.h"
 #include "megorzes.h"
 #include "szintezis.h"
+#include "uldozesnaplo.h"
 #include "vesztesegmentes.h"
 
 enum class nyelv { magyar, angol };
@@ -122,6 +123,10 @@ struct fajlMagyarazat {
   // relation, "a" and the column's number for the distinguished symbol,
   // "b" and its number for the others.
   ellenpelda vesztesegEllenpelda;
+  // Set with levezetesek::mind: the lossless join's chase step by step
+  // (uldozes.van is false when the tableau is too large to show).
+  bool vanUldozes = false;
+  uldozesNaplo uldozes;
   // What --bizonyit asked: X -> Y in names, and its proof over celNevek
   // (egesz's names, then those of X -> Y named nowhere else).
   bool vanCel = false;

@@ -8,6 +8,7 @@
 #include "kodolas.h"
 #include "nevelo.h"
 #include "terviro.h"
+#include "uldozesiro.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
     }
   }
   s += vesztesegmentesSora(m.vesztesegmentes, nev, hu);
+  if (minden) s += uldozesSzovege(m, nev, hu);
   s += javitasSorai(m, nev, hu);
   // Designs of what the file was not meant to say would mislead, as a repair
   // would.
