@@ -147,11 +147,15 @@ class bonto {
       if (!talalt) {
         // Nothing leaves Z: the dependencies inside it cover its projection,
         // and none of them breaks BCNF.
-        if (kilepo_ == 0 || !zPar(Z, A, B, parTol)) return bcnfKesz(e, Z), true;
+        bool vanResz = false;
+        if (kilepo_ == 0 || !par(Z, A, B, parTol, &X, &vanResz)) return bcnfKesz(e, Z), true;
         parTol = A;
-        X = nelkul(Z, A, B);
+        // The closure that found the pair is the one a least part of
+        // Z − {A,B} is read off.
+        X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(Z, A, B), A);
+      } else {
+        X = legkisebbResz(X, A);
       }
-      X = legkisebbResz(X, A);
       Y = X;
       Y.insert(std::upper_bound(Y.begin(), Y.end(), A), A);
       std::uint32_t a = A;
@@ -244,7 +248,13 @@ class bonto {
     // With no empty left side nothing reaches a from the empty set, so one
     // attribute is all it takes.
     if (S.size() == 1 && !vanUresBal_) return S;
-    attributumLista T = lz_->resze(S, a), proba;
+    return szukit(lz_->resze(S, a), a);
+  }
+
+  // Returns T with each attribute dropped, last first, that the rest does
+  // not need to reach a. Requires: T reaches a.
+  attributumLista szukit(attributumLista T, std::uint32_t a) {
+    attributumLista proba;
     for (std::size_t i = T.size(); i-- > 0;) {
       proba = nelkul(T, T[i]);
       if (lz_->eleri_e(proba, a)) T.swap(proba);
@@ -252,35 +262,38 @@ class bonto {
     return T;
   }
 
-  // Looks for A, B in R with A in (R − {A,B})+. For each A the attributes
-  // of R − A are added one by one until A is reached: any not yet added is
-  // a B. Reached only by the last, the other order is tried, and then each
-  // of the rest alone.
+  // Looks for A, B in R with A in (R − {A,B})+. For each A: B is the last
+  // of R − A when the rest of R − A reaches A (as adding R − A one by one
+  // reaches A before the last); else, when the last as well is needed, the
+  // other order is tried, and then each of the rest alone.
   // An A that has no B in R has none in a part of R either, so a search
-  // over parts of R may start at tol.
+  // over parts of R may start at tol. When B is the last, *resz (if asked)
+  // is the part of R − {A,B} that reached A, read off that closure, and
+  // *vanResz true. Requires: R has three attributes or more.
   bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0,
-           std::size_t* hanyadik = nullptr) {
+           attributumLista* resz = nullptr, bool* vanResz = nullptr) {
+    attributumLista elotte;
     attributumLista sor;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
       sor = nelkul(R, a);
       const std::size_t utolso = sor.size() - 1;
-      auto eler = [&](bool elore) {
-        lz_->lezar(attributumLista{});
-        for (std::size_t i = 0; i <= utolso; ++i) {
-          const std::size_t j = elore ? i : utolso - i;
-          if (lz_->benne_e(a)) return i;
-          lz_->hozzaadAmig(attributumLista{sor[j]}, a);
-        }
-        return lz_->benne_e(a) ? utolso + 1 : utolso + 2;
-      };
-      // eler gives how many were added when a was reached.
-      const std::size_t elore = eler(true);
-      if (elore > utolso + 1) continue;
+      elotte.assign(sor.begin(), sor.end() - 1);
+      if (lz_->eleri_e(elotte, a)) {
+        A = a;
+        if (resz) *resz = lz_->nyom(elotte, a), *vanResz = true;
+        return B = sor[utolso], true;
+      }
+      // Not reached: the closure of R − {a, last} is whole, and takes the last.
+      lz_->hozzaad(attributumLista{sor[utolso]});
+      if (!lz_->benne_e(a)) continue;
       A = a;
-      if (hanyadik) *hanyadik = elore;
-      if (elore <= utolso) return B = sor[utolso], true;
-      if (eler(false) <= utolso) return B = sor[0], true;
+      // R − A from its end, one by one: reached before the first is added.
+      lz_->lezar(attributumLista{});
+      for (std::size_t i = utolso; i > 0 && !lz_->benne_e(a); --i) {
+        lz_->hozzaadAmig(attributumLista{sor[i]}, a);
+      }
+      if (lz_->benne_e(a)) return B = sor[0], true;
       for (std::size_t i = 1; i < utolso; ++i) {
         if (lz_->eleri_e(nelkul(sor, sor[i]), a)) return B = sor[i], true;
       }
@@ -288,33 +301,9 @@ class bonto {
     return false;
   }
 
-  // par over the rest Z, which remembers the part of Z − A (its attributes
-  // up to elotag_) that reached A: while nothing of it or A leaves Z, A is
-  // reached there again, and B is the last of Z − A if that lies beyond.
-  bool zPar(const attributumLista& Z, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol) {
-    if (vanElotag_ && elotagA_ >= tol) {
-      const auto it = std::lower_bound(Z.begin(), Z.end(), tol);
-      if (it != Z.end() && *it == elotagA_) {
-        const std::uint32_t utolso = Z.back() == elotagA_ ? Z[Z.size() - 2] : Z.back();
-        if (elotagUres_ || utolso > elotag_) return A = elotagA_, B = utolso, true;
-      }
-    }
-    vanElotag_ = false;
-    std::size_t i = 0;
-    if (!par(Z, A, B, tol, &i)) return false;
-    // Reached before the last of Z − A was added: the part is its first i.
-    if (i + 2 <= Z.size()) {
-      attributumLista sor = nelkul(Z, A);
-      vanElotag_ = true, elotagA_ = A, elotagUres_ = i == 0;
-      if (i > 0) elotag_ = sor[i - 1];
-    }
-    return true;
-  }
-
   // Takes a out of Z: the rows whose left side is in Z and whose right side
   // is not are counted, so Z is its own closure when there are none.
   void zbolKivesz(std::uint32_t a) {
-    if (vanElotag_ && (a == elotagA_ || (!elotagUres_ && a <= elotag_))) vanElotag_ = false;
     for (std::uint32_t d : balon_.sor(a)) {
       ++sajatMunka_;
       if (hianyBal_[d]++ == 0 && hianyJobb_[d] > 0) --kilepo_;
@@ -333,8 +322,6 @@ class bonto {
   std::vector<std::uint32_t> hianyBal_, hianyJobb_;
   std::size_t kilepo_ = 0;
   std::uint64_t sajatMunka_ = 0;
-  bool vanElotag_ = false, elotagUres_ = false;
-  std::uint32_t elotagA_ = 0, elotag_ = 0;
   // Per row: an earlier row has the same left side.
   std::vector<char> ismetelt_;
   bool vanUresBal_ = false;

@@ -52,6 +52,10 @@ attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
   kezd();
   for (std::uint32_t x : S) betesz(rep_[x]);
   zar(rep_[a]);
+  return nyom(S, a);
+}
+
+attributumLista tervLezaras::nyom(const attributumLista& S, std::uint32_t a) {
   // Set aside once: a component's split may ask this for each attribute.
   belyegHalmaz& kell = kell_;
   kell.urit();

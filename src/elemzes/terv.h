@@ -53,6 +53,9 @@ class tervLezaras {
   // Returns a part of S whose closure holds a, read off the dependencies
   // that brought a into the closure of S. Requires: that closure holds a.
   attributumLista resze(const attributumLista& S, std::uint32_t a);
+  // Returns what resze(S, a) does when the closure just made is eleri_e(S,
+  // a)'s, which found a.
+  attributumLista nyom(const attributumLista& S, std::uint32_t a);
   bool benne_e(std::uint32_t a) const { return elert_.benne_e(rep_[a]); }
   // The number of attributes in the closure.
   std::size_t db() const { return db_; }
