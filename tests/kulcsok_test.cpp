@@ -3,58 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <string>
 
 #include "normalizalas.h"
+#include "szamozas.h"
 #include "veletlen.h"
 
 namespace {
 
 using szoSzerint::maszk;
+using szoSzerint::szamozott;
 
-// A description over numbered attributes, first-mention order, with the
-// oracle's masks beside it.
-struct szamozott {
-  attributumHalmaz U;
-  sorTabla komp, bal, jobb;
-  std::vector<szoSzerint::fuggosegMaszk> F;
-  std::vector<maszk> R;
-};
-
-szamozott szamoz(const leiras& l) {
-  szamozott s;
-  std::map<std::string, std::uint32_t> szam;
-  auto sz = [&](const std::string& a) {
-    auto it = szam.emplace(a, static_cast<std::uint32_t>(s.U.size())).first;
-    if (it->second == s.U.size()) s.U.push_back(a);
-    return it->second;
-  };
-  auto lista = [&](const attributumHalmaz& h) {
-    attributumLista l;
-    for (const auto& a : h) l.push_back(sz(a));
-    std::sort(l.begin(), l.end());
-    l.erase(std::unique(l.begin(), l.end()), l.end());
-    return l;
-  };
-  for (const auto& R : l.semak) {
-    const attributumLista r = lista(R);
-    s.komp.hozzaad(r.begin(), r.end());
-  }
-  for (const auto& f : l.fuggosegek) {
-    const attributumLista b = lista(f.first);
-    attributumLista j;
-    for (std::uint32_t a : lista(f.second)) {
-      if (!std::binary_search(b.begin(), b.end(), a)) j.push_back(a);
-    }
-    s.bal.hozzaad(b.begin(), b.end());
-    s.jobb.hozzaad(j.begin(), j.end());
-  }
-  s.F = szoSzerint::maszkokba(s.U, l.fuggosegek);
-  for (const auto& R : l.semak) s.R.push_back(szoSzerint::maszkja(s.U, R));
-  return s;
-}
+// The rows sorted, as kulcsok.h requires.
+szamozott szamoz(const leiras& l) { return szoSzerint::szamoz(l, szoSzerint::sorok::rendezve); }
 
 maszk maszkba(const attributumLista& l) {
   maszk m = 0;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
+#include "alakzatok.h"
 #include "bcnfbontas.h"
 #include "normalizalas.h"
+#include "szamozas.h"
 #include "szintezis.h"
 #include "szoszerint.h"
 #include "uldozes.h"
@@ -19,38 +21,8 @@
 namespace {
 
 using szoSzerint::maszk;
-
-// A description numbered in order of first mention (components, then the
-// dependencies), with the oracle's masks over the same order.
-struct szamozott {
-  attributumHalmaz U;
-  sorTabla bal, jobb;
-  std::vector<szoSzerint::fuggosegMaszk> F;
-  maszk minden = 0;
-};
-
-szamozott szamoz(const leiras& l) {
-  szamozott s;
-  std::map<std::string, std::uint32_t> szam;
-  auto sz = [&](const std::string& a) {
-    auto it = szam.emplace(a, static_cast<std::uint32_t>(s.U.size())).first;
-    if (it->second == s.U.size()) s.U.push_back(a);
-    return it->second;
-  };
-  for (const auto& R : l.semak) {
-    for (const auto& a : R) sz(a);
-  }
-  for (const auto& f : l.fuggosegek) {
-    attributumLista b, j;
-    for (const auto& a : f.first) b.push_back(sz(a));
-    for (const auto& a : f.second) j.push_back(sz(a));
-    s.bal.hozzaad(b.begin(), b.end());
-    s.jobb.hozzaad(j.begin(), j.end());
-  }
-  s.F = szoSzerint::maszkokba(s.U, l.fuggosegek);
-  s.minden = s.U.size() == 32 ? ~maszk{0} : (maszk{1} << s.U.size()) - 1;
-  return s;
-}
+using szoSzerint::szamoz;
+using szoSzerint::szamozott;
 
 maszk maszkba(const attributumLista& l) {
   maszk m = 0;
@@ -238,6 +210,34 @@ TEST(BcnfBontas, PolinomKeret) {
   const bcnfEredmeny f = bcnfreBont(4, s.bal, s.jobb, h);
   EXPECT_TRUE(f.teljes);
   EXPECT_EQ(f.modszer, bontasModszer::tsouFischer);
+}
+
+// The polynomial method's work stays within a few steps per element of the
+// input where a closure per split would take the square: the hub, whose
+// 3,000 rows share one left side, and the chain broken in the middle,
+// whose splits each take one attribute of a long closure.
+TEST(BcnfBontas, PolinomialisMunkaKozelLinearis) {
+  const long n = 3000;
+  leiras torott;
+  for (long i = 1; i < n; ++i) {
+    if (i == n / 2) continue;
+    const std::string a = "A" + std::to_string(i), b = "A" + std::to_string(i + 1);
+    torott.semak.push_back({a, b});
+    torott.fuggosegek.push_back({{a}, {b}});
+  }
+  torott.fuggosegek.push_back({{"A" + std::to_string(n)}, {"A1"}});
+  leiras kullok;
+  std::tie(kullok.semak, kullok.fuggosegek) = alakzat::kullok(n);
+  for (const leiras* l : {&kullok, &torott}) {
+    const szamozott s = szamoz(*l);
+    const auto m = static_cast<std::uint32_t>(s.U.size());
+    bontasHangolas h;
+    h.reszhalmazHatar = 0;
+    h.polinomKeret = 8 * (m + s.bal.elemSzam() + s.jobb.elemSzam());
+    const bcnfEredmeny e = bcnfreBont(m, s.bal, s.jobb, h, {}, tervVizsgalat::semmi);
+    EXPECT_TRUE(e.teljes) << l->fuggosegek.size();
+    EXPECT_FALSE(e.komponensek.empty()) << l->fuggosegek.size();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bcnfbontas.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "belyeg.h"
@@ -19,6 +20,7 @@ class bonto {
  public:
   bonto(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb) : n_(n), jel_(n) {
     attributumLista b, j;
+    std::map<attributumLista, std::uint32_t> elsok;
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
       b.assign(bal.sor(d).begin(), bal.sor(d).end());
       std::sort(b.begin(), b.end());
@@ -30,10 +32,16 @@ class bonto {
       std::sort(j.begin(), j.end());
       j.erase(std::unique(j.begin(), j.end()), j.end());
       if (j.empty()) continue;
+      ismetelt_.push_back(!elsok.emplace(b, bal_.sorokSzama()).second);
+      vanUresBal_ = vanUresBal_ || b.empty();
       bal_.hozzaad(b.begin(), b.end());
       jobb_.hozzaad(j.begin(), j.end());
     }
     lz_ = std::make_unique<tervLezaras>(n, bal_, jobb_);
+    balon_ = bal_.megfordit(n);
+    jobbon_ = jobb_.megfordit(n);
+    hianyBal_.assign(bal_.sorokSzama(), 0);
+    hianyJobb_.assign(bal_.sorokSzama(), 0);
   }
 
   const sorTabla& bal() const { return bal_; }
@@ -103,11 +111,16 @@ class bonto {
     std::uint32_t parTol = 0;
     for (;;) {
       if (Z.size() <= 2) return bcnfKesz(e, Z), true;
-      if (lz_->munka() > keret) return false;
+      if (munka() > keret) return false;
       bool talalt = false;
       std::uint32_t A = 0, B = 0;
       while (kov < bal_.sorokSzama() && !talalt) {
         const auto b = bal_.sor(kov);
+        // A left side met before was given up before, for good.
+        if (ismetelt_[kov]) {
+          ++kov;
+          continue;
+        }
         if (!std::all_of(b.begin(), b.end(), [&](std::uint32_t a) { return zben.benne_e(a); })) {
           ++kov;
           continue;
@@ -132,14 +145,17 @@ class bonto {
         }
       }
       if (!talalt) {
-        lz_->lezar(Z);
         // Nothing leaves Z: the dependencies inside it cover its projection,
         // and none of them breaks BCNF.
-        if (lz_->db() == Z.size() || !par(Z, A, B, parTol)) return bcnfKesz(e, Z), true;
+        bool vanResz = false;
+        if (kilepo_ == 0 || !par(Z, A, B, parTol, &X, &vanResz)) return bcnfKesz(e, Z), true;
         parTol = A;
-        X = nelkul(Z, A, B);
+        // The closure that found the pair is the one a least part of
+        // Z − {A,B} is read off.
+        X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(Z, A, B), A);
+      } else {
+        X = legkisebbResz(X, A);
       }
-      X = legkisebbResz(X, A);
       Y = X;
       Y.insert(std::upper_bound(Y.begin(), Y.end(), A), A);
       std::uint32_t a = A;
@@ -153,6 +169,7 @@ class bonto {
       e.komponensek.push_back(Y);
       Z = nelkul(Z, a);
       zben.kivesz(a);
+      zbolKivesz(a);
       if (lben.benne_e(a)) --lZben;
     }
   }
@@ -228,7 +245,16 @@ class bonto {
   // left out: the part of S that the closure used for a, then each dropped
   // that the rest does not need. Requires: S reaches a.
   attributumLista legkisebbResz(const attributumLista& S, std::uint32_t a) {
-    attributumLista T = lz_->resze(S, a), proba;
+    // With no empty left side nothing reaches a from the empty set, so one
+    // attribute is all it takes.
+    if (S.size() == 1 && !vanUresBal_) return S;
+    return szukit(lz_->resze(S, a), a);
+  }
+
+  // Returns T with each attribute dropped, last first, that the rest does
+  // not need to reach a. Requires: T reaches a.
+  attributumLista szukit(attributumLista T, std::uint32_t a) {
+    attributumLista proba;
     for (std::size_t i = T.size(); i-- > 0;) {
       proba = nelkul(T, T[i]);
       if (lz_->eleri_e(proba, a)) T.swap(proba);
@@ -236,33 +262,38 @@ class bonto {
     return T;
   }
 
-  // Looks for A, B in R with A in (R − {A,B})+. For each A the attributes
-  // of R − A are added one by one until A is reached: any not yet added is
-  // a B. Reached only by the last, the other order is tried, and then each
-  // of the rest alone.
+  // Looks for A, B in R with A in (R − {A,B})+. For each A: B is the last
+  // of R − A when the rest of R − A reaches A (as adding R − A one by one
+  // reaches A before the last); else, when the last as well is needed, the
+  // other order is tried, and then each of the rest alone.
   // An A that has no B in R has none in a part of R either, so a search
-  // over parts of R may start at tol.
-  bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0) {
+  // over parts of R may start at tol. When B is the last, *resz (if asked)
+  // is the part of R − {A,B} that reached A, read off that closure, and
+  // *vanResz true. Requires: R has three attributes or more.
+  bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0,
+           attributumLista* resz = nullptr, bool* vanResz = nullptr) {
+    attributumLista elotte;
     attributumLista sor;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
       sor = nelkul(R, a);
       const std::size_t utolso = sor.size() - 1;
-      auto eler = [&](bool elore) {
-        lz_->lezar(attributumLista{});
-        for (std::size_t i = 0; i <= utolso; ++i) {
-          const std::size_t j = elore ? i : utolso - i;
-          if (lz_->benne_e(a)) return i;
-          lz_->hozzaad(attributumLista{sor[j]});
-        }
-        return lz_->benne_e(a) ? utolso + 1 : utolso + 2;
-      };
-      // eler gives how many were added when a was reached.
-      const std::size_t elore = eler(true);
-      if (elore > utolso + 1) continue;
+      elotte.assign(sor.begin(), sor.end() - 1);
+      if (lz_->eleri_e(elotte, a)) {
+        A = a;
+        if (resz) *resz = lz_->nyom(elotte, a), *vanResz = true;
+        return B = sor[utolso], true;
+      }
+      // Not reached: the closure of R − {a, last} is whole, and takes the last.
+      lz_->hozzaad(attributumLista{sor[utolso]});
+      if (!lz_->benne_e(a)) continue;
       A = a;
-      if (elore <= utolso) return B = sor[utolso], true;
-      if (eler(false) <= utolso) return B = sor[0], true;
+      // R − A from its end, one by one: reached before the first is added.
+      lz_->lezar(attributumLista{});
+      for (std::size_t i = utolso; i > 0 && !lz_->benne_e(a); --i) {
+        lz_->hozzaadAmig(attributumLista{sor[i]}, a);
+      }
+      if (lz_->benne_e(a)) return B = sor[0], true;
       for (std::size_t i = 1; i < utolso; ++i) {
         if (lz_->eleri_e(nelkul(sor, sor[i]), a)) return B = sor[i], true;
       }
@@ -270,8 +301,30 @@ class bonto {
     return false;
   }
 
+  // Takes a out of Z: the rows whose left side is in Z and whose right side
+  // is not are counted, so Z is its own closure when there are none.
+  void zbolKivesz(std::uint32_t a) {
+    for (std::uint32_t d : balon_.sor(a)) {
+      ++sajatMunka_;
+      if (hianyBal_[d]++ == 0 && hianyJobb_[d] > 0) --kilepo_;
+    }
+    for (std::uint32_t d : jobbon_.sor(a)) {
+      ++sajatMunka_;
+      if (hianyBal_[d] == 0 && hianyJobb_[d] == 0) ++kilepo_;
+      ++hianyJobb_[d];
+    }
+  }
+
+  std::uint64_t munka() const { return lz_->munka() + sajatMunka_; }
+
   std::uint32_t n_;
-  sorTabla bal_, jobb_;
+  sorTabla bal_, jobb_, balon_, jobbon_;
+  std::vector<std::uint32_t> hianyBal_, hianyJobb_;
+  std::size_t kilepo_ = 0;
+  std::uint64_t sajatMunka_ = 0;
+  // Per row: an earlier row has the same left side.
+  std::vector<char> ismetelt_;
+  bool vanUresBal_ = false;
   std::unique_ptr<tervLezaras> lz_;
   belyegHalmaz jel_;
 };
@@ -279,8 +332,10 @@ class bonto {
 }  // namespace
 
 bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
-                        const bontasHangolas& hangolas, const elemzesHangolas& elemzes) {
+                        const bontasHangolas& hangolas, const elemzesHangolas& elemzes,
+                        tervVizsgalat vizsgalat) {
   bcnfEredmeny e;
+  e.ellenorzes.vizsgalat = vizsgalat;
   if (n == 0) return e.ellenorzes.vesztesegmentes = true, e;
   bonto b(n, bal, jobb);
   if (!b.vetitessel(hangolas, e)) {
@@ -312,7 +367,8 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
     e.lepesek.push_back(std::move(l));
   }
   e.komponensek = std::move(maradt);
-  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb);
+  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat);
+  if (vizsgalat != tervVizsgalat::mind) return e;
   sorTabla komp;
   for (const attributumLista& R : e.komponensek) komp.hozzaad(R.begin(), R.end());
   for (const komponensElemzes& k : komponensekElemzese(n, komp, b.bal(), b.jobb(), elemzes)) {

@@ -81,16 +81,19 @@ struct bcnfEredmeny {
   // The checks: the rows of (bal, jobb) lost, and the lossless join (which
   // holds unless the decomposition is at fault).
   tervEllenorzes ellenorzes;
-  // Each component by the witness search of komponensekElemzese: how many
-  // it finds in BCNF, and how many its budget leaves undecided; the rest,
-  // none unless the decomposition is at fault, it finds below BCNF.
+  // With the checks mind, each component by the witness search of
+  // komponensekElemzese: how many it finds in BCNF, and how many its budget
+  // leaves undecided; the rest, none unless the decomposition is at fault,
+  // it finds below BCNF.
   std::size_t bcnfIgazolt = 0, bcnfEldontetlen = 0;
 };
 
-// Returns the BCNF decomposition of all n attributes under (bal, jobb);
-// rows may hold repetitions. elemzes is the witness search's budget.
+// Returns the BCNF decomposition of all n attributes under (bal, jobb),
+// with the checks vizsgalat asks; rows may hold repetitions. elemzes is the
+// witness search's budget.
 bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
-                        const bontasHangolas& hangolas = {}, const elemzesHangolas& elemzes = {});
+                        const bontasHangolas& hangolas = {}, const elemzesHangolas& elemzes = {},
+                        tervVizsgalat vizsgalat = tervVizsgalat::mind);
 
 const char* modszerNeve(bontasModszer m);
 

@@ -16,8 +16,10 @@ using lista = std::vector<std::uint32_t>;
 // Closures under all the dependencies, over numbered names.
 class lezaro {
  public:
-  lezaro(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek)
-      : e_(egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind)),
+  lezaro(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek,
+         const egeszForma* kesz)
+      : sajat_(kesz ? egeszForma{} : egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind)),
+        e_(kesz ? *kesz : sajat_),
         balon_(e_.bal.megfordit(e_.n)),
         lezaras_(e_.bal, e_.jobb, balon_),
         jobbon_(e_.n, false) {
@@ -62,7 +64,8 @@ class lezaro {
   }
 
  private:
-  egeszForma e_;
+  egeszForma sajat_;  // unless the caller's is used
+  const egeszForma& e_;
   sorTabla balon_;
   szamlaloLezaras lezaras_;
   std::vector<bool> jobbon_;
@@ -83,9 +86,10 @@ bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fu
 
 javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                       const std::vector<fuggoseg>& fuggosegek,
-                      const vesztesegmentesEredmeny* eredeti, std::uint64_t munkaKeret) {
+                      const vesztesegmentesEredmeny* eredeti, std::uint64_t munkaKeret,
+                      const egeszForma* egesz) {
   javitasEredmeny e;
-  lezaro L(semak, fuggosegek);
+  lezaro L(semak, fuggosegek, egesz);
   std::uint64_t munka = 0, bemenet = 0;
   for (const auto& R : semak) bemenet += R.size();
   for (const auto& f : fuggosegek) bemenet += f.first.size() + f.second.size();

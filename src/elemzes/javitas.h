@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "adatszerk.h"
+#include "egeszleiras.h"
 #include "vesztesegmentes.h"
 
 struct javaslat {
@@ -42,10 +43,12 @@ struct javitasEredmeny {
 // Returns the components to add; eredeti, when given, is the lossless-join
 // result of the components as they are. The work beyond one suggestion per
 // lost dependency is at most munkaKeret steps, by default 32 times the size
-// of the input plus a million.
+// of the input plus a million. egesz, when given, is the integer form of the
+// lists with every attribute numbered (egeszForma::szamozas::mind), used in
+// place of one of its own; it must stay while javit runs.
 javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                       const std::vector<fuggoseg>& fuggosegek,
                       const vesztesegmentesEredmeny* eredeti = nullptr,
-                      std::uint64_t munkaKeret = 0);
+                      std::uint64_t munkaKeret = 0, const egeszForma* egesz = nullptr);
 
 #endif  // RELSEMA_JAVITAS_H_

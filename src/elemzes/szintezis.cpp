@@ -43,9 +43,11 @@ attributumLista kulcsot(std::uint32_t n, const sorTabla& gJobb, tervLezaras& lz)
 
 }  // namespace
 
-szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb) {
+szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                              tervVizsgalat vizsgalat, const minimalisFedes* fedes) {
   szintezisEredmeny e;
-  const minimalisFedes f = minimalisFedest(n, bal, jobb);
+  const minimalisFedes sajat = fedes ? minimalisFedes{} : minimalisFedest(n, bal, jobb);
+  const minimalisFedes& f = fedes ? *fedes : sajat;
   sorTabla gBal, gJobb;
   for (std::size_t d = 0; d < f.bal.size(); ++d) {
     const attributumLista b = rendezett(f.bal[d]);
@@ -100,6 +102,6 @@ szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTab
   for (std::uint32_t i = 0; i < komp.size(); ++i) {
     if (t[i] == i) e.komponensek.push_back(komp[i]);
   }
-  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb);
+  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat);
   return e;
 }

@@ -41,8 +41,12 @@ struct szintezisEredmeny {
   tervEllenorzes ellenorzes;
 };
 
-// Returns the synthesis for the dependencies (bal, jobb) over n attributes;
-// rows may hold repetitions, and jobb may share attributes with bal.
-szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb);
+// Returns the synthesis for the dependencies (bal, jobb) over n attributes,
+// with the checks vizsgalat asks; rows may hold repetitions, and jobb may
+// share attributes with bal.
+// fedes, when given, is a minimal cover of them to start from.
+szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                              tervVizsgalat vizsgalat = tervVizsgalat::mind,
+                              const minimalisFedes* fedes = nullptr);
 
 #endif  // RELSEMA_SZINTEZIS_H_

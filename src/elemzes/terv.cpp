@@ -16,6 +16,7 @@ tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& j
   tagok_ = sorTabla::parokbol(n, p);
   balon_ = bal_.megfordit(n);
   elert_.bovit(n);
+  kell_.bovit(n);
   honnan_.assign(n, kNincs);
   szamlalo_.bovit(bal_.sorokSzama());
   for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) {
@@ -51,7 +52,13 @@ attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
   kezd();
   for (std::uint32_t x : S) betesz(rep_[x]);
   zar(rep_[a]);
-  belyegHalmaz kell(rep_.size());
+  return nyom(S, a);
+}
+
+attributumLista tervLezaras::nyom(const attributumLista& S, std::uint32_t a) {
+  // Set aside once: a component's split may ask this for each attribute.
+  belyegHalmaz& kell = kell_;
+  kell.urit();
   attributumLista sor{rep_[a]};
   kell.betesz(rep_[a]);
   for (std::size_t i = 0; i < sor.size(); ++i) {
@@ -70,7 +77,10 @@ attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
 }
 
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
-                               const sorTabla& bal, const sorTabla& jobb) {
+                               const sorTabla& bal, const sorTabla& jobb, tervVizsgalat vizsgalat) {
+  tervEllenorzes e;
+  e.vizsgalat = vizsgalat;
+  if (vizsgalat == tervVizsgalat::semmi) return e;
   std::vector<std::string> nevek(n);
   for (std::uint32_t a = 0; a < n; ++a) nevek[a] = std::to_string(a);
   auto halmaz = [&](sorTabla::tartomany t) {
@@ -86,13 +96,13 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
     F.emplace_back(halmaz(bal.sor(d)), halmaz(jobb.sor(d)));
   }
-  tervEllenorzes e;
   if (!F.empty()) {
     megorzesVizsgalo v(semak, F);
     for (std::uint32_t d = 0; d < F.size(); ++d) {
       if (!v.orzi_e(d)) e.elveszett.push_back(d);
     }
   }
+  if (vizsgalat == tervVizsgalat::megorzes) return e;
   // An attribute that no dependency names is still one of U's: the chase
   // sees it through a dependency of it on itself.
   std::vector<char> nevezett(n, 0);

@@ -35,6 +35,13 @@ class tervLezaras {
     for (std::uint32_t a : S) betesz(rep_[a]);
     zar(kNincs);
   }
+  // Adds S to the closure so far, and closes until it holds a; past a only
+  // lezar may follow.
+  template <class L>
+  void hozzaadAmig(const L& S, std::uint32_t a) {
+    for (std::uint32_t x : S) betesz(rep_[x]);
+    zar(rep_[a]);
+  }
   // Returns true when the closure of S holds a; it stops there, so only
   // lezar may follow.
   template <class L>
@@ -46,6 +53,9 @@ class tervLezaras {
   // Returns a part of S whose closure holds a, read off the dependencies
   // that brought a into the closure of S. Requires: that closure holds a.
   attributumLista resze(const attributumLista& S, std::uint32_t a);
+  // Returns what resze(S, a) does when the closure just made is eleri_e(S,
+  // a)'s, which found a.
+  attributumLista nyom(const attributumLista& S, std::uint32_t a);
   bool benne_e(std::uint32_t a) const { return elert_.benne_e(rep_[a]); }
   // The number of attributes in the closure.
   std::size_t db() const { return db_; }
@@ -72,25 +82,32 @@ class tervLezaras {
   attributumLista rep_, meret_, urese_, verem_, elertek_;
   attributumLista honnan_;  // per representative reached: the dependency, or kNincs
   sorTabla bal_, jobb_, balon_, tagok_;
-  belyegHalmaz elert_;
+  belyegHalmaz elert_, kell_;
   belyegSzamlalo<> szamlalo_;
   std::size_t db_ = 0;
   std::uint64_t munka_ = 0;
 };
 
+// Which checks of a design are run: all of them; the preservation test
+// alone; none.
+enum class tervVizsgalat { mind, megorzes, semmi };
+
 struct tervEllenorzes {
+  tervVizsgalat vizsgalat = tervVizsgalat::mind;
   // The rows of (bal, jobb) that the components do not preserve, by
-  // increasing row.
+  // increasing row; none unless the preservation test ran.
   std::vector<std::uint32_t> elveszett;
-  // The chase: lossless, and whether it came to an end within its budget.
+  // The chase, with vizsgalat mind: lossless, and whether it came to an end
+  // within its budget.
   bool vesztesegmentes = false;
   bool vesztesegmentesEldontve = true;
 };
 
-// Returns the checks of the components (each a list of attributes 0..n-1)
-// under the dependencies (bal, jobb).
+// Returns the checks that vizsgalat asks of the components (each a list of
+// attributes 0..n-1) under the dependencies (bal, jobb).
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
-                               const sorTabla& bal, const sorTabla& jobb);
+                               const sorTabla& bal, const sorTabla& jobb,
+                               tervVizsgalat vizsgalat = tervVizsgalat::mind);
 
 // Returns, per component, i itself when it is to be kept, or the index of a
 // kept component that holds it when it lies in another (of two equal ones

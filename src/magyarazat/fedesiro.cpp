@@ -268,11 +268,8 @@ std::string fedesSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
         break;
     }
   }
-  if (f.lepesek.size() > kLatszoLepesek) {
-    const std::string tobb = std::to_string(f.lepesek.size() - kLatszoLepesek);
-    s += hu ? "    … (további " + tobb + " lépés; mindet a --json adja)\n"
-            : "    … (+" + tobb + " steps; --json gives them all)\n";
-  }
+  if (f.lepesek.size() > kLatszoLepesek)
+    s += tovabbiLepesek(4, f.lepesek.size() - kLatszoLepesek, hu);
   std::size_t latott = 0;
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
     const fuggosegMagyarazat& e = m.magyarazat[i];

@@ -235,8 +235,9 @@ gyakorlat gyakorlatKeszit(const gyakorlatKeres& k, const gyakorlatHangolas& hang
     std::string szoveg = szovege(j, nevek, k);
     olvasas o = szovegbolOlvas(szoveg);
     if (o.allapot != olvasasAllapot::rendben) continue;
-    if (!tulajdonsagotMutat_e(magyaraz("", std::move(o.l), levezetesek::elveszettek),
-                              k.tulajdonsag)) {
+    if (!tulajdonsagotMutat_e(
+            magyaraz("", std::move(o.l), levezetesek::elveszettek, {}, tervek::nincs),
+            k.tulajdonsag)) {
       continue;
     }
     g.van = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -92,6 +93,12 @@ const fuggosegMagyarazat& fuggosegBejaro::operator[](std::size_t i) {
   return folyam_->kovetkezo();
 }
 
+std::string tovabbiLepesek(std::size_t behuzas, std::size_t tobb, bool hu) {
+  const std::string t = std::to_string(tobb);
+  return std::string(behuzas, ' ') + (hu ? "… (további " + t + " lépés; mindet a --json adja)\n"
+                                         : "… (+" + t + " steps; --json gives them all)\n");
+}
+
 std::size_t fajlMagyarazat::elveszettSzam() const {
   std::size_t n = 0;
   for (const auto& m : magyarazat) n += !m.orzott;
@@ -112,22 +119,45 @@ bool fajlMagyarazat::jelzett_e() const {
 namespace {
 
 // Numbers the attributes in the order of first mention and analyses keys and
-// normal forms, and makes the two designs, over the numbers.
-void normalformakElemzese(fajlMagyarazat& m, const elemzesHangolas& hangolas) {
-  const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
+// normal forms, and makes the two designs as far as m.tervMelyseg asks, over
+// the numbers.
+void normalformakElemzese(fajlMagyarazat& m, const egeszForma& e, const elemzesHangolas& hangolas) {
   m.nevek = e.tar.nevek();
   m.kulcsok = kulcsai(e.n, e.bal, e.jobb, hangolas);
   m.elsodlegesek = elsodlegesei(m.kulcsok);
   m.komponensElemzesek = komponensekElemzese(e.n, e.komp, e.bal, e.jobb, hangolas);
-  m.szintezis = szintetizal(e.n, e.bal, e.jobb);
-  m.bcnf = bcnfreBont(e.n, e.bal, e.jobb, {}, hangolas);
+  if (m.tervMelyseg == tervek::nincs) return;
+  // The first lines show the BCNF decomposition's lost dependencies, and
+  // only a fault of the other checks.
+  const bool mind = m.tervMelyseg == tervek::mind;
+  // The synthesis starts from the minimal cover the explanation shows, of
+  // the dependencies as written (the same numbers).
+  minimalisFedes fedes;
+  if (!m.vanFedes) {
+    sorTabla bal, jobb;
+    attributumLista sor;
+    for (const fuggoseg& f : m.l.fuggosegek) {
+      sor.clear();
+      for (const std::string& a : f.first) sor.push_back(e.tar.keres(a));
+      bal.hozzaad(sor.begin(), sor.end());
+      sor.clear();
+      for (const std::string& a : f.second) sor.push_back(e.tar.keres(a));
+      jobb.hozzaad(sor.begin(), sor.end());
+    }
+    fedes = minimalisFedest(e.n, bal, jobb);
+  }
+  m.szintezis = szintetizal(e.n, e.bal, e.jobb, mind ? tervVizsgalat::mind : tervVizsgalat::semmi,
+                            m.vanFedes ? &m.fedes : &fedes);
+  m.bcnf = bcnfreBont(e.n, e.bal, e.jobb, {}, hangolas,
+                      mind ? tervVizsgalat::mind : tervVizsgalat::megorzes);
 }
 
 }  // namespace
 
 fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
-                        const elemzesHangolas& hangolas) {
+                        const elemzesHangolas& hangolas, tervek t) {
   fajlMagyarazat m;
+  m.tervMelyseg = t;
   m.fajl = std::move(fajl);
   m.melyek = melyek;
   m.l = std::move(l);
@@ -144,11 +174,12 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
   m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
   m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
+  // One integer form for the repair and the analysis.
+  const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
   // A repair of what the file was not meant to say would mislead.
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
-    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes);
+    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e);
   }
-  normalformakElemzese(m, hangolas);
   if (tartalma(melyek) == levezetesek::mind) {
     if (itelo) {
       fedesMagyarazata(m, [&](std::size_t i) { return itelo->elert(i); });
@@ -158,6 +189,7 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
     m.vanUldozes = true;
     m.uldozes = uldozesNaplot(m.l.semak, m.l.fuggosegek);
   }
+  normalformakElemzese(m, e, hangolas);
   return m;
 }
 

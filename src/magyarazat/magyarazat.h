@@ -29,6 +29,10 @@ enum class nyelv { magyar, angol };
 // one derivation, so that it grows with the input and not with its square.
 inline constexpr std::size_t kLatszoNevek = 40, kLatszoLepesek = 40;
 
+// Returns the line that stands for the tobb steps past those shown, after
+// behuzas spaces.
+std::string tovabbiLepesek(std::size_t behuzas, std::size_t tobb, bool hu);
+
 // A relation given as its rows, one value a column; the columns are the
 // explanation's attributumok, or for the tableau its columns.
 struct ellenpelda {
@@ -82,6 +86,11 @@ inline levezetesek tartalma(levezetesek l) {
   return l == levezetesek::mind || l == levezetesek::mindIrasnal ? levezetesek::mind
                                                                  : levezetesek::elveszettek;
 }
+
+// What an explanation holds of the two designs: nothing; what their first
+// lines show, the components and the BCNF decomposition's lost dependencies
+// (for the text without its steps); or everything, with every check.
+enum class tervek { nincs, sorok, mind };
 
 // Returns what the test finds for every dependency of l, in their order,
 // not stopping at the first lost one. With an ...Irasnal one, each has its
@@ -146,7 +155,8 @@ struct fajlMagyarazat {
   // The two designs of all the attributes under the file's dependencies,
   // over the same numbers: the 3NF synthesis and the BCNF decomposition,
   // each with its steps and checks (the rows of their lost dependencies are
-  // those of the file's dependencies).
+  // those of the file's dependencies), as far as tervMelyseg asks.
+  tervek tervMelyseg = tervek::mind;
   szintezisEredmeny szintezis;
   bcnfEredmeny bcnf;
 
@@ -201,7 +211,7 @@ class fuggosegBejaro {
 
 // Returns the explanation of the description l of the file named fajl.
 fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek = levezetesek::mind,
-                        const elemzesHangolas& hangolas = {});
+                        const elemzesHangolas& hangolas = {}, tervek t = tervek::mind);
 
 // Returns the explanation of a file that relsema refuses with the message
 // hiba (UTF-8).

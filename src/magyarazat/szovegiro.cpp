@@ -233,11 +233,7 @@ void magyarazatSzovegetIr(const fajlMagyarazat& m, nyelv ny, bool minden,
           (hu ? "      " + sor + ". sor komponense: +" : "      component on line " + sor + ": +") +
           lista(l.hozzaad, nev, kLatszoNevek, l.db) + "\n";
     }
-    if (f.lepesSzam > kLatszoLepesek) {
-      const std::string tobb = std::to_string(f.lepesSzam - kLatszoLepesek);
-      t += hu ? "      … (további " + tobb + " lépés; mindet a --json adja)\n"
-              : "      … (+" + tobb + " steps; --json gives them all)\n";
-    }
+    if (f.lepesSzam > kLatszoLepesek) t += tovabbiLepesek(6, f.lepesSzam - kLatszoLepesek, hu);
     return t;
   };
   if (elveszett > 0) {

@@ -23,15 +23,16 @@ std::string szintezisSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu,
   if (!sz.ellenorzes.elveszett.empty()) {
     s += hu ? "; HIBA: elveszett függőség" : "; FAULT: a dependency is lost";
   }
-  if (!sz.ellenorzes.vesztesegmentes) s += "; " + vesztesegmentesSzoveg(sz.ellenorzes, hu);
+  const bool ellenorizve = sz.ellenorzes.vizsgalat == tervVizsgalat::mind;
+  if (ellenorizve && !sz.ellenorzes.vesztesegmentes) {
+    s += "; " + vesztesegmentesSzoveg(sz.ellenorzes, hu);
+  }
   s += "\n";
   if (!minden) return s;
   std::size_t i = 0;
   for (const szintezisLepes& l : sz.lepesek) {
     if (i++ == kLatszoLepesek) {
-      const std::string tobb = std::to_string(sz.lepesek.size() - kLatszoLepesek);
-      s += hu ? "  … (további " + tobb + " lépés; mindet a --json adja)\n"
-              : "  … (+" + tobb + " steps; --json gives them all)\n";
+      s += tovabbiLepesek(2, sz.lepesek.size() - kLatszoLepesek, hu);
       break;
     }
     const std::string K = halmazSzovege(l.komponens, m, nev);
@@ -57,6 +58,7 @@ std::string szintezisSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu,
         break;
     }
   }
+  if (!ellenorizve) return s;
   s += hu ? "  ellenőrzés: " : "  checks: ";
   s +=
       sz.ellenorzes.elveszett.empty()
@@ -89,15 +91,16 @@ std::string bcnfSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool
       s += (i ? ", " : "") + (hu ? sor + ". sor" : "line " + sor);
     }
   }
-  if (!b.ellenorzes.vesztesegmentes) s += "; " + vesztesegmentesSzoveg(b.ellenorzes, hu);
+  const bool ellenorizve = b.ellenorzes.vizsgalat == tervVizsgalat::mind;
+  if (ellenorizve && !b.ellenorzes.vesztesegmentes) {
+    s += "; " + vesztesegmentesSzoveg(b.ellenorzes, hu);
+  }
   s += "\n";
   if (!minden) return s;
   std::size_t i = 0;
   for (const bontasLepes& l : b.lepesek) {
     if (i++ == kLatszoLepesek) {
-      const std::string tobb = std::to_string(b.lepesek.size() - kLatszoLepesek);
-      s += hu ? "  … (további " + tobb + " lépés; mindet a --json adja)\n"
-              : "  … (+" + tobb + " steps; --json gives them all)\n";
+      s += tovabbiLepesek(2, b.lepesek.size() - kLatszoLepesek, hu);
       break;
     }
     const std::string K = halmazSzovege(l.komponens, m, nev);
@@ -126,6 +129,7 @@ std::string bcnfSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool
         break;
     }
   }
+  if (!ellenorizve) return s;
   const std::string igazolt = std::to_string(b.bcnfIgazolt),
                     mind = std::to_string(b.komponensek.size());
   s += (hu ? "  ellenőrzés: " : "  checks: ") + vesztesegmentesSzoveg(b.ellenorzes, hu) +
@@ -177,16 +181,20 @@ void ellenorzesJson(std::string& ki, const tervEllenorzes& e, const fajlMagyaraz
     ki += "]}";
   }
   ki += "],\"vesztesegmentes\":";
-  ki += !e.vesztesegmentesEldontve ? "null" : e.vesztesegmentes ? "true" : "false";
+  ki += e.vizsgalat != tervVizsgalat::mind || !e.vesztesegmentesEldontve ? "null"
+        : e.vesztesegmentes                                              ? "true"
+                                                                         : "false";
 }
 
 }  // namespace
 
 std::string tervekSorai(const fajlMagyarazat& m, const nevAlak& nev, bool hu, bool minden) {
+  if (m.tervMelyseg == tervek::nincs) return "";
   return szintezisSorai(m, nev, hu, minden) + bcnfSorai(m, nev, hu, minden);
 }
 
 void tervekJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev) {
+  if (m.tervMelyseg == tervek::nincs) return;
   const szintezisEredmeny& sz = m.szintezis;
   ki += ",\"szintezis\":";
   komponensekJson(ki, sz.komponensek, m, nev);

@@ -6,7 +6,7 @@
 #include "megorzes.h"
 #include "uzenetek.h"
 
-futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
+futtatas futtat(std::string fajl, olvasas o, futtatasMod mod, tervek t) {
   futtatas e;
   if (o.allapot != olvasasAllapot::rendben) {
     e.allapot = 1;
@@ -39,7 +39,7 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
           : mod == futtatasMod::elveszettMagyarazva ? levezetesek::elveszettek
           : mod == futtatasMod::magyarazvaIrasnal   ? levezetesek::mindIrasnal
                                                     : levezetesek::elveszettekIrasnal;
-      e.magyarazat = magyaraz(std::move(fajl), std::move(o.l), melyek);
+      e.magyarazat = magyaraz(std::move(fajl), std::move(o.l), melyek, {}, t);
       e.orzo = e.magyarazat.orzo;
       break;
     }
@@ -47,8 +47,8 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod) {
   return e;
 }
 
-futtatas fajlonFuttat(const char* utvonal, futtatasMod mod) {
-  return futtat(utvonal, fajlbolOlvas(utvonal), mod);
+futtatas fajlonFuttat(const char* utvonal, futtatasMod mod, tervek t) {
+  return futtat(utvonal, fajlbolOlvas(utvonal), mod, t);
 }
 
 futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod) {

@@ -43,11 +43,12 @@ struct futtatas {
   fajlMagyarazat magyarazat;
 };
 
-// Runs on what the reader gave for the file named fajl.
-futtatas futtat(std::string fajl, olvasas o, futtatasMod mod);
+// Runs on what the reader gave for the file named fajl; an explanation holds
+// of the two designs what t asks.
+futtatas futtat(std::string fajl, olvasas o, futtatasMod mod, tervek t = tervek::mind);
 
 // Runs on the file at utvonal.
-futtatas fajlonFuttat(const char* utvonal, futtatasMod mod);
+futtatas fajlonFuttat(const char* utvonal, futtatasMod mod, tervek t = tervek::mind);
 
 // Runs on the bytes of a description file.
 futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod);

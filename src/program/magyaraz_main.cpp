@@ -276,11 +276,16 @@ int vegrehajt(const beallitasok& b) {
   const futtatasMod mod = b.mod == kimenetMod::json || b.minden ? futtatasMod::magyarazvaIrasnal
                           : b.mod == kimenetMod::szoveg         ? futtatasMod::elveszettMagyarazva
                                                         : futtatasMod::elveszettMagyarazvaIrasnal;
+  // The designs with their steps and checks where they are shown: JSON and
+  // --minden; the text's first lines otherwise, the tables none.
+  const tervek t = b.mod == kimenetMod::json || b.minden ? tervek::mind
+                   : b.mod == kimenetMod::szoveg         ? tervek::sorok
+                                                         : tervek::nincs;
   for (const std::string& fajl : fajlok) {
     // Memory that runs out on one large file leaves enough for the next.
     try {
-      mind.push_back(fajl == "-" ? futtat("-", bemenetOlvas(), mod).magyarazat
-                                 : fajlonFuttat(fajl.c_str(), mod).magyarazat);
+      mind.push_back(fajl == "-" ? futtat("-", bemenetOlvas(), mod, t).magyarazat
+                                 : fajlonFuttat(fajl.c_str(), mod, t).magyarazat);
     } catch (const std::bad_alloc&) {
       mind.push_back(elutasitottMagyarazat(fajl, hu ? "elfogyott a memória" : "out of memory"));
     }
