@@ -99,9 +99,9 @@ val futtatva(std::string leiras) {
   return o;
 }
 
-std::vector<fajlMagyarazat> egyFajl(std::string leiras, futtatasMod mod) {
+std::vector<fajlMagyarazat> egyFajl(std::string leiras, futtatasMod mod, tervek t = tervek::mind) {
   std::vector<fajlMagyarazat> mind;
-  mind.push_back(bajtokonFuttat(std::move(leiras), mod).magyarazat);
+  mind.push_back(bajtokonFuttat(std::move(leiras), mod, t).magyarazat);
   return mind;
 }
 
@@ -141,12 +141,13 @@ val tervekkel(std::string leiras, bool angol, bool teljes) {
   }
 }
 
-// The text that relsema-magyaraz prints for one file, UTF-8.
+// The text that relsema-magyaraz prints for one file, UTF-8; its designs as
+// that text shows them, from the same checks.
 val magyarazatSzovegkent(std::string leiras, bool angol) {
   try {
-    return bajtok(
-        magyarazatSzovege(egyFajl(std::move(leiras), futtatasMod::elveszettMagyarazva).front(),
-                          angol ? nyelv::angol : nyelv::magyar, false));
+    return bajtok(magyarazatSzovege(
+        egyFajl(std::move(leiras), futtatasMod::elveszettMagyarazva, tervek::sorok).front(),
+        angol ? nyelv::angol : nyelv::magyar, false));
   } catch (const std::bad_alloc&) {
     return val::null();
   }

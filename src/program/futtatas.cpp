@@ -51,6 +51,6 @@ futtatas fajlonFuttat(const char* utvonal, futtatasMod mod, tervek t) {
   return futtat(utvonal, fajlbolOlvas(utvonal), mod, t);
 }
 
-futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod) {
-  return futtat("", bajtokbolOlvas(std::move(bajtok)), mod);
+futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod, tervek t) {
+  return futtat("", bajtokbolOlvas(std::move(bajtok)), mod, t);
 }

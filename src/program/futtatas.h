@@ -51,6 +51,6 @@ futtatas futtat(std::string fajl, olvasas o, futtatasMod mod, tervek t = tervek:
 futtatas fajlonFuttat(const char* utvonal, futtatasMod mod, tervek t = tervek::mind);
 
 // Runs on the bytes of a description file.
-futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod);
+futtatas bajtokonFuttat(std::string bajtok, futtatasMod mod, tervek t = tervek::mind);
 
 #endif  // RELSEMA_FUTTATAS_H_
