@@ -407,6 +407,8 @@ bool megorzi_e(const std::vector<attributumHalmaz>& semak,
 bool megorzi_e(egeszForma f) {
   const std::uint32_t m = f.bal.sorokSzama();
   if (m == 0) return true;
+  // A verdict shows no name: the table goes before the test is set up.
+  f.tar = nevTar();
   megorzesVizsgalo vizsgalo(std::move(f));
   for (std::uint32_t i = 0; i < m; ++i) {
     if (!vizsgalo.orzi_e(i)) return false;

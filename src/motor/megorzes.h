@@ -167,7 +167,8 @@ class megorzesVizsgalo {
 // Returns true when the components preserve every dependency; stops at the
 // first lost one.
 bool megorzi_e(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek);
-// The same on an integer form numbered by egeszForma::szamozas::fuggosegekben.
+// The same on an integer form numbered by egeszForma::szamozas::fuggosegekben;
+// its names are dropped before the test, which needs none.
 bool megorzi_e(egeszForma f);
 
 // Returns how many of the dependencies the components preserve, testing
