@@ -10,6 +10,7 @@
 
 #include "alakzatok.h"
 #include "egeszleiras.h"
+#include "gyorsitelet.h"
 #include "nevtar.h"
 #include "olvaso.h"
 #include "relsema.h"
@@ -300,6 +301,36 @@ TEST(EgeszForma, SzovegbolUgyanaz) {
       return;
     }
   }
+}
+
+// The first dependency lost before any set-up: by hand, then against the
+// literal test on random schemas, where it must answer now and then.
+TEST(GyorsItelet, ElsoAzonnalElveszik) {
+  static const struct {
+    const char* szoveg;
+    bool elveszik;
+  } cases[] = {
+      {"A,B\n\nC->A\n", true},        {"\n\nA->B\n", false},       {"\nA->B\n", true},
+      {"A,B\n\nC->C,C\n", false},     {"A,B\n\nC,A->B\n", false}, {"B,C\nD,A\n\nA->B\n", false},
+      {"A\n\nA->B\n", false},         {"A,\n\n->B\n", false},     {"A\n\n->B\n", true},
+      {"A,B\n\nA->B\nC->D\n", false}, {"A,B\n", false},           {"A,B\n\n", false},
+      {"AB,BA\n\nA->B\n", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(elsoAzonnalElveszik_e(tagol(c.szoveg)), c.elveszik) << c.szoveg;
+  }
+  std::mt19937 gen(2024);
+  int valaszolt = 0;
+  for (int i = 0; i < 3000; ++i) {
+    leiras r;
+    veletlenSema(gen, r);
+    const std::string szoveg = leirasSzovege(r);
+    const olvasas o = szovegbolOlvas(szoveg);
+    if (!elsoAzonnalElveszik_e(tagol(szoveg))) continue;
+    ++valaszolt;
+    ASSERT_FALSE(szoSzerintOrzi_e(o.l, 0)) << szoveg;
+  }
+  EXPECT_GT(valaszolt, 0);
 }
 
 // Many equal components and dependencies, next to each other and apart:

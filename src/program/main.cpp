@@ -12,6 +12,7 @@
 
 #include "egeszfajl.h"
 #include "egeszleiras.h"
+#include "gyorsitelet.h"
 #include "jelentes.h"
 #include "konzol.h"
 #include "megorzes.h"
@@ -104,7 +105,8 @@ int futtat(int argc, char* argv[]) {
              : hibasFuggosegUzenet(t.hibasSor));
     return 1;
   }
-  const bool orzo = megorzi_e(egeszFormaba(t, egeszForma::szamozas::fuggosegekben));
+  const bool orzo =
+      !elsoAzonnalElveszik_e(t) && megorzi_e(egeszFormaba(t, egeszForma::szamozas::fuggosegekben));
   if (!jelentestIr(argv[2], t.szoveg, orzo)) {
     uzen(kHibasKimenetiFajl);
     return 1;
