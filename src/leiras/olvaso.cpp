@@ -57,15 +57,7 @@ void szovegModra(std::string& bajtok) {
 attributumHalmaz listaBont(std::string_view lista) {
   attributumHalmaz eredmeny;
   eredmeny.reserve(std::count(lista.begin(), lista.end(), ',') + 1);
-  const char* eleje = lista.data();
-  const char* const vege = eleje + lista.size();
-  for (const char* p = eleje; p != vege; ++p) {
-    if (*p == ',') {
-      eredmeny.emplace_back(eleje, p - eleje);
-      eleje = p + 1;
-    }
-  }
-  eredmeny.emplace_back(eleje, vege - eleje);
+  nevekre(lista, [&](std::string_view a) { eredmeny.emplace_back(a); });
   return eredmeny;
 }
 
@@ -86,7 +78,7 @@ tagoltSzoveg tagol(std::string szoveg) {
   t.komponensEleje = eleje;
   // The components run up to the first empty line; the dependencies follow
   // it. Without one, every line is a component.
-  std::size_t ures = s.substr(eleje, 1) == "\n" ? eleje : s.find("\n\n", eleje);
+  const std::size_t ures = s.substr(eleje, 1) == "\n" ? eleje : s.find("\n\n", eleje);
   if (ures == std::string_view::npos) {
     t.komponensVege = s.size() > eleje && s.back() == '\n' ? s.size() - 1 : s.size();
     t.fuggosegEleje = t.fuggosegVege = s.size();
