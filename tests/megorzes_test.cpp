@@ -310,7 +310,7 @@ TEST(GyorsItelet, ElsoAzonnalElveszik) {
     const char* szoveg;
     bool elveszik;
   } cases[] = {
-      {"A,B\n\nC->A\n", true},        {"\n\nA->B\n", false},       {"\nA->B\n", true},
+      {"A,B\n\nC->A\n", true},        {"\n\nA->B\n", false},      {"\nA->B\n", true},
       {"A,B\n\nC->C,C\n", false},     {"A,B\n\nC,A->B\n", false}, {"B,C\nD,A\n\nA->B\n", false},
       {"A\n\nA->B\n", false},         {"A,\n\n->B\n", false},     {"A\n\n->B\n", true},
       {"A,B\n\nA->B\nC->D\n", false}, {"A,B\n", false},           {"A,B\n\n", false},
