@@ -77,6 +77,9 @@ class formaEpito {
     sor_.clear();
   }
 
+  // Appends a component without numbered names.
+  void ures() { e_.komp.hozzaad(sor_.begin(), sor_.begin()); }
+
   // Appends again the component appended last.
   void ismetel() {
     const auto sor = e_.komp.sor(e_.komp.sorokSzama() - 1);
@@ -129,6 +132,11 @@ egeszForma egeszFormaba(const std::vector<attributumHalmaz>& semak,
   e.tar.lefoglal(fuggNevek + (mind ? kompNevek : 0));
   auto komponensek = [&] {
     for (const attributumHalmaz& R : semak) {
+      // With no name numbered, no lookup can find one.
+      if (!mind && e.tar.meret() == 0) {
+        epito.ures();
+        continue;
+      }
       epito.komponens([&](auto&& h) { std::for_each(R.begin(), R.end(), h); }, mind);
     }
   };
@@ -157,6 +165,11 @@ egeszForma egeszFormaba(const tagoltSzoveg& t, egeszForma::szamozas sz) {
   e.jobb.lefoglal(t.fuggosegSzam, fuggNevek);
   e.tar.lefoglal(fuggNevek + (mind ? kompNevek : 0));
   auto komponensek = [&] {
+    // With no name numbered, no lookup can find one.
+    if (!mind && e.tar.meret() == 0) {
+      for (std::size_t R = 0; R < t.komponensSzam; ++R) epito.ures();
+      return;
+    }
     // A line like the one before it gives the same row.
     std::string_view elozo;
     bool elso = true;
