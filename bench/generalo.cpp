@@ -67,6 +67,13 @@
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
 //   generalo nemUtkozo N     the same with names that do not collide
+//   generalo ismeteltKomponens N  N copies of the component (A1..A8), the
+//                            lost A1->B (B in no component), then Ai->Ai+1
+//   generalo sokFuggoseg N   components (Ai, Ai+1) for i < 1000, the lost
+//                            B->A1 (B in no component), then Ai->Ai+1 for
+//                            i <= N
+//   generalo egybajtos N     one component line of N one-byte names, a..z and
+//                            A..Z over and over, and the lost a->0
 
 #include <algorithm>
 #include <cstdint>
@@ -237,6 +244,48 @@ void egysor(long n, bool fuggoseggel) {
   }
   s += "\n\n";
   if (fuggoseggel) s += "A0->" + alakzat::N("A", n - 1) + "\n";
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+// The three below are answered by their first test, which is lost at once:
+// all that counts is the set-up.
+void ismeteltKomponens(long n) {
+  std::string s;
+  for (long i = 0; i < n; ++i) {
+    s += "A1,A2,A3,A4,A5,A6,A7,A8\n";
+    if (s.size() > (1 << 20)) {
+      std::fwrite(s.data(), 1, s.size(), stdout);
+      s.clear();
+    }
+  }
+  s += "\nA1->B\n";
+  for (int i = 1; i < 8; ++i) s += nev(i) + "->" + nev(i + 1) + "\n";
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+void sokFuggoseg(long n) {
+  std::string s;
+  for (long i = 1; i < 1000; ++i) s += nev(i) + "," + nev(i + 1) + "\n";
+  s += "\nB->A1\n";
+  for (long i = 1; i <= n; ++i) {
+    s += nev(i) + "->" + nev(i + 1) + "\n";
+    if (s.size() > (1 << 20)) {
+      std::fwrite(s.data(), 1, s.size(), stdout);
+      s.clear();
+    }
+  }
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+void egybajtos(long n) {
+  std::string s;
+  s.reserve(2 * n + 8);
+  for (long i = 0; i < n; ++i) {
+    if (i) s += ',';
+    const long b = i % 52;
+    s += static_cast<char>(b < 26 ? 'a' + b : 'A' + b - 26);
+  }
+  s += "\n\na->0\n";
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
@@ -438,6 +487,12 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::parokKore(n));
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
+  } else if (csalad == "ismeteltKomponens") {
+    ismeteltKomponens(n);
+  } else if (csalad == "sokFuggoseg") {
+    sokFuggoseg(n);
+  } else if (csalad == "egybajtos") {
+    egybajtos(n);
   } else if (csalad == "ismeteltVesztes") {
     ismeteltVesztes(n);
   } else if (csalad == "legyezo") {

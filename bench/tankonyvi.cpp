@@ -2,7 +2,8 @@
 // X -> Y in file order, Z grows from X by cl(Z ∩ R) ∩ R over the components in
 // file order, pass after pass, until Y lies in Z or a pass adds nothing. Each
 // closure is the counter closure of Beeri and Bernstein over integers, run to
-// its end. Reads and writes the files as relsema does.
+// its end. Reads and writes the files as relsema does: the names are
+// numbered where they stand in the text.
 
 #include <cstdio>
 #include <string_view>
@@ -21,22 +22,23 @@ struct egeszek {
   std::uint32_t szam(std::string_view nev) {
     return szamok.emplace(nev, static_cast<std::uint32_t>(szamok.size())).first->second;
   }
-  lista oldal(const attributumHalmaz& h) {
+  lista oldal(std::string_view h) {
     lista l;
-    for (const std::string& a : h) l.push_back(szam(a));
+    nevekre(h, [&](std::string_view a) { l.push_back(szam(a)); });
     return l;
   }
 };
 
 class tankonyvi {
  public:
-  explicit tankonyvi(const leiras& r) {
+  explicit tankonyvi(const tagoltSzoveg& t) {
     egeszek e;
-    for (const auto& f : r.fuggosegek) {
-      bal_.push_back(e.oldal(f.first));
-      jobb_.push_back(e.oldal(f.second));
-    }
-    for (const auto& R : r.semak) semak_.push_back(e.oldal(R));
+    sorokra(t.fuggosegek(), [&](std::string_view f) {
+      const std::size_t nyil = nyilHelye(f);
+      bal_.push_back(e.oldal(f.substr(0, nyil)));
+      jobb_.push_back(e.oldal(f.substr(nyil + 2)));
+    });
+    sorokra(t.komponensek(), [&](std::string_view R) { semak_.push_back(e.oldal(R)); });
     const std::size_t n = e.szamok.size(), m = bal_.size();
     balon_.resize(n);
     szamlalo_.assign(m, 0);
@@ -114,13 +116,12 @@ class tankonyvi {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) return 2;
-  const olvasas o = fajlbolOlvas(argv[1]);
-  if (o.allapot != olvasasAllapot::rendben) return 1;
-  const leiras& r = o.l;
-  const bool orzo = tankonyvi(r).megorzi_e();
+  const tagoltSzoveg t = fajlbolTagol(argv[1]);
+  if (t.allapot != olvasasAllapot::rendben) return 1;
+  const bool orzo = tankonyvi(t).megorzi_e();
   std::FILE* ki = std::fopen(argv[2], "wb");
   if (ki == nullptr) return 1;
-  jelentesSorai(r.szoveg, orzo, [&](std::string_view sor) {
+  jelentesSorai(t.szoveg, orzo, [&](std::string_view sor) {
     std::fwrite(sor.data(), 1, sor.size(), ki);
     std::fwrite("\r\n", 1, 2, ki);
     std::fflush(ki);

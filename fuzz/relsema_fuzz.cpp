@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "egeszleiras.h"
 #include "futtatas.h"
+#include "gyorsitelet.h"
 #include "megorzes.h"
+#include "olvaso.h"
 #include "szoszerint.h"
 
 namespace {
@@ -31,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
       bajtokonFuttat(std::string(reinterpret_cast<const char*>(adat), meret), futtatasMod::itelet);
   const leiras& r = e.l;
   const bool gyors = megorzi_e(r.semak, r.fuggosegek);
+  // relsema's own path, from the text where the names stand, must agree.
+  std::string bajtok(reinterpret_cast<const char*>(adat), meret);
+  szovegModra(bajtok);
+  const tagoltSzoveg t = tagol(std::move(bajtok));
+  if (t.allapot == olvasasAllapot::rendben &&
+      gyors != (!elsoAzonnalElveszik_e(t) &&
+                megorzi_e(egeszFormaba(t, egeszForma::szamozas::fuggosegekben)))) {
+    std::abort();
+  }
   if (meret > 2048 || !kicsi_e(r)) return 0;
   if (gyors != szoSzerintMegorzi_e(r)) std::abort();
   // Every dependency, with every limit of the engine tiny.

@@ -162,8 +162,9 @@ TEST_F(Ellenseges, Nagyok) {
   for (const Eset& c : cases) Futtat(c);
 }
 
-// An address-space limit makes the memory run out while the description is
-// read; the old report must survive. The limit cannot work under the
+// An address-space limit below the description's own 32 MB makes the memory
+// run out while the description is read, however lean the rest; the old
+// report must survive. The limit cannot work under the
 // sanitizers or a wrapper such as valgrind or Wine, which need far more.
 TEST_F(Ellenseges, KevesMemoria) {
 #if defined(RELSEMA_SANITIZE)
@@ -173,7 +174,7 @@ TEST_F(Ellenseges, KevesMemoria) {
   std::string sor;
   for (int i = 0; sor.size() < (32u << 20); ++i) sor += "A" + std::to_string(i) + ",";
   sor += "\n\nA1->A2\n";
-  Futtat({"keves memoria", sor, "d.txt", "regi.txt", "", "ulimit -v 120000 && ", 1,
+  Futtat({"keves memoria", sor, "d.txt", "regi.txt", "", "ulimit -v 24000 && ", 1,
           "Kev\xe9s mem\xf3ria!", "regi.txt", kRegi});
 }
 

@@ -10,6 +10,7 @@
 
 #include "alakzatok.h"
 #include "egeszleiras.h"
+#include "gyorsitelet.h"
 #include "nevtar.h"
 #include "olvaso.h"
 #include "relsema.h"
@@ -56,6 +57,14 @@ TEST(NevTar, Szamozas) {
   EXPECT_EQ(t.keres(nul), 5u);
   EXPECT_EQ(t.keres("C"), nevTar::kNincs);
   EXPECT_EQ(t.meret(), 7u);
+  // Handed over, the names leave the table empty.
+  const std::vector<std::string_view> atadott = t.nevekAtad();
+  std::vector<std::string_view> vartNevek(std::begin(nevek), std::begin(nevek) + 5);
+  vartNevek.push_back(nul), vartNevek.push_back(nul2);
+  EXPECT_EQ(atadott, vartNevek);
+  EXPECT_EQ(t.meret(), 0u);
+  EXPECT_EQ(t.keres("A"), nevTar::kNincs);
+  EXPECT_EQ(t.azonosit("B"), 0u);
 }
 
 TEST(NevTar, SokNev) {
@@ -213,6 +222,131 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
   std::size_t elemek = 0;
   for (const auto& sor : komp) elemek += sor.size();
   ASSERT_EQ(v.meret(), v.bal.elemSzam() + v.jobb.elemSzam() + 2 * elemek + l.bal.size() + v.n);
+}
+
+// The form read from a text where its names stand, against the form of the
+// lists the reader makes of the same text, in both numberings; and the
+// engine's view of the two.
+void szovegesOsszevet(const std::string& szoveg) {
+  using sz = egeszForma::szamozas;
+  const olvasas o = szovegbolOlvas(szoveg);
+  const tagoltSzoveg t = tagol(szoveg);
+  ASSERT_EQ(t.allapot, o.allapot);
+  ASSERT_EQ(t.hibasSor, o.hibasSor);
+  ASSERT_EQ(t.komponensSzam, o.l.semak.size());
+  ASSERT_EQ(t.fuggosegSzam, o.l.fuggosegek.size());
+  for (sz s : {sz::mind, sz::fuggosegekben}) {
+    const literalisForma l = szoSzerintForma(o.l, s);
+    const egeszForma e = egeszFormaba(t, s);
+    ASSERT_EQ(std::vector<std::string>(e.tar.nevek().begin(), e.tar.nevek().end()), l.nevek);
+    ASSERT_EQ(e.n, l.nevek.size());
+    ASSERT_EQ(sorai(e.komp), l.komp);
+    ASSERT_EQ(sorai(e.bal), l.bal);
+    ASSERT_EQ(sorai(e.jobb), l.jobb);
+  }
+  const egeszLeiras v = motorNezete(egeszFormaba(t, sz::fuggosegekben));
+  const egeszLeiras w = motorNezete(egeszFormaba(o.l.semak, o.l.fuggosegek, sz::fuggosegekben));
+  ASSERT_EQ(std::vector<std::string>(v.nevek.begin(), v.nevek.end()),
+            std::vector<std::string>(w.nevek.begin(), w.nevek.end()));
+  ASSERT_EQ(v.kepviselo, w.kepviselo);
+  ASSERT_EQ(sorai(v.komp), sorai(w.komp));
+  ASSERT_EQ(v.komponensSora, w.komponensSora);
+  ASSERT_EQ(sorai(v.attrKomp), sorai(w.attrKomp));
+  ASSERT_EQ(v.jobbOldalon, w.jobbOldalon);
+  ASSERT_EQ(v.ikerFeje, w.ikerFeje);
+}
+
+// The sections of a text and the names in them, read where they stand: a
+// byte-order mark, no empty line, an empty first line, a refused line, the
+// notes after the second empty line, a second "->", empty names, repeated
+// lines and names.
+TEST(EgeszForma, SzovegbolUgyanaz) {
+  static const char* const cases[] = {
+      "",
+      "\n",
+      "\n\n",
+      "A,B",
+      "A,B\n",
+      "A,B\nB,C\n",
+      "\xef\xbb\xbf",
+      "\xef\xbb\xbf\nA->B\n",
+      "\xef\xbb\xbf"
+      "A,B\n\nA->B",
+      "\nA->B\nB->C",
+      "A,B\n\nA->B\n\nnotes: C->D\nno arrow\n",
+      "A,B\n\nA->B\nB\nC->D\n",
+      "A,B\nB,C\n\nA->B->C\n->\n,->,\nA,,A->,B\n",
+      "A,B\n\n\nA->B\n",
+      "A,B\nA,B\nB,A\nA,B\nC\nA,B\n\nA->B\nA->B\nB->A\nA,A->B\nA->B,A\n",
+      "A\rB,C\n\nA\rB->C\n",
+      " A,A \n\n A->A \n",
+  };
+  for (const char* c : cases) {
+    szovegesOsszevet(c);
+    if (HasFatalFailure()) {
+      ADD_FAILURE() << c;
+      return;
+    }
+  }
+  std::mt19937 gen(24);
+  for (int i = 0; i < 2000; ++i) {
+    leiras r;
+    veletlenSema(gen, r);
+    // Repeated lines, at times one after the other.
+    if (!r.semak.empty() && i % 2) r.semak.insert(r.semak.begin() + i % r.semak.size(), r.semak[0]);
+    if (!r.fuggosegek.empty() && i % 3) r.fuggosegek.push_back(r.fuggosegek[0]);
+    szovegesOsszevet(leirasSzovege(r));
+    if (HasFatalFailure()) {
+      ADD_FAILURE() << leirasSzovege(r);
+      return;
+    }
+  }
+}
+
+// The first dependency lost before any set-up: by hand, then against the
+// literal test on random schemas, where it must answer now and then.
+TEST(GyorsItelet, ElsoAzonnalElveszik) {
+  static const struct {
+    const char* szoveg;
+    bool elveszik;
+  } cases[] = {
+      {"A,B\n\nC->A\n", true},        {"\n\nA->B\n", false},      {"\nA->B\n", true},
+      {"A,B\n\nC->C,C\n", false},     {"A,B\n\nC,A->B\n", false}, {"B,C\nD,A\n\nA->B\n", false},
+      {"A\n\nA->B\n", false},         {"A,\n\n->B\n", false},     {"A\n\n->B\n", true},
+      {"A,B\n\nA->B\nC->D\n", false}, {"A,B\n", false},           {"A,B\n\n", false},
+      {"AB,BA\n\nA->B\n", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(elsoAzonnalElveszik_e(tagol(c.szoveg)), c.elveszik) << c.szoveg;
+  }
+  std::mt19937 gen(2024);
+  int valaszolt = 0;
+  for (int i = 0; i < 3000; ++i) {
+    leiras r;
+    veletlenSema(gen, r);
+    const std::string szoveg = leirasSzovege(r);
+    const olvasas o = szovegbolOlvas(szoveg);
+    if (!elsoAzonnalElveszik_e(tagol(szoveg))) continue;
+    ++valaszolt;
+    ASSERT_FALSE(szoSzerintOrzi_e(o.l, 0)) << szoveg;
+  }
+  EXPECT_GT(valaszolt, 0);
+}
+
+// Many equal components and dependencies, next to each other and apart:
+// each takes the first of its equals.
+TEST(EgeszForma, SokEgyenlo) {
+  std::mt19937 gen(7);
+  leiras minta;
+  veletlenSema(gen, minta);
+  while (minta.semak.size() < 3 || minta.fuggosegek.size() < 3) veletlenSema(gen, minta);
+  leiras r;
+  for (int i = 0; i < 400; ++i) {
+    r.semak.push_back(minta.semak[gen() % minta.semak.size()]);
+    r.fuggosegek.push_back(minta.fuggosegek[gen() % minta.fuggosegek.size()]);
+  }
+  formaOsszevet(r, egeszForma::szamozas::fuggosegekben);
+  szovegesOsszevet(leirasSzovege(r));
 }
 
 // Both numberings, by hand and against the form written out.

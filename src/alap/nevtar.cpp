@@ -51,7 +51,7 @@ std::uint64_t sipHash24(const std::uint64_t k[2], std::string_view s) {
 
 }  // namespace
 
-nevTar::nevTar() : helyek_(16, 0) {
+veletlenHasito::veletlenHasito() {
   // The clock and an address only back up a random_device that gives
   // nothing on some systems.
   std::uint64_t tartalek =
@@ -68,8 +68,21 @@ nevTar::nevTar() : helyek_(16, 0) {
   }
 }
 
+std::uint64_t veletlenHasito::operator()(std::string_view bajtok) const {
+  return sipHash24(kulcs_, bajtok);
+}
+
+nevTar::nevTar() : helyek_(16, 0) {}
+
 std::uint32_t nevTar::hasit(std::string_view nev) const {
-  return static_cast<std::uint32_t>(sipHash24(kulcs_, nev) >> 32);
+  return static_cast<std::uint32_t>(hasito_(nev) >> 32);
+}
+
+std::vector<std::string_view> nevTar::nevekAtad() {
+  std::vector<std::string_view> nevek;
+  nevek.swap(nevek_);
+  std::vector<std::uint64_t>(16, 0).swap(helyek_);
+  return nevek;
 }
 
 std::size_t nevTar::hely(std::string_view nev, std::uint32_t h) const {
@@ -97,8 +110,9 @@ std::uint32_t nevTar::azonosit(std::string_view nev) {
   const std::uint32_t h = hasit(nev);
   std::size_t i = hely(nev, h);
   if (helyek_[i] != 0) return static_cast<std::uint32_t>(helyek_[i]) - 1;
-  // At most half the slots are taken.
-  if (2 * (nevek_.size() + 1) > helyek_.size()) {
+  // At most three quarters of the slots are taken: a slot holds the hash,
+  // so a probe seldom reads a name, and eight slots share a cache line.
+  if (4 * (nevek_.size() + 1) > 3 * helyek_.size()) {
     novel();
     i = hely(nev, h);
   }

@@ -60,6 +60,13 @@ class sorTabla {
     return t;
   }
 
+  // Makes room for sorok more rows of elemek more integers in all, so that
+  // appending them copies nothing.
+  void lefoglal(std::size_t sorok, std::size_t elemek) {
+    kezdet_.reserve(kezdet_.size() + sorok);
+    elem_.reserve(elem_.size() + elemek);
+  }
+
   // Appends a row holding [eleje, vege).
   template <class It>
   void hozzaad(It eleje, It vege) {

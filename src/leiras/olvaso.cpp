@@ -57,15 +57,7 @@ void szovegModra(std::string& bajtok) {
 attributumHalmaz listaBont(std::string_view lista) {
   attributumHalmaz eredmeny;
   eredmeny.reserve(std::count(lista.begin(), lista.end(), ',') + 1);
-  const char* eleje = lista.data();
-  const char* const vege = eleje + lista.size();
-  for (const char* p = eleje; p != vege; ++p) {
-    if (*p == ',') {
-      eredmeny.emplace_back(eleje, p - eleje);
-      eleje = p + 1;
-    }
-  }
-  eredmeny.emplace_back(eleje, vege - eleje);
+  nevekre(lista, [&](std::string_view a) { eredmeny.emplace_back(a); });
   return eredmeny;
 }
 
@@ -75,41 +67,57 @@ fuggoseg fuggosegBont(std::string_view sor) {
   return nyilnalBont(sor, nyil);
 }
 
-olvasas szovegbolOlvas(std::string szoveg) {
-  olvasas o;
-  o.l.szoveg = std::move(szoveg);
-  const std::string_view maradek = o.l.szoveg;
+tagoltSzoveg tagol(std::string szoveg) {
+  tagoltSzoveg t;
+  t.szoveg = std::move(szoveg);
+  const std::string_view s = t.szoveg;
   // Windows editors begin a UTF-8 file with a byte-order mark; it is no part
   // of the first name.
-  std::size_t poz =
-      maradek.substr(0, kBajtsorrendJel.size()) == kBajtsorrendJel ? kBajtsorrendJel.size() : 0;
-  std::size_t sorSzam = 0;
-  std::string_view sor;
-  // Takes the next line; a last line without LF counts once.
-  auto kovetkezo = [&]() {
-    if (poz >= maradek.size()) return false;
-    const std::size_t lf = std::min(maradek.find('\n', poz), maradek.size());
-    sor = maradek.substr(poz, lf - poz);
-    poz = lf + 1;
-    ++sorSzam;
-    return true;
-  };
-  // Every component line takes at least two bytes, up to the first empty line.
-  const std::size_t ures = maradek.substr(poz, 1) == "\n" ? 0 : maradek.find("\n\n");
-  o.l.semak.reserve(
-      std::count(maradek.begin(), maradek.begin() + std::min(ures, maradek.size()), '\n') + 1);
-  while (kovetkezo() && !sor.empty()) o.l.semak.push_back(listaBont(sor));
-  if (sor.empty()) {
-    while (kovetkezo() && !sor.empty()) {
-      const std::size_t nyil = sor.find(kNyil);
-      if (nyil == std::string_view::npos) {
-        o.allapot = olvasasAllapot::hibasFuggoseg;
-        o.hibasSor = sorSzam;
-        break;
-      }
-      o.l.fuggosegek.push_back(nyilnalBont(sor, nyil));
-    }
+  const std::size_t eleje =
+      s.substr(0, kBajtsorrendJel.size()) == kBajtsorrendJel ? kBajtsorrendJel.size() : 0;
+  t.komponensEleje = eleje;
+  // The components run up to the first empty line; the dependencies follow
+  // it. Without one, every line is a component.
+  const std::size_t ures = s.substr(eleje, 1) == "\n" ? eleje : s.find("\n\n", eleje);
+  if (ures == std::string_view::npos) {
+    t.komponensVege = s.size() > eleje && s.back() == '\n' ? s.size() - 1 : s.size();
+    t.fuggosegEleje = t.fuggosegVege = s.size();
+  } else {
+    t.komponensVege = ures;
+    t.fuggosegEleje = t.fuggosegVege = ures == eleje ? ures + 1 : ures + 2;
   }
+  const auto komponensek = t.komponensek();
+  t.komponensSzam =
+      komponensek.empty() ? 0 : std::count(komponensek.begin(), komponensek.end(), '\n') + 1;
+  // The dependencies, up to the next empty line, the end, or a line
+  // without "->".
+  std::size_t poz = t.fuggosegEleje;
+  while (poz < s.size() && s[poz] != '\n') {
+    const std::size_t lf = std::min(s.find('\n', poz), s.size());
+    if (nyilHelye(s.substr(poz, lf - poz)) == std::string_view::npos) {
+      t.allapot = olvasasAllapot::hibasFuggoseg;
+      t.hibasSor = t.komponensSzam + 1 + t.fuggosegSzam + 1;
+      break;
+    }
+    t.fuggosegVege = lf;
+    ++t.fuggosegSzam;
+    poz = lf + 1;
+  }
+  return t;
+}
+
+olvasas szovegbolOlvas(std::string szoveg) {
+  tagoltSzoveg t = tagol(std::move(szoveg));
+  olvasas o;
+  o.allapot = t.allapot;
+  o.hibasSor = t.hibasSor;
+  o.l.semak.reserve(t.komponensSzam);
+  sorokra(t.komponensek(), [&](std::string_view sor) { o.l.semak.push_back(listaBont(sor)); });
+  o.l.fuggosegek.reserve(t.fuggosegSzam);
+  sorokra(t.fuggosegek(), [&](std::string_view sor) {
+    o.l.fuggosegek.push_back(nyilnalBont(sor, nyilHelye(sor)));
+  });
+  o.l.szoveg = std::move(t.szoveg);
   return o;
 }
 
@@ -126,4 +134,15 @@ olvasas fajlbolOlvas(const char* utvonal) {
     return o;
   }
   return bajtokbolOlvas(std::move(bajtok));
+}
+
+tagoltSzoveg fajlbolTagol(const char* utvonal) {
+  std::string bajtok;
+  if (!bajtokBeolvas(utvonal, bajtok)) {
+    tagoltSzoveg t;
+    t.allapot = olvasasAllapot::olvashatatlan;
+    return t;
+  }
+  szovegModra(bajtok);
+  return tagol(std::move(bajtok));
 }

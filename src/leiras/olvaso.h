@@ -9,6 +9,7 @@
 #ifndef RELSEMA_OLVASO_H_
 #define RELSEMA_OLVASO_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,6 +40,65 @@ enum class olvasasAllapot {
   olvashatatlan,  // the file cannot be opened or read
   hibasFuggoseg,  // a line of the dependency section holds no "->"
 };
+
+// A description's text with its two sections found and checked but not split
+// into names, for a test that turns the names into numbers at once: each
+// name is then read where it stands, and no list of strings is made.
+struct tagoltSzoveg {
+  olvasasAllapot allapot = olvasasAllapot::rendben;
+  // For hibasFuggoseg: the 1-based line; the dependency section ends
+  // before it.
+  std::size_t hibasSor = 0;
+  std::string szoveg;
+  // The lines of each section, each but the last ended by an LF (the last
+  // by the section's end); an empty section holds no line.
+  std::size_t komponensEleje = 0, komponensVege = 0, komponensSzam = 0;
+  std::size_t fuggosegEleje = 0, fuggosegVege = 0, fuggosegSzam = 0;
+
+  std::string_view komponensek() const {
+    return std::string_view(szoveg).substr(komponensEleje, komponensVege - komponensEleje);
+  }
+  std::string_view fuggosegek() const {
+    return std::string_view(szoveg).substr(fuggosegEleje, fuggosegVege - fuggosegEleje);
+  }
+};
+
+// Returns the sections of a text in text-mode form, as szovegbolOlvas reads
+// them; the text becomes szoveg.
+tagoltSzoveg tagol(std::string szoveg);
+
+// Returns the sections of the file at utvonal, read as text mode reads it.
+tagoltSzoveg fajlbolTagol(const char* utvonal);
+
+// Calls f(line) for each line of a section of tagoltSzoveg.
+template <class F>
+void sorokra(std::string_view szakasz, F&& f) {
+  std::size_t poz = 0;
+  while (poz < szakasz.size()) {
+    const std::size_t lf = std::min(szakasz.find('\n', poz), szakasz.size());
+    f(szakasz.substr(poz, lf - poz));
+    poz = lf + 1;
+  }
+}
+
+// Calls f(name) for each attribute of a list split at every ",", as
+// listaBont splits it.
+template <class F>
+void nevekre(std::string_view lista, F&& f) {
+  const char* eleje = lista.data();
+  const char* const vege = eleje + lista.size();
+  for (const char* p = eleje; p != vege; ++p) {
+    if (*p == ',') {
+      f(std::string_view(eleje, static_cast<std::size_t>(p - eleje)));
+      eleje = p + 1;
+    }
+  }
+  f(std::string_view(eleje, static_cast<std::size_t>(vege - eleje)));
+}
+
+// Returns where a dependency line of a tagoltSzoveg is split: its first
+// "->", which it holds.
+inline std::size_t nyilHelye(std::string_view sor) { return sor.find("->"); }
 
 struct olvasas {
   olvasasAllapot allapot = olvasasAllapot::rendben;

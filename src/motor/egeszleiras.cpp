@@ -1,134 +1,235 @@
 #include "egeszleiras.h"
 
 #include <algorithm>
-#include <numeric>
+#include <iterator>
 #include <string>
 
 namespace {
 
-using parok = sorTabla::parok;
 constexpr std::uint32_t kNincs = UINT32_MAX;
-
-// Drops the repeated pairs of each row; jel is all kNincs, and is again.
-void egyszer(parok& p, std::vector<std::uint32_t>& jel) {
-  std::size_t ide = 0;
-  for (const auto& x : p) {
-    if (jel[x.second] == x.first) continue;
-    jel[x.second] = x.first;
-    p[ide++] = x;
-  }
-  p.resize(ide);
-  for (const auto& x : p) jel[x.second] = kNincs;
-}
-
-bool sorKisebb_e(const sorTabla& t, std::uint32_t a, std::uint32_t b) {
-  const auto x = t.sor(a), y = t.sor(b);
-  return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
-}
 
 bool sorEgyenlo_e(const sorTabla& t, std::uint32_t a, std::uint32_t b) {
   const auto x = t.sor(a), y = t.sor(b);
   return std::equal(x.begin(), x.end(), y.begin(), y.end());
 }
 
-// Returns 0..m-1 sorted by kisebb, equal ones by increasing number.
-template <class F>
-std::vector<std::uint32_t> rendezve(std::size_t m, F kisebb) {
-  std::vector<std::uint32_t> sorrend(m);
-  std::iota(sorrend.begin(), sorrend.end(), 0u);
-  std::stable_sort(sorrend.begin(), sorrend.end(), kisebb);
-  return sorrend;
+std::string_view bajtjai(sorTabla::tartomany sor) {
+  return {reinterpret_cast<const char*>(sor.begin()), sor.size() * sizeof(std::uint32_t)};
 }
+
+// Returns, for each of 0..m-1, the first of those equal to it: egyenlo(a, b)
+// says whether a equals b; has(a) is a's hash under a random key, the same
+// for equal ones. One equal to the one before it takes its first at once;
+// the others are sorted by their hashes, so that equal ones meet, in time
+// that no input can make grow faster than m log m, and in memory touched
+// once.
+template <class H, class E>
+std::vector<std::uint32_t> elsoEgyenlok(std::uint32_t m, H&& has, E&& egyenlo) {
+  std::vector<std::uint32_t> elso(m);
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> hasok;
+  for (std::uint32_t i = 0; i < m; ++i) {
+    if (i > 0 && egyenlo(i - 1, i)) {
+      elso[i] = kNincs;
+    } else {
+      hasok.emplace_back(has(i), i);
+    }
+  }
+  std::sort(hasok.begin(), hasok.end());
+  // Among equal hashes, by increasing number: each takes the first equal
+  // one before it, which other rows meet only where their hashes collide.
+  for (std::size_t eleje = 0; eleje < hasok.size();) {
+    std::size_t vege = eleje + 1;
+    while (vege < hasok.size() && hasok[vege].first == hasok[eleje].first) ++vege;
+    for (std::size_t x = eleje; x < vege; ++x) {
+      const std::uint32_t i = hasok[x].second;
+      elso[i] = i;
+      for (std::size_t y = eleje; y < x; ++y) {
+        const std::uint32_t j = hasok[y].second;
+        if (elso[j] == j && egyenlo(j, i)) {
+          elso[i] = j;
+          break;
+        }
+      }
+    }
+    eleje = vege;
+  }
+  for (std::uint32_t i = 1; i < m; ++i) {
+    if (elso[i] == kNincs) elso[i] = elso[i - 1];
+  }
+  return elso;
+}
+
+// Builds the integer form row by row, each row from its names as they stand.
+class formaEpito {
+ public:
+  explicit formaEpito(egeszForma& e) : e_(e) {}
+
+  // Appends a component; its names are numbered when szamoz is set, else
+  // those without a number are left out. nevekre(h) calls h(name) for each.
+  template <class N>
+  void komponens(N&& nevekre, bool szamoz) {
+    nevekre([&](std::string_view a) {
+      const std::uint32_t id = szamoz ? e_.tar.azonosit(a) : e_.tar.keres(a);
+      if (id != nevTar::kNincs) sor_.push_back(id);
+    });
+    rendez(sor_);
+    e_.komp.hozzaad(sor_.begin(), sor_.end());
+    sor_.clear();
+  }
+
+  // Appends a component without numbered names.
+  void ures() { e_.komp.hozzaad(sor_.begin(), sor_.begin()); }
+
+  // Appends again the component appended last.
+  void ismetel() {
+    const auto sor = e_.komp.sor(e_.komp.sorokSzama() - 1);
+    sor_.assign(sor.begin(), sor.end());
+    e_.komp.hozzaad(sor_.begin(), sor_.end());
+    sor_.clear();
+  }
+
+  template <class B, class J>
+  void fuggoseg(B&& balra, J&& jobbra) {
+    balra([&](std::string_view a) { sor_.push_back(e_.tar.azonosit(a)); });
+    rendez(sor_);
+    e_.bal.hozzaad(sor_.begin(), sor_.end());
+    jobbra([&](std::string_view a) { jobb_.push_back(e_.tar.azonosit(a)); });
+    rendez(jobb_);
+    // The right side loses the attributes of the left side.
+    kulonbseg_.clear();
+    std::set_difference(jobb_.begin(), jobb_.end(), sor_.begin(), sor_.end(),
+                        std::back_inserter(kulonbseg_));
+    e_.jobb.hozzaad(kulonbseg_.begin(), kulonbseg_.end());
+    sor_.clear();
+    jobb_.clear();
+  }
+
+  void befejez() { e_.n = e_.tar.meret(); }
+
+ private:
+  static void rendez(std::vector<std::uint32_t>& sor) {
+    std::sort(sor.begin(), sor.end());
+    sor.erase(std::unique(sor.begin(), sor.end()), sor.end());
+  }
+
+  egeszForma& e_;
+  std::vector<std::uint32_t> sor_, jobb_, kulonbseg_;
+};
 
 }  // namespace
 
 egeszForma egeszFormaba(const std::vector<attributumHalmaz>& semak,
                         const std::vector<fuggoseg>& fuggosegek, egeszForma::szamozas sz) {
   egeszForma e;
-  parok balParok, jobbParok, kompParok;
-  const std::size_t m = fuggosegek.size(), k = semak.size();
+  formaEpito epito(e);
   const bool mind = sz == egeszForma::szamozas::mind;
-  if (mind) {
-    for (std::uint32_t R = 0; R < k; ++R) {
-      for (const std::string& a : semak[R]) kompParok.emplace_back(R, e.tar.azonosit(a));
-    }
-  }
-  for (std::uint32_t f = 0; f < m; ++f) {
-    for (const std::string& a : fuggosegek[f].first) balParok.emplace_back(f, e.tar.azonosit(a));
-    for (const std::string& a : fuggosegek[f].second) jobbParok.emplace_back(f, e.tar.azonosit(a));
-  }
-  if (!mind) {
-    for (std::uint32_t R = 0; R < k; ++R) {
-      for (const std::string& a : semak[R]) {
-        const std::uint32_t id = e.tar.keres(a);
-        if (id != nevTar::kNincs) kompParok.emplace_back(R, id);
+  std::size_t kompNevek = 0, fuggNevek = 0;
+  for (const attributumHalmaz& R : semak) kompNevek += R.size();
+  for (const fuggoseg& f : fuggosegek) fuggNevek += f.first.size() + f.second.size();
+  e.komp.lefoglal(semak.size(), kompNevek);
+  e.bal.lefoglal(fuggosegek.size(), fuggNevek);
+  e.jobb.lefoglal(fuggosegek.size(), fuggNevek);
+  e.tar.lefoglal(fuggNevek + (mind ? kompNevek : 0));
+  auto komponensek = [&] {
+    for (const attributumHalmaz& R : semak) {
+      // With no name numbered, no lookup can find one.
+      if (!mind && e.tar.meret() == 0) {
+        epito.ures();
+        continue;
       }
+      epito.komponens([&](auto&& h) { std::for_each(R.begin(), R.end(), h); }, mind);
     }
+  };
+  if (mind) komponensek();
+  for (const fuggoseg& f : fuggosegek) {
+    epito.fuggoseg([&](auto&& h) { std::for_each(f.first.begin(), f.first.end(), h); },
+                   [&](auto&& h) { std::for_each(f.second.begin(), f.second.end(), h); });
   }
-  e.n = e.tar.meret();
-  std::vector<std::uint32_t> jel(e.n, kNincs);
-  egyszer(balParok, jel);
-  egyszer(kompParok, jel);
-  e.bal = sorTabla::parokbol(m, balParok);
-  e.bal.sorokatRendez();
-  balParok = {};
-  // The right side loses the attributes of the left side.
-  std::size_t ide = 0;
-  std::uint32_t jelolt = kNincs;
-  for (const auto& x : jobbParok) {
-    if (x.first != jelolt) {
-      for (std::uint32_t a : e.bal.sor(x.first)) jel[a] = x.first;
-      jelolt = x.first;
+  if (!mind) komponensek();
+  epito.befejez();
+  return e;
+}
+
+egeszForma egeszFormaba(const tagoltSzoveg& t, egeszForma::szamozas sz) {
+  egeszForma e;
+  formaEpito epito(e);
+  const bool mind = sz == egeszForma::szamozas::mind;
+  // Room for every name of each section, counted by its commas: space that
+  // is not used is not touched.
+  const auto kSzakasz = t.komponensek(), fSzakasz = t.fuggosegek();
+  const std::size_t kompNevek = std::count(kSzakasz.begin(), kSzakasz.end(), ',') + t.komponensSzam;
+  e.komp.lefoglal(t.komponensSzam, kompNevek);
+  const std::size_t fuggNevek =
+      std::count(fSzakasz.begin(), fSzakasz.end(), ',') + 2 * t.fuggosegSzam;
+  e.bal.lefoglal(t.fuggosegSzam, fuggNevek);
+  e.jobb.lefoglal(t.fuggosegSzam, fuggNevek);
+  e.tar.lefoglal(fuggNevek + (mind ? kompNevek : 0));
+  auto komponensek = [&] {
+    // With no name numbered, no lookup can find one.
+    if (!mind && e.tar.meret() == 0) {
+      for (std::size_t R = 0; R < t.komponensSzam; ++R) epito.ures();
+      return;
     }
-    if (jel[x.second] == x.first) continue;
-    jel[x.second] = x.first;
-    jobbParok[ide++] = x;
-  }
-  jobbParok.resize(ide);
-  jel = {};
-  e.jobb = sorTabla::parokbol(m, jobbParok);
-  e.jobb.sorokatRendez();
-  jobbParok = {};
-  e.komp = sorTabla::parokbol(k, kompParok);
-  kompParok = {};
-  e.komp.sorokatRendez();
+    // A line like the one before it gives the same row.
+    std::string_view elozo;
+    bool elso = true;
+    sorokra(kSzakasz, [&](std::string_view R) {
+      if (!elso && R == elozo) {
+        epito.ismetel();
+      } else {
+        epito.komponens([&](auto&& h) { nevekre(R, h); }, mind);
+      }
+      elozo = R;
+      elso = false;
+    });
+  };
+  if (mind) komponensek();
+  sorokra(fSzakasz, [&](std::string_view f) {
+    const std::size_t nyil = nyilHelye(f);
+    epito.fuggoseg([&](auto&& h) { nevekre(f.substr(0, nyil), h); },
+                   [&](auto&& h) { nevekre(f.substr(nyil + 2), h); });
+  });
+  if (!mind) komponensek();
+  epito.befejez();
   return e;
 }
 
 egeszLeiras motorNezete(egeszForma f) {
   egeszLeiras l;
   l.n = f.n;
-  l.nevek = f.tar.nevek();
+  l.nevek = f.tar.nevekAtad();
   l.bal = std::move(f.bal);
   l.jobb = std::move(f.jobb);
   const std::uint32_t m = l.bal.sorokSzama();
-  l.kepviselo.resize(m);
-  const auto fSorrend = rendezve(m, [&](std::uint32_t a, std::uint32_t b) {
-    if (sorKisebb_e(l.bal, a, b)) return true;
-    if (sorKisebb_e(l.bal, b, a)) return false;
-    return sorKisebb_e(l.jobb, a, b);
-  });
-  for (std::size_t i = 0; i < m; ++i) {
-    const std::uint32_t g = fSorrend[i], elozo = i > 0 ? fSorrend[i - 1] : g;
-    const bool ugyanaz = i > 0 && sorEgyenlo_e(l.bal, elozo, g) && sorEgyenlo_e(l.jobb, elozo, g);
-    l.kepviselo[g] = ugyanaz ? l.kepviselo[elozo] : g;
-  }
+  const veletlenHasito hasito;
+  l.kepviselo = elsoEgyenlok(
+      m,
+      [&](std::uint32_t g) {
+        return hasito(bajtjai(l.bal.sor(g))) ^
+               (hasito(bajtjai(l.jobb.sor(g))) * 0x9e3779b97f4a7c15ull);
+      },
+      [&](std::uint32_t a, std::uint32_t b) {
+        return sorEgyenlo_e(l.bal, a, b) && sorEgyenlo_e(l.jobb, a, b);
+      });
 
   const sorTabla& mind = f.komp;
   const std::uint32_t k = mind.sorokSzama();
-  std::vector<bool> marad(k, false);
-  const auto kSorrend =
-      rendezve(k, [&](std::uint32_t a, std::uint32_t b) { return sorKisebb_e(mind, a, b); });
-  for (std::size_t i = 0; i < k; ++i) {
-    const std::uint32_t R = kSorrend[i];
-    marad[R] = mind.hossz(R) >= 2 && !(i > 0 && sorEgyenlo_e(mind, kSorrend[i - 1], R));
-  }
+  const auto elsoKomp = elsoEgyenlok(
+      k, [&](std::uint32_t R) { return hasito(bajtjai(mind.sor(R))); },
+      [&](std::uint32_t a, std::uint32_t b) { return sorEgyenlo_e(mind, a, b); });
+  std::size_t maradElem = 0, maradSor = 0;
   for (std::uint32_t R = 0; R < k; ++R) {
-    if (!marad[R]) continue;
+    if (mind.hossz(R) >= 2 && elsoKomp[R] == R) maradElem += mind.hossz(R), ++maradSor;
+  }
+  l.komp.lefoglal(maradSor, maradElem);
+  l.komponensSora.reserve(maradSor);
+  for (std::uint32_t R = 0; R < k; ++R) {
+    if (mind.hossz(R) < 2 || elsoKomp[R] != R) continue;
     auto sor = mind.sor(R);
     l.komp.hozzaad(sor.begin(), sor.end());
     l.komponensSora.push_back(R);
   }
+  f = {};
   l.attrKomp = l.komp.megfordit(l.n);
 
   l.jobbOldalon.assign(l.n, false);
@@ -137,6 +238,7 @@ egeszLeiras motorNezete(egeszForma f) {
   }
   sorTabla magok;
   const std::uint32_t kept = l.komp.sorokSzama();
+  magok.lefoglal(kept, l.komp.elemSzam());
   std::vector<std::uint32_t> mag;
   for (std::uint32_t R = 0; R < kept; ++R) {
     mag.clear();
@@ -145,13 +247,8 @@ egeszLeiras motorNezete(egeszForma f) {
     }
     magok.hozzaad(mag.begin(), mag.end());
   }
-  l.ikerFeje.resize(kept);
-  const auto mSorrend =
-      rendezve(kept, [&](std::uint32_t a, std::uint32_t b) { return sorKisebb_e(magok, a, b); });
-  for (std::size_t i = 0; i < kept; ++i) {
-    const std::uint32_t R = mSorrend[i];
-    const bool iker = i > 0 && sorEgyenlo_e(magok, mSorrend[i - 1], R);
-    l.ikerFeje[R] = iker ? l.ikerFeje[mSorrend[i - 1]] : R;
-  }
+  l.ikerFeje = elsoEgyenlok(
+      kept, [&](std::uint32_t R) { return hasito(bajtjai(magok.sor(R))); },
+      [&](std::uint32_t a, std::uint32_t b) { return sorEgyenlo_e(magok, a, b); });
   return l;
 }

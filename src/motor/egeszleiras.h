@@ -14,6 +14,7 @@
 
 #include "adatszerk.h"
 #include "nevtar.h"
+#include "olvaso.h"
 #include "sortabla.h"
 
 struct egeszForma {
@@ -43,6 +44,12 @@ struct egeszForma {
 // (the names point into them).
 egeszForma egeszFormaba(const std::vector<attributumHalmaz>& semak,
                         const std::vector<fuggoseg>& fuggosegek, egeszForma::szamozas sz);
+
+// Returns the integer form of the sections of t, the same as that of the
+// lists szovegbolOlvas makes of its text, reading each name where it
+// stands. Requires: t.szoveg outlives the result; t.allapot is not
+// olvashatatlan.
+egeszForma egeszFormaba(const tagoltSzoveg& t, egeszForma::szamozas sz);
 
 // Calls talalt(R) for each component R that holds all of A and all of B, by
 // increasing number, until talalt returns true. The candidates are the

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
                                    const std::vector<fuggoseg>& fuggosegek,
                                    const megorzesHangolas& h)
-    : leiras_(motorNezete(egeszFormaba(semak, fuggosegek, egeszForma::szamozas::fuggosegekben))),
+    : megorzesVizsgalo(egeszFormaba(semak, fuggosegek, egeszForma::szamozas::fuggosegekben), h) {}
+
+megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
+    : leiras_(motorNezete(std::move(f))),
       graf_(leiras_),
       z_(leiras_.n, h.belyegHatar),
       komp_{korSor(leiras_.komp.sorokSzama()),
@@ -17,7 +21,7 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
       tartos_(graf_, leiras_.n, leiras_.komp.sorokSzama(), leiras_.meret(), h),
-      itelet_(fuggosegek.size(), itelet::ismeretlen),
+      itelet_(leiras_.bal.sorokSzama(), itelet::ismeretlen),
       szukitesKeret_(static_cast<std::uint64_t>(
           h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))) {
   folyo_.keresett = belyegHalmaz(graf_.csucsSzam(), h.belyegHatar);
@@ -395,6 +399,18 @@ bool megorzi_e(const std::vector<attributumHalmaz>& semak,
   if (fuggosegek.empty()) return true;
   megorzesVizsgalo vizsgalo(semak, fuggosegek);
   for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    if (!vizsgalo.orzi_e(i)) return false;
+  }
+  return true;
+}
+
+bool megorzi_e(egeszForma f) {
+  const std::uint32_t m = f.bal.sorokSzama();
+  if (m == 0) return true;
+  // A verdict shows no name: the table goes before the test is set up.
+  f.tar = nevTar();
+  megorzesVizsgalo vizsgalo(std::move(f));
+  for (std::uint32_t i = 0; i < m; ++i) {
     if (!vizsgalo.orzi_e(i)) return false;
   }
   return true;

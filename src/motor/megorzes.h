@@ -63,6 +63,9 @@ class megorzesVizsgalo {
   // used, since the names point into them.
   megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
                    const std::vector<fuggoseg>& fuggosegek, const megorzesHangolas& h = {});
+  // The same on the integer form of a description, numbered by
+  // egeszForma::szamozas::fuggosegekben; the names point where its own do.
+  explicit megorzesVizsgalo(egeszForma f, const megorzesHangolas& h = {});
 
   // Returns true when dependency i of the list given to the constructor is
   // preserved.
@@ -164,6 +167,9 @@ class megorzesVizsgalo {
 // Returns true when the components preserve every dependency; stops at the
 // first lost one.
 bool megorzi_e(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& fuggosegek);
+// The same on an integer form numbered by egeszForma::szamozas::fuggosegekben;
+// its names are dropped before the test, which needs none.
+bool megorzi_e(egeszForma f);
 
 // Returns how many of the dependencies the components preserve, testing
 // every one.

@@ -11,9 +11,12 @@
 #include <string_view>
 
 #include "egeszfajl.h"
-#include "futtatas.h"
+#include "egeszleiras.h"
+#include "gyorsitelet.h"
 #include "jelentes.h"
 #include "konzol.h"
+#include "megorzes.h"
+#include "olvaso.h"
 #include "sugo.h"
 #include "utvonal.h"
 #include "uzenetek.h"
@@ -93,13 +96,18 @@ int futtat(int argc, char* argv[]) {
     return 1;
   }
   // The description is read and tested before the report is opened, so a
-  // refused one leaves the report as it was.
-  const futtatas e = fajlonFuttat(argv[1], futtatasMod::itelet);
-  if (e.allapot != 0) {
-    uzen(e.hiba);
-    return e.allapot;
+  // refused one leaves the report as it was. The names are numbered where
+  // they stand in the text: the verdict needs no list of them.
+  const tagoltSzoveg t = fajlbolTagol(argv[1]);
+  if (t.allapot != olvasasAllapot::rendben) {
+    uzen(t.allapot == olvasasAllapot::olvashatatlan
+             ? std::string(kHibasFile) + std::string(kHibasFajl)
+             : hibasFuggosegUzenet(t.hibasSor));
+    return 1;
   }
-  if (!jelentestIr(argv[2], e.l.szoveg, e.orzo)) {
+  const bool orzo =
+      !elsoAzonnalElveszik_e(t) && megorzi_e(egeszFormaba(t, egeszForma::szamozas::fuggosegekben));
+  if (!jelentestIr(argv[2], t.szoveg, orzo)) {
     uzen(kHibasKimenetiFajl);
     return 1;
   }
