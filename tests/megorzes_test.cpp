@@ -402,6 +402,8 @@ const struct {
     {"hosszuBal", [](long n) { return alakzat::hosszuBal(n); }},
     {"legyezo", [](long n) { return alakzat::legyezo(n); }},
     {"kullok", alakzat::kullok},
+    {"mergezettKor", alakzat::mergezettKor},
+    {"legyezoLanc", [](long n) { return alakzat::legyezoLanc(n); }},
 };
 
 // With every limit tiny, each limit of each accelerator is reached somewhere
@@ -442,14 +444,15 @@ TEST(Megorzes, KorlatokUtjai) {
 }
 
 // The work, counted in steps, grows at most 4.5 times when a shape doubles,
-// and the accelerators never make it more than twice the core's alone.
+// and the accelerators, paid from what they save, never make it more than
+// 1.25 times the core's alone.
 TEST(Megorzes, MunkaNovekedes) {
   for (const auto& c : kAlakzatok) {
     const alakzat::leiras kicsi = c.keszit(128), nagy = c.keszit(256);
     const std::uint64_t k = munkaja(kicsi, {}).osszes(), n = munkaja(nagy, {}).osszes();
     const std::uint64_t mag = munkaja(nagy, megorzesHangolas::csakMag()).osszes();
     EXPECT_LE(n, 4.5 * k) << c.nev;
-    EXPECT_LE(n, 2 * mag) << c.nev;
+    EXPECT_LE(n, 1.25 * mag) << c.nev;
   }
 }
 

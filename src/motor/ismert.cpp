@@ -6,7 +6,7 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
       tanultBalHossz_(h.tanultBalHossz),
       memoriaKeret_(static_cast<std::size_t>(
           h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.meret()))),
-      keret_(h.ismertAlap, h.ismertSzorzo) {
+      keret_(h.ismertAlap, h.ismertHanyad) {
   idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
   const std::uint64_t bemenet = l.meret();
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {

@@ -10,9 +10,11 @@
 // most tanultBalHossz attributes and all of them hold at most
 // ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in integers, after
 // which nothing more is learned; closing Z under them, over the whole run,
-// costs at most ismertAlap + ismertSzorzo times the core's work so far and
-// what they saved it: when they answer a test before the core has queued a
-// component, the queueing of X's components at least.
+// costs at most ismertAlap + ismertHanyad times the core's work so far + what
+// they saved it: when they answer a test before the core has queued a
+// component, the queueing of X's components at least; and in each test, for
+// each component whose dependency first adds to Z, a look at each of that
+// component's attributes, which the closure that would add it takes.
 //
 // A test first looks its right side up: per attribute of a right side, the
 // known dependencies that hold it, so that an attribute of Y given by one
@@ -71,7 +73,7 @@ class ismertFuggosegek {
   // returns its steps. Stops as soon as Z holds all of Y.
   template <class F>
   void terjeszt(const zHalmaz& z, F& zbe, std::uint64_t magMunka) {
-    const std::uint64_t maradek = keret_.maradek(magMunka + megtakaritva_);
+    const std::uint64_t maradek = keret_.maradek(magMunka, megtakaritva_);
     std::uint64_t lepes = 0;
     if (!yKeresve_) {
       yKeresve_ = true;

@@ -11,6 +11,7 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
       z_(leiras_.n, h.belyegHatar),
       komp_{korSor(leiras_.komp.sorokSzama()),
             belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
             {},
             belyegSzamlalo<std::uint64_t>(leiras_.komp.sorokSzama(), h.belyegHatar)},
       ismert_(leiras_, h),
@@ -151,8 +152,8 @@ megorzesMunka megorzesVizsgalo::munka() const {
   m += memo_.munka();
   m += tartos_.munka();
   m.belyegKorbeeres = z_.korbeeres() + komp_.kesz.korbeeres() + folyo_.keresett.korbeeres() +
-                      komp_.munka.korbeeres() + kozos_.korbeeres() + ismert_.korbeeres() +
-                      balLezaras_.korbeeres() + tartos_.korbeeres();
+                      komp_.ismertAdott.korbeeres() + komp_.munka.korbeeres() + kozos_.korbeeres() +
+                      ismert_.korbeeres() + balLezaras_.korbeeres() + tartos_.korbeeres();
   return m;
 }
 
@@ -162,6 +163,7 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   z_.uj(Y);
   komp_.varo.urit();
   komp_.kesz.urit();
+  komp_.ismertAdott.urit();
   komp_.munka.urit();
   tartos_.ujTeszt();
   ismert_.ujTeszt(Y);
@@ -173,8 +175,12 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
     if (!leiras_.jobbOldalon[a]) komp_.xSajat.push_back(a);
   }
   sorbaTett_ = 0;
-  const std::uint64_t kezdet = munka_.mag;
-  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { return zbe(a, R | zHalmaz::kIsmertbol); };
+  // The first attribute a component's known dependency adds spares at least
+  // what a closure of that component costs: two looks at each attribute.
+  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) {
+    if (komp_.ismertAdott.betesz(R)) ismert_.megtakarit(2 * leiras_.komp.hossz(R));
+    return zbe(a, R | zHalmaz::kIsmertbol);
+  };
   bool yVizsgalva = !megall;
   for (;;) {
     ismert_.terjeszt(z_, zbeFv, munka_.mag);
@@ -184,11 +190,18 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
       }
       return true;
     }
-    balLezaras_.halad(munka_.mag - kezdet);
+    balLezaras_.halad(munka_.mag);
     if (!yVizsgalva && balLezaras_.kesz_e()) {
       yVizsgalva = true;
       for (std::uint32_t b : Y) {
-        if (!balLezaras_.benne_e(graf_.csucs(b))) return false;
+        if (balLezaras_.benne_e(graf_.csucs(b))) continue;
+        // The core would have queued, at least, the components of Z's
+        // attributes not yet queued.
+        std::uint64_t megtakaritva = 0;
+        for (std::size_t k = sorbaTett_; k < z_.lista().size(); ++k)
+          megtakaritva += 1 + leiras_.attrKomp.hossz(z_.lista()[k]);
+        balLezaras_.megtakarit(megtakaritva);
+        return false;
       }
     }
     sorbaAll();

@@ -125,11 +125,12 @@ class megorzesVizsgalo {
   bool kulon_e(std::uint32_t R);
 
   // The components' state in one test: those waiting to be closed, those
-  // with nothing left to add, the attributes of X that no right side holds,
-  // and each component's steps.
+  // with nothing left to add, those whose known dependencies have added to Z
+  // (and credited the known dependencies), the attributes of X that no right
+  // side holds, and each component's steps.
   struct komponensAllapot {
     korSor varo;
-    belyegHalmaz kesz;
+    belyegHalmaz kesz, ismertAdott;
     std::vector<std::uint32_t> xSajat;
     belyegSzamlalo<std::uint64_t> munka;
   };
