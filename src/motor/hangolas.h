@@ -33,6 +33,9 @@ struct megorzesHangolas {
   double ismertKeresesAlap = 1 << 16, ismertKeresesSzorzo = 4;
   double ismertAlap = 1 << 12, ismertHanyad = 0.1;
   std::size_t tanultBalHossz = 32;
+  // The classes of attributes with one Z (egyenerteku.h) are made once
+  // closing Z under known dependencies has cost osztalyAr times their price.
+  double osztalyAr = 4;
   double ismertMemoriaAlap = 1 << 16, ismertMemoriaSzorzo = 4;
 
   // Closures kept by their start set: start sets of at most memoBalHossz
@@ -62,6 +65,7 @@ struct megorzesHangolas {
     h.ismertKeresesAlap = 4, h.ismertKeresesSzorzo = 0;
     h.ismertAlap = 1, h.ismertHanyad = 0.1;
     h.tanultBalHossz = 2;
+    h.osztalyAr = 0;
     h.ismertMemoriaAlap = 24, h.ismertMemoriaSzorzo = 0;
     h.memoBalHossz = 1;
     h.memoMemoriaAlap = 64, h.memoMemoriaSzorzo = 0;

@@ -28,7 +28,7 @@ megorzesVizsgalo::megorzesVizsgalo(const std::vector<attributumHalmaz>& semak,
 bool megorzesVizsgalo::orzi_e(std::size_t i) {
   const std::uint32_t f = leiras_.kepviselo[i];
   if (itelet_[f] == itelet::ismeretlen) {
-    itelet_[f] = noveszt(f, megallas::yMegvan) ? itelet::orzott : itelet::elveszett;
+    itelet_[f] = noveszt(f, megallas::yMegvan, true) ? itelet::orzott : itelet::elveszett;
   }
   return itelet_[f] == itelet::orzott;
 }
@@ -43,10 +43,11 @@ std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
 
 std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
   const std::uint32_t f = leiras_.kepviselo[i];
-  // A verdict found just now leaves a preserved dependency's Z in place.
+  // A verdict found just now leaves a preserved dependency's Z in place,
+  // unless another test's classes gave it.
   const bool ismert = itelet_[f] != itelet::ismeretlen;
   const bool orzott = orzi_e(i);
-  if (ismert || !orzott) noveszt(f, orzott ? megallas::yMegvan : megallas::soha);
+  if (ismert || !orzott || !zHelyen_) noveszt(f, orzott ? megallas::yMegvan : megallas::soha);
   const auto Y = leiras_.jobb.sor(f);
   // The steps as Z grew, up to the first after which Y lies in Z for a
   // preserved dependency.
@@ -157,7 +158,7 @@ megorzesMunka megorzesVizsgalo::munka() const {
   return m;
 }
 
-bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
+bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
   const bool megall = m == megallas::yMegvan;
   const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
   z_.uj(Y);
@@ -168,7 +169,12 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   tartos_.ujTeszt();
   ismert_.ujTeszt(Y);
   balLezaras_.ujTeszt(X);
+  zHelyen_ = true;
   if (megall && Y.empty()) return true;
+  if (megoszt && ismert_.egyutt_e(X, Y)) {
+    zHelyen_ = false;
+    return true;
+  }
   komp_.xSajat.clear();
   for (std::uint32_t a : X) {
     z_.betesz(a, zHalmaz::kBalrol);
@@ -185,9 +191,12 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
   for (;;) {
     ismert_.terjeszt(z_, zbeFv, munka_.mag);
     if (megall && z_.hianyzik() == 0) {
-      if (sorbaTett_ == 0) {
-        for (std::uint32_t a : X) ismert_.megtakarit(1 + leiras_.attrKomp.hossz(a));
-      }
+      // Answered before the core queued the components of what the known
+      // dependencies added: the queueing they spared.
+      std::uint64_t megtakaritva = 0;
+      for (std::size_t k = sorbaTett_; k < z_.lista().size(); ++k)
+        megtakaritva += 1 + leiras_.attrKomp.hossz(z_.lista()[k]);
+      ismert_.megtakarit(megtakaritva);
       return true;
     }
     balLezaras_.halad(munka_.mag);
@@ -400,6 +409,7 @@ megorzesMunka& megorzesMunka::operator+=(const megorzesMunka& m) {
   ismertKimerult += m.ismertKimerult;
   memoKimerult += m.memoKimerult;
   belyegKorbeeres += m.belyegKorbeeres;
+  osztalyValasz += m.osztalyValasz;
   return *this;
 }
 

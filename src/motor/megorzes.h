@@ -100,8 +100,9 @@ class megorzesVizsgalo {
   void szukit(std::uint32_t f, std::vector<levezetesDarab>& lepesek);
 
   // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
-  // in Z.
-  bool noveszt(std::uint32_t f, megallas m);
+  // in Z. With megoszt, what other tests showed may answer it without
+  // growing Z (zHelyen_ then says so): for the verdict alone.
+  bool noveszt(std::uint32_t f, megallas m, bool megoszt = false);
   // Adds a to Z; returns the steps.
   std::uint64_t zbe(std::uint32_t a, std::uint32_t forras);
   // Queues the components of the attributes Z has gained since the last
@@ -159,6 +160,7 @@ class megorzesVizsgalo {
   tartosTar tartos_;
 
   std::vector<itelet> itelet_;   // per dependency tested
+  bool zHelyen_ = true;          // Z is the one the last test grew
   std::uint64_t szukitesKeret_;  // the steps left for dropping derivations' steps
 };
 
