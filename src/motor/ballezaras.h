@@ -7,7 +7,9 @@
 // balLezarasHanyad times the core's work so far + what it has saved; it
 // stays unknown when that is not enough. It saves when it finds a test lost
 // at once: the caller credits the core's steps that were still to come, at
-// least a look at each component that Z's attributes would have queued.
+// least a look at each component that Z's attributes would have queued; and
+// when a component is finished because all it lacks lies outside it: the
+// walk of that component, two looks at each of its attributes at least.
 
 #ifndef RELSEMA_BALLEZARAS_H_
 #define RELSEMA_BALLEZARAS_H_

@@ -319,12 +319,20 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
   folyo_.keresett.urit();
   folyo_.keresettSzam = 0;
   const bool bal = balLezaras_.kesz_e();
+  bool kizart = false;
   for (std::uint32_t a : komp) {
     if (z_.benne_e(a)) continue;
     const std::uint32_t u = graf_.csucs(a);
-    if ((!bal || balLezaras_.benne_e(u)) && folyo_.keresett.betesz(u)) ++folyo_.keresettSzam;
+    if (bal && !balLezaras_.benne_e(u)) {
+      kizart = true;
+    } else if (folyo_.keresett.betesz(u)) {
+      ++folyo_.keresettSzam;
+    }
   }
   if (folyo_.keresettSzam == 0) {
+    // Finished because what it lacks lies outside the closure of X: that
+    // closure spared a walk, two looks at each attribute at least.
+    if (kizart) balLezaras_.megtakarit(2 * komp.size());
     komp_.kesz.betesz(R);
     return komp.size();
   }
