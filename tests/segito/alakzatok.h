@@ -115,10 +115,11 @@ inline leiras mergezettKor(long n) {
 // A chain in the textbook's best order whose closures start from more than
 // 32 nodes, so that no start set is kept and nothing is learned: a component
 // (G, B1..Bb) with G->B1..Bb, components (B1..Bb, Ai, Ai+1) with Ai->Mi,
-// Mi->Ai+1 (Mi in no component), and the tests G,H,Aj->An, where H, in no
+// Mi->Ai+1 (Mi in no component), and the tests G,H,Aj->An for every kozt-th
+// j, where H, in no
 // component, leads to a fan of m names: the closure of X walks the fan and
 // never helps.
-inline leiras legyezoLanc(long n, long b = 33, long m = 0) {
+inline leiras legyezoLanc(long n, long b = 33, long m = 0, long kozt = 8) {
   if (m == 0) m = 20 * n;
   leiras l;
   auto& semak = l.first;
@@ -136,7 +137,7 @@ inline leiras legyezoLanc(long n, long b = 33, long m = 0) {
     segedek.push_back({{N("A", i)}, {N("M", i)}});
     segedek.push_back({{N("M", i)}, {N("A", i + 1)}});
   }
-  for (long j = 1; j < n; j += 8) f.push_back({{"G", "H", N("A", j)}, {N("A", n)}});
+  for (long j = 1; j < n; j += kozt) f.push_back({{"G", "H", N("A", j)}, {N("A", n)}});
   // These are lost, after every test has run.
   f.insert(f.end(), segedek.begin(), segedek.end());
   attributumHalmaz F;
