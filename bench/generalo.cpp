@@ -28,6 +28,12 @@
 //   generalo mergezettTavol N the same with Qi->Qi, the tests Aj->An, the
 //                            failing An->Q1, then Ai->Mi, Mi->Ai+1 (Mi in no
 //                            component)
+//   generalo mergezettKor N  the same closed into a cycle: (An, A1, Qn), An->A1
+//   generalo legyezoLanc N   (G, B1..B33) with G->B1..B33, then components
+//                            (B1..B33, Ai, Ai+1) in order, Ai->Mi, Mi->Ai+1;
+//                            the tests G,H,Aj->An (every 8th j) come first,
+//                            H->F1..F20N (a fan in no component) last
+//   generalo legyezoLancRitka N  the same with every 64th j and a fan of 40N
 //   generalo ketbal N        components (Ai, Ai+1, A1), Ai,A1->Ai+1, the
 //                            tests Aj,A1->An
 //   generalo ciklusTavol N   components (Ai, Ai+1); the tests Aj->Aj-1, then
@@ -463,6 +469,12 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::szeles(n));
   } else if (csalad == "mergezett" || csalad == "mergezettTavol") {
     kiirja(alakzat::mergezett(n, csalad == "mergezettTavol"));
+  } else if (csalad == "mergezettKor") {
+    kiirja(alakzat::mergezettKor(n));
+  } else if (csalad == "legyezoLanc") {
+    kiirja(alakzat::legyezoLanc(n));
+  } else if (csalad == "legyezoLancRitka") {
+    kiirja(alakzat::legyezoLanc(n, 33, 40 * n, 64));
   } else if (csalad == "ketbal") {
     kiirja(alakzat::ketbal(n));
   } else if (csalad == "ciklusTavol") {

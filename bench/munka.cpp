@@ -1,8 +1,10 @@
-// munka DESCRIPTION [mag|apro]: runs the preservation test as relsema does
-// and prints the engine's work counters; with "mag" the core alone, with
-// "apro" every limit tiny.
+// munka DESCRIPTION [mag|apro|bal SHARE]: runs the preservation test as
+// relsema does and prints the engine's work counters; with "mag" the core
+// alone, with "apro" every limit tiny, with "bal" the closure of X given
+// SHARE of the core's work (balLezarasHanyad).
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "megorzes.h"
@@ -16,6 +18,7 @@ int main(int argc, char* argv[]) {
   megorzesHangolas h;
   if (argc > 2 && std::strcmp(argv[2], "mag") == 0) h = megorzesHangolas::csakMag();
   if (argc > 2 && std::strcmp(argv[2], "apro") == 0) h = megorzesHangolas::apro();
+  if (argc > 3 && std::strcmp(argv[2], "bal") == 0) h.balLezarasHanyad = std::atof(argv[3]);
   megorzesVizsgalo v(r.semak, r.fuggosegek, h);
   bool orzo = true;
   for (std::size_t i = 0; orzo && i < r.fuggosegek.size(); ++i) orzo = v.orzi_e(i);
@@ -23,7 +26,7 @@ int main(int argc, char* argv[]) {
   std::printf(
       "%s all %llu core %llu leftclosure %llu knownsearch %llu known %llu memo %llu visits %llu "
       "kept %llu/%llu refused memo hit/miss/clear %llu/%llu/%llu spent left/search/known/memo "
-      "%llu/%llu/%llu/%llu wraps %llu learned %llu full %llu\n",
+      "%llu/%llu/%llu/%llu wraps %llu learned %llu full %llu classes %llu\n",
       orzo ? "preserved" : "lost", (unsigned long long)m.osszes(), (unsigned long long)m.mag,
       (unsigned long long)m.balLezarasLepes, (unsigned long long)m.ismertKereses,
       (unsigned long long)m.ismert, (unsigned long long)m.memo,
@@ -33,6 +36,6 @@ int main(int argc, char* argv[]) {
       (unsigned long long)m.balLezarasKimerult, (unsigned long long)m.ismertKeresesKimerult,
       (unsigned long long)m.ismertKimerult, (unsigned long long)m.memoKimerult,
       (unsigned long long)m.belyegKorbeeres, (unsigned long long)m.tanult,
-      (unsigned long long)m.tanultTele);
+      (unsigned long long)m.tanultTele, (unsigned long long)m.osztalyValasz);
   return 0;
 }

@@ -22,9 +22,17 @@ namespace {
 // Checks every dependency, not only up to the first lost one, and the Z of
 // every lost one against the literal test, with the default limits and with
 // every limit tiny.
+// The default tuning, but with the classes of one Z made at the first test,
+// so that they answer on small inputs too.
+megorzesHangolas osztalyokkal() {
+  megorzesHangolas h;
+  h.osztalyAr = 0;
+  return h;
+}
+
 void osszevet(const leiras& r) {
   for (int nagy : {0, 1}) {
-    megorzesVizsgalo v(r.semak, r.fuggosegek, nagy ? megorzesHangolas{} : megorzesHangolas::apro());
+    megorzesVizsgalo v(r.semak, r.fuggosegek, nagy ? osztalyokkal() : megorzesHangolas::apro());
     for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
       const attributumHalmaz Z = szoSzerintZ(r, i);
       const bool orzott = reszhalmaz_e(r.fuggosegek[i].second, Z);
@@ -462,6 +470,8 @@ TEST(Megorzes, Alakzatok) {
       {"forditottLegyezo", [](long n) { return alakzat::forditottLegyezo(n); }, false},
       {"hosszuBal", [](long n) { return alakzat::hosszuBal(n, 3); }, true},
       {"legyezo", [](long n) { return alakzat::legyezo(n); }, false},
+      {"mergezettKor", alakzat::mergezettKor, true},
+      {"legyezoLanc", [](long n) { return alakzat::legyezoLanc(n, 3, 4); }, false},
   };
   for (const auto& c : cases) {
     for (long n : {2, 3, 6}) {
@@ -490,6 +500,8 @@ TEST(Megorzes, VeletlenAlakzatok) {
       [](long n) { return alakzat::forditottLegyezo(n, 3); },
       [](long n) { return alakzat::hosszuBal(n, 3); },
       [](long n) { return alakzat::legyezo(n, 4); },
+      alakzat::mergezettKor,
+      [](long n) { return alakzat::legyezoLanc(n, 3, 4); },
   };
   for (int i = 0; i < 3000; ++i) {
     auto l = alakzatok[i % std::size(alakzatok)](2 + i % 5);
@@ -536,6 +548,8 @@ const struct {
     {"hosszuBal", [](long n) { return alakzat::hosszuBal(n); }},
     {"legyezo", [](long n) { return alakzat::legyezo(n); }},
     {"kullok", alakzat::kullok},
+    {"mergezettKor", alakzat::mergezettKor},
+    {"legyezoLanc", [](long n) { return alakzat::legyezoLanc(n); }},
 };
 
 // With every limit tiny, each limit of each accelerator is reached somewhere
@@ -576,14 +590,15 @@ TEST(Megorzes, KorlatokUtjai) {
 }
 
 // The work, counted in steps, grows at most 4.5 times when a shape doubles,
-// and the accelerators never make it more than twice the core's alone.
+// and the accelerators, paid from what they save, never make it more than
+// 1.25 times the core's alone.
 TEST(Megorzes, MunkaNovekedes) {
   for (const auto& c : kAlakzatok) {
     const alakzat::leiras kicsi = c.keszit(128), nagy = c.keszit(256);
     const std::uint64_t k = munkaja(kicsi, {}).osszes(), n = munkaja(nagy, {}).osszes();
     const std::uint64_t mag = munkaja(nagy, megorzesHangolas::csakMag()).osszes();
     EXPECT_LE(n, 4.5 * k) << c.nev;
-    EXPECT_LE(n, 2 * mag) << c.nev;
+    EXPECT_LE(n, 1.25 * mag) << c.nev;
   }
 }
 
@@ -595,6 +610,58 @@ TEST(Megorzes, KulloEgyKeresessel) {
   const std::uint64_t n = munkaja(alakzat::kullok(2048), {}).osszes();
   EXPECT_LE(n, 2.1 * k);
   EXPECT_LE(n, 8u * 2048);
+}
+
+// The tests of the poisoned cycle share one class: once closing Z under the
+// known dependencies has paid for the classes, each is answered by one
+// lookup, so the work grows with n, not with n squared.
+TEST(Megorzes, KorOsztallyal) {
+  const std::uint64_t k = munkaja(alakzat::mergezettKor(1024), {}).osszes();
+  const megorzesMunka n = munkaja(alakzat::mergezettKor(2048), {});
+  EXPECT_LE(n.osszes(), 2.5 * k);
+  EXPECT_GT(n.osztalyValasz, 1900u);
+  // On small shapes, made at once, they answer too (Alakzatok and
+  // VeletlenAlakzatok check the answers against the literal test).
+  std::uint64_t valasz = 0;
+  for (long m : {2, 3, 6}) {
+    const alakzat::leiras l = alakzat::mergezettKor(m);
+    valasz += munkaja(l, osztalyokkal()).osztalyValasz;
+  }
+  EXPECT_GT(valasz, 0u);
+}
+
+// Replays the steps of a derivation of dependency j, leaving out step
+// kihagy: returns true when each step adds only what the closure of Z's part
+// in its component gives there and Y is reached.
+bool visszajatszik(const leiras& r, std::size_t j, const std::vector<levezetesLepes>& lepesek,
+                   std::size_t kihagy) {
+  attributumHalmaz Z = r.fuggosegek[j].first;
+  for (std::size_t k = 0; k < lepesek.size(); ++k) {
+    if (k == kihagy) continue;
+    const attributumHalmaz& R = r.semak[lepesek[k].komponensHely];
+    const attributumHalmaz hozzaad(lepesek[k].hozzaad.begin(), lepesek[k].hozzaad.end());
+    if (!reszhalmaz_e(hozzaad, metszet(lezaras(r.fuggosegek, metszet(Z, R)), R))) return false;
+    Z = unio(Z, hozzaad);
+  }
+  return reszhalmaz_e(r.fuggosegek[j].second, Z);
+}
+
+// A derivation asked after the classes gave the verdict is grown as any
+// other: it replays to Y and no step of it can be dropped.
+TEST(Megorzes, LevezetesOsztalyUtan) {
+  for (long n : {3, 6, 9}) {
+    const leiras r = semabol(alakzat::mergezettKor(n));
+    megorzesVizsgalo v(r.semak, r.fuggosegek, osztalyokkal());
+    for (std::size_t j = 0; j < r.fuggosegek.size(); ++j) {
+      ASSERT_TRUE(v.orzi_e(j)) << n << " " << j;
+      const auto lepesek = v.levezetes(j);
+      EXPECT_TRUE(visszajatszik(r, j, lepesek, SIZE_MAX)) << n << " " << j;
+      for (std::size_t kihagy = 0; kihagy < lepesek.size(); ++kihagy)
+        EXPECT_FALSE(visszajatszik(r, j, lepesek, kihagy))
+            << n << " " << j << " without " << kihagy;
+    }
+    EXPECT_GT(v.munka().osztalyValasz, 0u) << n;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // only while it holds attributes of it that Z lacks, a closure stops once it
 // has reached them, and a Y outside it is lost at once.
 //
-// Budget: in each test it walks at most balLezarasAlap + balLezarasSzorzo
-// times the core's work in that test, and stays unknown when that is not
-// enough.
+// Budget: in each test balLezarasAlap steps, and beyond them, over the run,
+// balLezarasHanyad times the core's work so far + what it has saved; it
+// stays unknown when that is not enough. It saves when it finds a test lost
+// at once: the caller credits the core's steps that were still to come, at
+// least a look at each component that Z's attributes would have queued; and
+// when a component is finished because all it lacks lies outside it: the
+// walk of that component, two looks at each of its attributes at least.
 
 #ifndef RELSEMA_BALLEZARAS_H_
 #define RELSEMA_BALLEZARAS_H_
@@ -20,21 +24,24 @@
 class balLezaras {
  public:
   balLezaras(const lezarasGraf& g, const megorzesHangolas& h)
-      : g_(g), keret_(h.balLezarasAlap, h.balLezarasSzorzo) {
+      : g_(g), alap_(h.balLezarasAlap), keret_(0, h.balLezarasHanyad) {
     b_.lefoglal(g, h.belyegHatar);
   }
 
   void ujTeszt(sorTabla::tartomany X) {
     b_.uj();
-    keret_.nullaz();
+    tesztKoltott_ = 0;
     X_ = X;
     elkezdve_ = false;
   }
 
-  // Walks on as far as the budget over the core's work in this test allows.
+  // Walks on as far as the budget over the core's work so far allows.
   void halad(std::uint64_t magMunka) {
     if (kesz_e()) return;
-    const std::uint64_t maradek = keret_.maradek(magMunka);
+    const std::uint64_t alapbol = alap_ > static_cast<double>(tesztKoltott_)
+                                      ? static_cast<std::uint64_t>(alap_) - tesztKoltott_
+                                      : 0;
+    const std::uint64_t maradek = alapbol + keret_.maradek(magMunka, megtakaritva_);
     if (maradek == 0) return;
     auto semmi = [](std::uint32_t) {};
     std::uint64_t lepes = 0;
@@ -45,12 +52,15 @@ class balLezaras {
     }
     lepes += b_.bejar(
         g_, semmi, [] { return false; }, maradek);
-    keret_.kolt(lepes);
+    tesztKoltott_ += lepes;
+    if (lepes > alapbol) keret_.kolt(lepes - alapbol);
     munka_.balLezarasLepes += lepes;
     if (!b_.vegig_e()) ++munka_.balLezarasKimerult;
   }
 
   bool kesz_e() const { return elkezdve_ && b_.vegig_e(); }
+  // Credits the core's steps that finding a test lost at once spared.
+  void megtakarit(std::uint64_t lepes) { megtakaritva_ += lepes; }
   // Requires: kesz_e().
   bool benne_e(std::uint32_t csucs) const { return b_.elert_e(csucs); }
 
@@ -60,9 +70,11 @@ class balLezaras {
  private:
   const lezarasGraf& g_;
   bejaras b_;
-  idoKeret keret_;
+  double alap_;
+  idoKeret keret_;  // over the run
   sorTabla::tartomany X_{nullptr, nullptr};
   bool elkezdve_ = false;
+  std::uint64_t tesztKoltott_ = 0, megtakaritva_ = 0;
   megorzesMunka munka_;
 };
 

@@ -1,6 +1,13 @@
 // Parameters that affect performance, never the answer: the limits and the
 // budgets of the preservation test's accelerators. Tests set them small, so
 // that every limit is reached on small inputs.
+//
+// Each accelerator is paid from what it saves: its time budget is a base,
+// plus the core's steps it has made unnecessary so far, plus a fixed share
+// (a Hanyad field) of the core's own work. The shares of all of them add up
+// to at most a quarter, so an accelerator that does not pay costs little, and
+// the test as a whole spends at most 1.25 times the core's steps plus the
+// bases plus what the accelerators saved.
 
 #ifndef RELSEMA_HANGOLAS_H_
 #define RELSEMA_HANGOLAS_H_
@@ -13,26 +20,31 @@ struct megorzesHangolas {
   std::uint32_t belyegHatar = UINT32_MAX;
 
   // The closure of the left side, which bounds every component's closure:
-  // in each test at most alap + szorzo times the core's work in that test.
-  double balLezarasAlap = 64, balLezarasSzorzo = 8;
+  // over the run at most alap per test + hanyad times the core's work so
+  // far + what it has saved (the tests it found lost at once).
+  double balLezarasAlap = 64, balLezarasHanyad = 0.1;
 
   // Dependencies known to hold in the projections: finding those inside one
   // component costs at most alap + szorzo times the size of the input;
-  // closing Z under them at most alap + szorzo times the core's work so far;
-  // learned ones have left sides of at most tanultBalHossz attributes, and
-  // all of them fit in alap + szorzo times the input, in integers.
+  // closing Z under them at most alap + what they saved + hanyad times the
+  // core's work so far; learned ones have left sides of at most
+  // tanultBalHossz attributes, and all of them fit in alap + szorzo times
+  // the input, in integers.
   double ismertKeresesAlap = 1 << 16, ismertKeresesSzorzo = 4;
-  double ismertAlap = 1 << 12, ismertSzorzo = 4;
+  double ismertAlap = 1 << 12, ismertHanyad = 0.1;
   std::size_t tanultBalHossz = 32;
+  // The classes of attributes with one Z (egyenerteku.h) are made once
+  // closing Z under known dependencies has cost osztalyAr times their price.
+  double osztalyAr = 4;
   double ismertMemoriaAlap = 1 << 16, ismertMemoriaSzorzo = 4;
 
   // Closures kept by their start set: start sets of at most memoBalHossz
   // nodes; memory for at most alap + szorzo times the size of the input, in
   // integers, then cleared; work at most alap + szorzo times what the hits
-  // saved + szorzoMag times the core's work so far.
+  // saved + hanyad times the core's work so far.
   std::size_t memoBalHossz = 32;
   double memoMemoriaAlap = 1 << 16, memoMemoriaSzorzo = 2;
-  double memoAlap = 1 << 12, memoSzorzo = 1, memoSzorzoMag = 0.1;
+  double memoAlap = 1 << 12, memoSzorzo = 1, memoHanyad = 0.05;
 
   // Kept closures: a component gets a closure of its own once its work in
   // one test reaches tartosAr times the closure's size; all of them fit in
@@ -49,14 +61,15 @@ struct megorzesHangolas {
   static megorzesHangolas apro() {
     megorzesHangolas h;
     h.belyegHatar = 3;
-    h.balLezarasAlap = 1, h.balLezarasSzorzo = 0.5;
+    h.balLezarasAlap = 1, h.balLezarasHanyad = 0.1;
     h.ismertKeresesAlap = 4, h.ismertKeresesSzorzo = 0;
-    h.ismertAlap = 1, h.ismertSzorzo = 0.5;
+    h.ismertAlap = 1, h.ismertHanyad = 0.1;
     h.tanultBalHossz = 2;
+    h.osztalyAr = 0;
     h.ismertMemoriaAlap = 24, h.ismertMemoriaSzorzo = 0;
     h.memoBalHossz = 1;
     h.memoMemoriaAlap = 64, h.memoMemoriaSzorzo = 0;
-    h.memoAlap = 8, h.memoSzorzo = 1, h.memoSzorzoMag = 0.25;
+    h.memoAlap = 8, h.memoSzorzo = 1, h.memoHanyad = 0.05;
     h.tartosAr = 0;
     h.tartosMemoriaAlap = 200, h.tartosMemoriaSzorzo = 0;
     return h;
@@ -65,9 +78,9 @@ struct megorzesHangolas {
   // No accelerator at all: the core alone, for comparing work.
   static megorzesHangolas csakMag() {
     megorzesHangolas h;
-    h.balLezarasAlap = h.balLezarasSzorzo = 0;
+    h.balLezarasAlap = h.balLezarasHanyad = 0;
     h.ismertKeresesAlap = h.ismertKeresesSzorzo = 0;
-    h.ismertAlap = h.ismertSzorzo = 0;
+    h.ismertAlap = h.ismertHanyad = 0;
     h.tanultBalHossz = 0;
     h.memoBalHossz = 0;
     return h;

@@ -1,12 +1,15 @@
 #include "ismert.h"
 
+#include <utility>
+
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
     : fej_(l.n, kNincs),
       jobbFej_(l.n, kNincs),
       tanultBalHossz_(h.tanultBalHossz),
+      osztalyAr_(h.osztalyAr),
       memoriaKeret_(static_cast<std::size_t>(
           h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.meret()))),
-      keret_(h.ismertAlap, h.ismertSzorzo) {
+      keret_(h.ismertAlap, h.ismertHanyad) {
   idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
   const std::uint64_t bemenet = l.meret();
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
@@ -25,6 +28,36 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
     munka_.ismertKereses += lepes;
   }
   szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
+  n_ = l.n;
+}
+
+bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
+  std::uint64_t lepes = 0;
+  // The classes are made from the known dependencies with one attribute on
+  // the left, and made again when those have doubled, while closing Z under
+  // them has cost osztalyAr times what all the classes made cost: so they
+  // add at most 1 / osztalyAr to that work.
+  std::uint64_t ara = 3 * egyEl_;
+  for (std::size_t x = egyEl_; x > 1; x >>= 1) ara += egyEl_;
+  if (egyEl_ > 0 && egyEl_ >= 2 * osztalyEl_ &&
+      static_cast<double>(munka_.ismert) >=
+          osztalyAr_ * static_cast<double>(osztalyKoltseg_ + ara)) {
+    osztalyokKeszek_ = true;
+    osztalyEl_ = egyEl_;
+    osztalyKoltseg_ += ara;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> el;
+    el.reserve(egyEl_);
+    for (std::uint32_t t = 0; t < komponens_.size(); ++t) {
+      if (balSzam_[t] != 1) continue;
+      for (std::uint32_t b : jobb_.sor(t)) el.emplace_back(bal_.sor(t)[0], b);
+    }
+    osztalyok_ = egyenertekuek(n_, std::move(el), lepes);
+  }
+  const bool igen = osztalyokKeszek_ && osztalyok_.egyutt_e(X, Y, lepes);
+  munka_.osztalyValasz += igen;
+  munka_.ismert += lepes;
+  keret_.kolt(lepes);
+  return igen;
 }
 
 void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R) {
@@ -41,6 +74,7 @@ void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb
   bal_.hozzaad(bal.begin(), bal.end());
   jobb_.hozzaad(jobb.begin(), jobb.end());
   komponens_.push_back(R);
+  if (bal.size() == 1) egyEl_ += jobb.size();
   meret_ += 3 * bal.size() + 3 * jobb.size() + 3;
 }
 

@@ -10,9 +10,11 @@
 // most tanultBalHossz attributes and all of them hold at most
 // ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in integers, after
 // which nothing more is learned; closing Z under them, over the whole run,
-// costs at most ismertAlap + ismertSzorzo times the core's work so far and
-// what they saved it: when they answer a test before the core has queued a
-// component, the queueing of X's components at least.
+// costs at most ismertAlap + ismertHanyad times the core's work so far + what
+// they saved it: when they answer a test before the core has queued a
+// component, the queueing of X's components at least; and in each test, for
+// each component whose dependency first adds to Z, a look at each of that
+// component's attributes, which the closure that would add it takes.
 //
 // A test first looks its right side up: per attribute of a right side, the
 // known dependencies that hold it, so that an attribute of Y given by one
@@ -34,6 +36,7 @@
 
 #include "belyeg.h"
 #include "egeszleiras.h"
+#include "egyenerteku.h"
 #include "hangolas.h"
 #include "idokeret.h"
 #include "megorzesmunka.h"
@@ -51,6 +54,14 @@ class ismertFuggosegek {
   // without repetitions.
   void tanul(const std::vector<std::uint32_t>& bal, const std::vector<std::uint32_t>& jobb,
              std::uint32_t R);
+
+  // Returns true when each attribute of Y lies in the class of one of X
+  // under the known dependencies with a single attribute on the left
+  // (egyenerteku.h): then X -> Y is preserved. The classes are made from
+  // the dependencies known then, and again when those have doubled, while
+  // closing Z under them has cost osztalyAr times what all the classes made
+  // cost (so they add at most 1 / osztalyAr to it); false until then.
+  bool egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y);
 
   // Credits work that the core was spared.
   void megtakarit(std::uint64_t lepes) { megtakaritva_ += lepes; }
@@ -71,7 +82,7 @@ class ismertFuggosegek {
   // returns its steps. Stops as soon as Z holds all of Y.
   template <class F>
   void terjeszt(const zHalmaz& z, F& zbe, std::uint64_t magMunka) {
-    const std::uint64_t maradek = keret_.maradek(magMunka + megtakaritva_);
+    const std::uint64_t maradek = keret_.maradek(magMunka, megtakaritva_);
     std::uint64_t lepes = 0;
     if (!yKeresve_) {
       yKeresve_ = true;
@@ -146,8 +157,17 @@ class ismertFuggosegek {
   sorTabla bal_, jobb_;
   sorTabla::tartomany y_;
   bool yKeresve_ = false;
-  std::size_t tanultBalHossz_, meret_ = 0, memoriaKeret_;
+  std::size_t tanultBalHossz_;
+  double osztalyAr_;
+  std::size_t meret_ = 0, memoriaKeret_;
   belyegSzamlalo<> szamlalo_;
+  egyenertekuek osztalyok_;
+  bool osztalyokKeszek_ = false;
+  // The pairs a -> b of known dependencies with one attribute on the left,
+  // now and when the classes were made; what making them has cost.
+  std::size_t egyEl_ = 0, osztalyEl_ = 0;
+  std::uint64_t osztalyKoltseg_ = 0;
+  std::uint32_t n_ = 0;
   std::size_t kurzor_ = 0;  // the attributes of Z seen so far
   std::uint64_t megtakaritva_ = 0;
   idoKeret keret_;

@@ -19,7 +19,7 @@ lezarasMemo::lezarasMemo(std::size_t bemenet, const megorzesHangolas& h)
       memoriaKeret_(static_cast<std::size_t>(h.memoMemoriaAlap +
                                              h.memoMemoriaSzorzo * static_cast<double>(bemenet))),
       szorzo_(h.memoSzorzo),
-      szorzoMag_(h.memoSzorzoMag),
+      szorzoMag_(h.memoHanyad),
       keret_(h.memoAlap, 1) {}
 
 bool lezarasMemo::probal_e(std::size_t s, std::uint64_t magMunka) {

@@ -7,7 +7,7 @@
 // are kept; the entries hold at most memoMemoriaAlap +
 // memoMemoriaSzorzo times the size of the input, and are all dropped when the
 // next would not fit. Looking up and storing, over the whole run, cost at most
-// memoAlap + memoSzorzo times the steps its hits saved + memoSzorzoMag times
+// memoAlap + memoSzorzo times the steps its hits saved + memoHanyad times
 // the core's work so far.
 
 #ifndef RELSEMA_LEZARASMEMO_H_

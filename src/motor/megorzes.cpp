@@ -15,6 +15,7 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       z_(leiras_.n, h.belyegHatar),
       komp_{korSor(leiras_.komp.sorokSzama()),
             belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
             {},
             belyegSzamlalo<std::uint64_t>(leiras_.komp.sorokSzama(), h.belyegHatar)},
       ismert_(leiras_, h),
@@ -31,7 +32,7 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
 bool megorzesVizsgalo::orzi_e(std::size_t i) {
   const std::uint32_t f = leiras_.kepviselo[i];
   if (itelet_[f] == itelet::ismeretlen) {
-    itelet_[f] = noveszt(f, megallas::yMegvan) ? itelet::orzott : itelet::elveszett;
+    itelet_[f] = noveszt(f, megallas::yMegvan, true) ? itelet::orzott : itelet::elveszett;
   }
   return itelet_[f] == itelet::orzott;
 }
@@ -46,10 +47,11 @@ std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
 
 std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
   const std::uint32_t f = leiras_.kepviselo[i];
-  // A verdict found just now leaves a preserved dependency's Z in place.
+  // A verdict found just now leaves a preserved dependency's Z in place,
+  // unless another test's classes gave it.
   const bool ismert = itelet_[f] != itelet::ismeretlen;
   const bool orzott = orzi_e(i);
-  if (ismert || !orzott) noveszt(f, orzott ? megallas::yMegvan : megallas::soha);
+  if (ismert || !orzott || !zHelyen_) noveszt(f, orzott ? megallas::yMegvan : megallas::soha);
   const auto Y = leiras_.jobb.sor(f);
   // The steps as Z grew, up to the first after which Y lies in Z for a
   // preserved dependency.
@@ -155,44 +157,64 @@ megorzesMunka megorzesVizsgalo::munka() const {
   m += memo_.munka();
   m += tartos_.munka();
   m.belyegKorbeeres = z_.korbeeres() + komp_.kesz.korbeeres() + folyo_.keresett.korbeeres() +
-                      komp_.munka.korbeeres() + kozos_.korbeeres() + ismert_.korbeeres() +
-                      balLezaras_.korbeeres() + tartos_.korbeeres();
+                      komp_.ismertAdott.korbeeres() + komp_.munka.korbeeres() + kozos_.korbeeres() +
+                      ismert_.korbeeres() + balLezaras_.korbeeres() + tartos_.korbeeres();
   return m;
 }
 
-bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m) {
+bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
   const bool megall = m == megallas::yMegvan;
   const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
   z_.uj(Y);
   komp_.varo.urit();
   komp_.kesz.urit();
+  komp_.ismertAdott.urit();
   komp_.munka.urit();
   tartos_.ujTeszt();
   ismert_.ujTeszt(Y);
   balLezaras_.ujTeszt(X);
+  zHelyen_ = true;
   if (megall && Y.empty()) return true;
+  if (megoszt && ismert_.egyutt_e(X, Y)) {
+    zHelyen_ = false;
+    return true;
+  }
   komp_.xSajat.clear();
   for (std::uint32_t a : X) {
     z_.betesz(a, zHalmaz::kBalrol);
     if (!leiras_.jobbOldalon[a]) komp_.xSajat.push_back(a);
   }
   sorbaTett_ = 0;
-  const std::uint64_t kezdet = munka_.mag;
-  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) { return zbe(a, R | zHalmaz::kIsmertbol); };
+  // The first attribute a component's known dependency adds spares at least
+  // what a closure of that component costs: two looks at each attribute.
+  auto zbeFv = [this](std::uint32_t a, std::uint32_t R) {
+    if (komp_.ismertAdott.betesz(R)) ismert_.megtakarit(2 * leiras_.komp.hossz(R));
+    return zbe(a, R | zHalmaz::kIsmertbol);
+  };
   bool yVizsgalva = !megall;
   for (;;) {
     ismert_.terjeszt(z_, zbeFv, munka_.mag);
     if (megall && z_.hianyzik() == 0) {
-      if (sorbaTett_ == 0) {
-        for (std::uint32_t a : X) ismert_.megtakarit(1 + leiras_.attrKomp.hossz(a));
-      }
+      // Answered before the core queued the components of what the known
+      // dependencies added: the queueing they spared.
+      std::uint64_t megtakaritva = 0;
+      for (std::size_t k = sorbaTett_; k < z_.lista().size(); ++k)
+        megtakaritva += 1 + leiras_.attrKomp.hossz(z_.lista()[k]);
+      ismert_.megtakarit(megtakaritva);
       return true;
     }
-    balLezaras_.halad(munka_.mag - kezdet);
+    balLezaras_.halad(munka_.mag);
     if (!yVizsgalva && balLezaras_.kesz_e()) {
       yVizsgalva = true;
       for (std::uint32_t b : Y) {
-        if (!balLezaras_.benne_e(graf_.csucs(b))) return false;
+        if (balLezaras_.benne_e(graf_.csucs(b))) continue;
+        // The core would have queued, at least, the components of Z's
+        // attributes not yet queued.
+        std::uint64_t megtakaritva = 0;
+        for (std::size_t k = sorbaTett_; k < z_.lista().size(); ++k)
+          megtakaritva += 1 + leiras_.attrKomp.hossz(z_.lista()[k]);
+        balLezaras_.megtakarit(megtakaritva);
+        return false;
       }
     }
     sorbaAll();
@@ -301,12 +323,20 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
   folyo_.keresett.urit();
   folyo_.keresettSzam = 0;
   const bool bal = balLezaras_.kesz_e();
+  bool kizart = false;
   for (std::uint32_t a : komp) {
     if (z_.benne_e(a)) continue;
     const std::uint32_t u = graf_.csucs(a);
-    if ((!bal || balLezaras_.benne_e(u)) && folyo_.keresett.betesz(u)) ++folyo_.keresettSzam;
+    if (bal && !balLezaras_.benne_e(u)) {
+      kizart = true;
+    } else if (folyo_.keresett.betesz(u)) {
+      ++folyo_.keresettSzam;
+    }
   }
   if (folyo_.keresettSzam == 0) {
+    // Finished because what it lacks lies outside the closure of X: that
+    // closure spared a walk, two looks at each attribute at least.
+    if (kizart) balLezaras_.megtakarit(2 * komp.size());
     komp_.kesz.betesz(R);
     return komp.size();
   }
@@ -391,6 +421,7 @@ megorzesMunka& megorzesMunka::operator+=(const megorzesMunka& m) {
   ismertKimerult += m.ismertKimerult;
   memoKimerult += m.memoKimerult;
   belyegKorbeeres += m.belyegKorbeeres;
+  osztalyValasz += m.osztalyValasz;
   return *this;
 }
 

@@ -103,8 +103,9 @@ class megorzesVizsgalo {
   void szukit(std::uint32_t f, std::vector<levezetesDarab>& lepesek);
 
   // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
-  // in Z.
-  bool noveszt(std::uint32_t f, megallas m);
+  // in Z. With megoszt, what other tests showed may answer it without
+  // growing Z (zHelyen_ then says so): for the verdict alone.
+  bool noveszt(std::uint32_t f, megallas m, bool megoszt = false);
   // Adds a to Z; returns the steps.
   std::uint64_t zbe(std::uint32_t a, std::uint32_t forras);
   // Queues the components of the attributes Z has gained since the last
@@ -128,11 +129,12 @@ class megorzesVizsgalo {
   bool kulon_e(std::uint32_t R);
 
   // The components' state in one test: those waiting to be closed, those
-  // with nothing left to add, the attributes of X that no right side holds,
-  // and each component's steps.
+  // with nothing left to add, those whose known dependencies have added to Z
+  // (and credited the known dependencies), the attributes of X that no right
+  // side holds, and each component's steps.
   struct komponensAllapot {
     korSor varo;
-    belyegHalmaz kesz;
+    belyegHalmaz kesz, ismertAdott;
     std::vector<std::uint32_t> xSajat;
     belyegSzamlalo<std::uint64_t> munka;
   };
@@ -161,6 +163,7 @@ class megorzesVizsgalo {
   tartosTar tartos_;
 
   std::vector<itelet> itelet_;   // per dependency tested
+  bool zHelyen_ = true;          // Z is the one the last test grew
   std::uint64_t szukitesKeret_;  // the steps left for dropping derivations' steps
 };
 

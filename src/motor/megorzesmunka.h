@@ -19,6 +19,7 @@ struct megorzesMunka {
   std::uint64_t balLezarasKimerult = 0, ismertKeresesKimerult = 0, ismertKimerult = 0,
                 memoKimerult = 0;
   std::uint64_t belyegKorbeeres = 0;
+  std::uint64_t osztalyValasz = 0;  // tests answered by the classes (egyenerteku.h)
 
   // Adds the counts of m, which counted another part of the same test.
   megorzesMunka& operator+=(const megorzesMunka& m);

@@ -97,6 +97,56 @@ inline leiras mergezett(long n, bool tavol) {
   return l;
 }
 
+// The poisoned chain closed into one cycle: components (Ai, Ai+1, Qi) and
+// (An, A1, Qn), Ai->Ai+1 and An->A1, then the tests Aj->An. Every test's Z
+// runs round the same cycle.
+inline leiras mergezettKor(long n) {
+  leiras l;
+  auto& semak = l.first;
+  auto& f = l.second;
+  for (long i = 1; i <= n; ++i) {
+    const long k = i % n + 1;
+    semak.push_back({N("A", i), N("A", k), N("Q", i)});
+    f.push_back({{N("A", i)}, {N("A", k)}});
+  }
+  for (long j = 1; j < n; ++j) f.push_back({{N("A", j)}, {N("A", n)}});
+  return l;
+}
+
+// A chain in the textbook's best order whose closures start from more than
+// 32 nodes, so that no start set is kept and nothing is learned: a component
+// (G, B1..Bb) with G->B1..Bb, components (B1..Bb, Ai, Ai+1) with Ai->Mi,
+// Mi->Ai+1 (Mi in no component), and the tests G,H,Aj->An for every kozt-th
+// j, where H, in no
+// component, leads to a fan of m names: the closure of X walks the fan and
+// never helps.
+inline leiras legyezoLanc(long n, long b = 33, long m = 0, long kozt = 8) {
+  if (m == 0) m = 20 * n;
+  leiras l;
+  auto& semak = l.first;
+  auto& f = l.second;
+  attributumHalmaz B;
+  for (long i = 1; i <= b; ++i) B.push_back(N("B", i));
+  semak.push_back(B);
+  semak.back().push_back("G");
+  f.push_back({{"G"}, B});
+  std::vector<fuggoseg> segedek;
+  for (long i = 1; i < n; ++i) {
+    semak.push_back(B);
+    semak.back().push_back(N("A", i));
+    semak.back().push_back(N("A", i + 1));
+    segedek.push_back({{N("A", i)}, {N("M", i)}});
+    segedek.push_back({{N("M", i)}, {N("A", i + 1)}});
+  }
+  for (long j = 1; j < n; j += kozt) f.push_back({{"G", "H", N("A", j)}, {N("A", n)}});
+  // These are lost, after every test has run.
+  f.insert(f.end(), segedek.begin(), segedek.end());
+  attributumHalmaz F;
+  for (long i = 1; i <= m; ++i) F.push_back(N("F", i));
+  f.push_back({{"H"}, F});
+  return l;
+}
+
 inline leiras ketbal(long n) {
   leiras l;
   auto& semak = l.first;
