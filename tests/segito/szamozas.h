@@ -21,6 +21,7 @@ struct szamozott {
   attributumHalmaz U;
   // The components and the sides of the dependencies as rows of numbers.
   sorTabla komp, bal, jobb;
+  // The masks, empty past 32 attributes.
   std::vector<fuggosegMaszk> F;
   std::vector<maszk> R;  // per component
   maszk minden = 0;      // all of U
@@ -64,6 +65,8 @@ inline szamozott szamoz(const leiras& l, sorok s = sorok::irtak) {
     e.bal.hozzaad(b.begin(), b.end());
     e.jobb.hozzaad(j.begin(), j.end());
   }
+  // Masks hold at most 32 attributes; a larger description gets the rows alone.
+  if (e.U.size() > 32) return e;
   e.F = maszkokba(e.U, l.fuggosegek);
   for (const auto& R : l.semak) e.R.push_back(maszkja(e.U, R));
   e.minden = e.U.size() == 32 ? ~maszk{0} : (maszk{1} << e.U.size()) - 1;
