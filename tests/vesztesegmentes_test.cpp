@@ -46,6 +46,8 @@ void osszevet(const leiras& r) {
     vesztesegmentesHangolas h;
     h.oszlopos = chase < 2;
     h.suruOsztalyok = chase == 1 ? 1 : 0;
+    // By partitions first, except with dense columns.
+    h.particios = chase == 0;
     // With no tableau kept, the quick tests answer first.
     h.tablaHatar = 0;
     const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
@@ -184,6 +186,8 @@ TEST(Vesztesegmentes, VeletlenSokSor) {
         vesztesegmentesHangolas h;
         h.oszlopos = chase < 2;
         h.suruOsztalyok = chase == 1 ? 1 : 0;
+        // By partitions first, except with dense columns.
+        h.particios = chase == 0;
         // The tableau kept, so the chase runs alone and to its end when lossy.
         h.tablaHatar = 100;
         const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
@@ -401,6 +405,7 @@ TEST(Vesztesegmentes, NemDoltEl) {
   vesztesegmentesHangolas h;
   h.memoriaKeret = 1 << 20;
   h.oszlopos = false;
+  h.particios = false;
   const auto cellankent = vesztesegmentesVizsgal(l.first, l.second, h);
   EXPECT_FALSE(cellankent.eldontve);
   EXPECT_EQ(cellankent.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);

@@ -89,6 +89,9 @@ struct vesztesegmentesHangolas {
   std::uint32_t suruOsztalyok = 0;
   // False: no quick tests before the chase, whatever the tableau's size.
   bool gyorsTesztek = true;
+  // False: the chase by columns without the chase by partitions first (on
+  // tableaux past tablaHatar; tests compare the chases).
+  bool particios = true;
 };
 
 // Returns the lossless-join result of the components under the
