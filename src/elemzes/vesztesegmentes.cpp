@@ -490,6 +490,9 @@ class fuggosegSor {
     }
     rang_.resize(m);
     sorrend_.resize(m);
+    oszlopRang_.resize(n);
+    for (std::uint32_t c = 0; c < n; ++c) oszlopRang_[c] = reszek - 1 - resz[c];
+    reszek_ = reszek;
     for (std::uint32_t f = 0; f < m; ++f) {
       rang_[f] = reszek - 1 - resz[n + f];
       sorrend_[f] = index[n + f];
@@ -513,6 +516,11 @@ class fuggosegSor {
   std::uint64_t memoria() const {
     return (rang_.capacity() + sorrend_.capacity()) * 4 + bent_.capacity() / 8 + sor_.size() * 16;
   }
+  // The strongly connected part of a dependency, of a column (numbered in
+  // the order they are taken), and their number.
+  std::uint32_t rang(std::uint32_t f) const { return rang_[f]; }
+  std::uint32_t oszlopRang(std::uint32_t c) const { return oszlopRang_[c]; }
+  std::uint32_t reszek() const { return reszek_; }
   // Returns the next dependency, out of the queue.
   std::uint32_t kivesz() {
     most_ = sor_.top();
@@ -531,7 +539,8 @@ class fuggosegSor {
   };
   // The dependency being applied; before the first, none of any part.
   elem most_{UINT32_MAX, 0, 0, 0};
-  lista rang_, sorrend_;
+  lista rang_, sorrend_, oszlopRang_;
+  std::uint32_t reszek_ = 0;
   std::vector<bool> bent_;
   std::priority_queue<elem> sor_;
 };
@@ -1006,8 +1015,20 @@ class particioTablo {
     for (std::uint32_t r = 0; r < k_; ++r) szulo_[r] = r;
     jelolt_.assign(k_, false);
     gd_.assign(w_, 0);
+    // The parts whose dependencies all have one column on the left.
+    const std::uint32_t R = varo_.reszek();
+    std::vector<std::uint8_t> egyszeru(R, 1), kesz(R, 0);
+    lista fuggosegek(R, 0);
+    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) {
+      ++fuggosegek[varo_.rang(f)];
+      if (F_.bal.hossz(f) > 1) egyszeru[varo_.rang(f)] = 0;
+    }
+    munka += F_.bal.sorokSzama();
     while (!varo_.ures_e()) {
-      const std::uint32_t f = varo_.kivesz();
+      const std::uint32_t f = varo_.kivesz(), r = varo_.rang(f);
+      // Made so at once, a part's dependencies are still applied once, for
+      // the columns of their right sides past the part.
+      if (fuggosegek[r] >= 2 && egyszeru[r] && !kesz[r]) kesz[r] = 1, osszevon(r, munka);
       alkalmaz(f, munka);
       if (munka > keret) return false;
       if (memoria() > memoriaKeret) return tele_ = true, false;
@@ -1136,6 +1157,7 @@ class particioTablo {
   // Returns the meet of X's columns outside the rows distinguished in all
   // of them, counted once more: for one column, its partition.
   std::uint32_t metszet(sorTabla::tartomany X, std::uint64_t& munka) {
+    if (X.empty()) return 0;
     if (X.size() == 1) {
       const std::uint32_t p = p_[X[0]];
       ++particiok_[p].ref;
@@ -1230,9 +1252,11 @@ class particioTablo {
   void alkalmaz(std::uint32_t f, std::uint64_t& munka) {
     ++munka;
     const auto X = F_.bal.sor(f);
-    // The rows distinguished in all of X: one group of the meet.
-    std::copy(jel(X[0]), jel(X[0]) + w_, gd_.begin());
-    for (std::size_t i = 1; i < X.size(); ++i) {
+    // The rows distinguished in all of X: one group of the meet (with no
+    // left side, every row).
+    std::fill(gd_.begin(), gd_.end(), ~std::uint64_t{0});
+    if (k_ % 64) gd_[w_ - 1] = (std::uint64_t{1} << (k_ % 64)) - 1;
+    for (std::size_t i = 0; i < X.size(); ++i) {
       const std::uint64_t* J = jel(X[i]);
       for (std::size_t j = 0; j < w_; ++j) gd_[j] &= J[j];
     }
@@ -1304,6 +1328,95 @@ class particioTablo {
     elenged(m);
   }
 
+  // A strongly connected part whose dependencies all have one column on the
+  // left: at the chase's end every column of it has the same partition (x ->
+  // y makes y's coarser than x's, round a cycle back to x), the join of what
+  // each has now, and its distinguished rows are the class of that join that
+  // holds them. The dependencies before the part are done, so it is made so
+  // at once.
+  void osszevon(std::uint32_t resz, std::uint64_t& munka) {
+    if (oszlopai_.empty()) {
+      oszlopKezd_.assign(varo_.reszek() + 1, 0);
+      for (std::uint32_t c = 0; c < n_; ++c) ++oszlopKezd_[varo_.oszlopRang(c) + 1];
+      for (std::uint32_t i = 0; i < varo_.reszek(); ++i) oszlopKezd_[i + 1] += oszlopKezd_[i];
+      oszlopai_.resize(n_);
+      lista hely(oszlopKezd_.begin(), oszlopKezd_.end() - 1);
+      for (std::uint32_t c = 0; c < n_; ++c) oszlopai_[hely[varo_.oszlopRang(c)]++] = c;
+      munka += 2 * n_;
+    }
+    const std::uint32_t* eleje = oszlopai_.data() + oszlopKezd_[resz];
+    const std::uint32_t* vege = oszlopai_.data() + oszlopKezd_[resz + 1];
+    erintett_.clear();
+    for (const std::uint32_t* c = eleje; c != vege; ++c) {
+      const particio& P = particiok_[p_[*c]];
+      for (std::size_t i = 0; i < P.sor.size(); ++i) {
+        erint(P.sor[i]);
+        erint(P.cimke[i]);
+        egyesit(P.sor[i], P.cimke[i]);
+      }
+      const std::uint64_t* J = jel(*c);
+      std::uint32_t elso = kNincs;
+      for (std::size_t j = 0; j < w_; ++j) {
+        for (std::uint64_t u = J[j]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(u));
+          erint(r);
+          if (elso == kNincs) elso = r;
+          egyesit(elso, r);
+          ++munka;
+        }
+      }
+      munka += 2 * P.sor.size() + w_;
+    }
+    // The join, without the rows left alone.
+    std::sort(erintett_.begin(), erintett_.end());
+    sorok_.clear();
+    cimkek_.clear();
+    lista db(erintett_.size(), 0);
+    for (std::uint32_t r : erintett_) ++db[std::lower_bound(erintett_.begin(), erintett_.end(), gyoker(r)) - erintett_.begin()];
+    for (std::uint32_t r : erintett_) {
+      const std::uint32_t g = gyoker(r);
+      if (db[std::lower_bound(erintett_.begin(), erintett_.end(), g) - erintett_.begin()] < 2) continue;
+      sorok_.push_back(r);
+      cimkek_.push_back(g);
+    }
+    for (std::uint32_t r : erintett_) szulo_[r] = r, jelolt_[r] = false;
+    munka += 4 * erintett_.size();
+    // Each class's rows, by its least row.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tagok;
+    for (std::size_t i = 0; i < sorok_.size(); ++i) tagok.emplace_back(cimkek_[i], sorok_[i]);
+    std::sort(tagok.begin(), tagok.end());
+    const std::uint32_t pi = beoszt(sorok_, cimkek_);
+    ++particiok_[pi].ref;
+    for (const std::uint32_t* c = eleje; c != vege; ++c) {
+      std::uint64_t* J = jel(*c);
+      std::uint32_t elso = kNincs;
+      for (std::size_t j = 0; j < w_ && elso == kNincs; ++j) {
+        if (J[j]) elso = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(J[j]));
+      }
+      munka += w_;
+      bool valt = false;
+      if (elso != kNincs) {
+        const std::uint32_t l = cimke(pi, elso, munka);
+        auto it = std::lower_bound(tagok.begin(), tagok.end(), std::make_pair(l, 0u));
+        for (; it != tagok.end() && it->first == l; ++it) {
+          const std::uint32_t r = it->second;
+          if (!(J[r / 64] & bit(r))) J[r / 64] |= bit(r), valt = true;
+          ++munka;
+        }
+      }
+      if (p_[*c] != pi) {
+        ++particiok_[pi].ref;
+        elenged(p_[*c]);
+        p_[*c] = pi;
+        valt = true;
+      }
+      if (!valt) continue;
+      for (std::uint32_t g : balon_.sor(*c)) varo_.sorba(g);
+      munka += balon_.hossz(*c);
+    }
+    elenged(pi);
+  }
+
   // Returns the first row distinguished in every column, or kNincs.
   std::uint32_t teljesSorKeres(std::uint64_t& munka) {
     std::copy(jel(0), jel(0) + w_, gd_.begin());
@@ -1335,6 +1448,7 @@ class particioTablo {
   std::uint64_t particioMemoria_ = 0;
   lista szulo_, erintett_, sorok_, cimkek_;
   std::vector<std::uint64_t> gd_;
+  lista oszlopai_, oszlopKezd_;  // the columns by strongly connected part
   std::vector<bool> jelolt_;
   fuggosegSor varo_;
   std::uint32_t kesz_ = kNincs;
