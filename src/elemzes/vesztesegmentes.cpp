@@ -14,6 +14,9 @@ namespace {
 // each chase may hold (the bit sets, and the classes or the cells made
 // equal), with room left under 64 MB for the description itself.
 constexpr std::uint64_t kTablaCellaHatar = 100000000;
+// The chase by partitions alone goes on up to this many: a bit per cell and
+// the partitions it shares.
+constexpr std::uint64_t kParticioCellaHatar = 300000000;
 constexpr std::uint64_t kMunkaHatar = 200000000;
 constexpr std::uint64_t kMemoriaHatar = std::uint64_t{48} << 20;
 // A column with this many classes is dense: at 64 classes their bit sets
@@ -1051,6 +1054,7 @@ class particioTablo {
  private:
   struct particio {
     lista sor, cimke;  // the rows in classes of two or more, and their classes' least rows
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tagok;  // by class, when asked
     std::uint64_t hash = 0;
     std::uint32_t ref = 0, nemzedek = 0;
   };
@@ -1109,11 +1113,28 @@ class particioTablo {
         break;
       }
     }
-    particioMemoria_ -= 4 * (p.sor.capacity() + p.cimke.capacity());
+    particioMemoria_ -= 4 * (p.sor.capacity() + p.cimke.capacity()) + 8 * p.tagok.capacity();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(p.tagok);
     lista().swap(p.sor);
     lista().swap(p.cimke);
     ++p.nemzedek;
     szabad_.push_back(id);
+  }
+
+  // Returns the rows of partition p as (least row of the class, row),
+  // sorted: each class's rows together.
+  const std::vector<std::pair<std::uint32_t, std::uint32_t>>& tagjai(std::uint32_t p,
+                                                                     std::uint64_t& munka) {
+    particio& P = particiok_[p];
+    if (P.tagok.size() != P.sor.size()) {
+      P.tagok.clear();
+      for (std::size_t i = 0; i < P.sor.size(); ++i) P.tagok.emplace_back(P.cimke[i], P.sor[i]);
+      std::sort(P.tagok.begin(), P.tagok.end());
+      P.tagok.shrink_to_fit();
+      particioMemoria_ += 8 * P.tagok.capacity();
+      munka += 4 * P.sor.size();
+    }
+    return P.tagok;
   }
 
   // The least row of r's class in partition p, or kNincs when r is a class
@@ -1302,18 +1323,46 @@ class particioTablo {
       }
       if (q == p_[y] && !valt) continue;
       // The classes of q that meet the distinguished rows become
-      // distinguished.
-      const particio& Q = particiok_[q];
+      // distinguished: found from those rows when they are few (a column
+      // past a cycle, distinguished in a row or two, takes its partition),
+      // else by a pass over q.
       erintett_.clear();
-      for (std::size_t i = 0; i < Q.sor.size(); ++i) {
-        if (jelolt_e(y, Q.sor[i])) erint(Q.cimke[i]);
-      }
-      for (std::size_t i = 0; i < Q.sor.size(); ++i) {
-        const std::uint32_t r = Q.sor[i];
-        if (jelolt_[Q.cimke[i]] && !jelolt_e(y, r)) J[r / 64] |= bit(r), valt = true;
+      std::uint64_t dDb = 0;
+      for (std::size_t j = 0; j < w_; ++j) dDb += __builtin_popcountll(J[j]);
+      munka += w_;
+      if (8 * dDb < particiok_[q].sor.size()) {
+        const auto& T = tagjai(q, munka);
+        const particio& Q = particiok_[q];
+        sorok_.clear();
+        for (std::size_t j = 0; j < w_; ++j) {
+          for (std::uint64_t u = J[j]; u; u &= u - 1) {
+            sorok_.push_back(static_cast<std::uint32_t>(64 * j + __builtin_ctzll(u)));
+          }
+        }
+        for (std::uint32_t r : sorok_) {
+          const std::uint32_t l = osztalya(q, r, munka);
+          if (l == kNincs || jelolt_[l]) continue;
+          erint(l);
+          auto it = std::lower_bound(T.begin(), T.end(), std::make_pair(l, 0u));
+          for (; it != T.end() && it->first == l; ++it) {
+            const std::uint32_t t = it->second;
+            if (!jelolt_e(y, t)) J[t / 64] |= bit(t), valt = true;
+            ++munka;
+          }
+        }
+        munka += sorok_.size() + (Q.sor.size() > 0 ? 1 : 0);
+      } else {
+        const particio& Q = particiok_[q];
+        for (std::size_t i = 0; i < Q.sor.size(); ++i) {
+          if (jelolt_e(y, Q.sor[i])) erint(Q.cimke[i]);
+        }
+        for (std::size_t i = 0; i < Q.sor.size(); ++i) {
+          const std::uint32_t r = Q.sor[i];
+          if (jelolt_[Q.cimke[i]] && !jelolt_e(y, r)) J[r / 64] |= bit(r), valt = true;
+        }
+        munka += 2 * Q.sor.size();
       }
       for (std::uint32_t r : erintett_) jelolt_[r] = false;
-      munka += 2 * Q.sor.size();
       if (q != p_[y]) {
         ++particiok_[q].ref;
         elenged(p_[y]);
@@ -1372,10 +1421,12 @@ class particioTablo {
     sorok_.clear();
     cimkek_.clear();
     lista db(erintett_.size(), 0);
-    for (std::uint32_t r : erintett_) ++db[std::lower_bound(erintett_.begin(), erintett_.end(), gyoker(r)) - erintett_.begin()];
+    for (std::uint32_t r : erintett_)
+      ++db[std::lower_bound(erintett_.begin(), erintett_.end(), gyoker(r)) - erintett_.begin()];
     for (std::uint32_t r : erintett_) {
       const std::uint32_t g = gyoker(r);
-      if (db[std::lower_bound(erintett_.begin(), erintett_.end(), g) - erintett_.begin()] < 2) continue;
+      if (db[std::lower_bound(erintett_.begin(), erintett_.end(), g) - erintett_.begin()] < 2)
+        continue;
       sorok_.push_back(r);
       cimkek_.push_back(g);
     }
@@ -1543,9 +1594,11 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
   }
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
-  if (cellak > kTablaCellaHatar) {
+  const bool particios = h.oszlopos && h.particios && !kicsi;
+  if (cellak > (particios ? kParticioCellaHatar : kTablaCellaHatar)) {
     v.eldontve = false;
-    v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak, kTablaCellaHatar};
+    v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak,
+                     particios ? kParticioCellaHatar : kTablaCellaHatar};
     return v;
   }
   const fuggosegLista F = balSzerint(e);
@@ -1553,8 +1606,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   const std::uint64_t alap = oszlopTablo::alapMemoria(e.komp.sorokSzama(), e.n);
   // The chases share one budget of steps.
   std::uint64_t uldozes = 0;
-  if (h.oszlopos && h.particios && !kicsi &&
-      particioTablo::alapMemoria(e.komp.sorokSzama(), e.n) <= memoriaKeret) {
+  if (particios && particioTablo::alapMemoria(e.komp.sorokSzama(), e.n) <= memoriaKeret) {
     particioTablo t(e, F, balon);
     const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
     if (kesz || !t.tele_e()) {
@@ -1568,6 +1620,13 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
       if (v.igen) v.komponensHely = t.kesz();
       return v;
     }
+  }
+  // Past 10^8 cells the other chases would not fit either.
+  if (cellak > kTablaCellaHatar) {
+    v.eldontve = false;
+    v.munka = munka + uldozes;
+    v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak, kTablaCellaHatar};
+    return v;
   }
   if (h.oszlopos && alap <= memoriaKeret && uldozes < munkaKeret) {
     oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
