@@ -65,6 +65,7 @@
 //                            row Q1..QN; Pj->Q1, Qi->Qi+1, QN->every S and P
 //   generalo veletlenTablo N 2N random components of three of N attributes
 //                            and 2N random dependencies: many small classes
+//                            (veletlenTablo1: one attribute on every left)
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -487,8 +488,8 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::csillagLanc(n));
   } else if (csalad == "parokKore") {
     kiirja(alakzat::parokKore(n));
-  } else if (csalad == "veletlenTablo") {
-    kiirja(alakzat::veletlenTablo(n));
+  } else if (csalad == "veletlenTablo" || csalad == "veletlenTablo1") {
+    kiirja(alakzat::veletlenTablo(n, csalad == "veletlenTablo"));
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltKomponens") {

@@ -384,6 +384,59 @@ TEST(Vesztesegmentes, ParokKore) {
   }
 }
 
+// The chase by partitions on the shapes past the older chases' budgets, at
+// a moderate size and in three orders of the dependencies: random
+// tableaux of many small classes (small enough for the literal chase to
+// give the answer), and the pairs carried along a cycle. The work is
+// counted against the cells: a part of one-column dependencies is made so
+// at once, not carried round its cycle.
+TEST(Vesztesegmentes, Particiok) {
+  std::mt19937 gen(11);
+  for (const bool ketOszlopos : {false, true}) {
+    for (unsigned mag = 1; mag <= 6; ++mag) {
+      const alakzat::leiras eredeti = alakzat::veletlenTablo(30, ketOszlopos, mag);
+      leiras r;
+      r.semak = eredeti.first;
+      r.fuggosegek = eredeti.second;
+      const literalisTablo l = szoSzerintUldoz(r);
+      for (int sorrend = 0; sorrend < 3; ++sorrend) {
+        SCOPED_TRACE(std::to_string(mag) + (ketOszlopos ? " two" : " one") + " order " +
+                     std::to_string(sorrend));
+        if (sorrend == 1) std::reverse(r.fuggosegek.begin(), r.fuggosegek.end());
+        if (sorrend == 2) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = false;
+        h.tablaHatar = 0;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(v.eldontve);
+        ASSERT_EQ(v.igen, l.igen);
+      }
+    }
+  }
+  const struct {
+    const char* nev;
+    alakzat::leiras l;
+    std::uint64_t cellak;
+  } esetek[] = {
+      {"veletlenTablo1 1500", alakzat::veletlenTablo(1500, false), 3001ull * 1501},
+      {"parokKore 3000", alakzat::parokKore(3000), 3001ull * 7500},
+  };
+  for (const auto& e : esetek) {
+    for (int sorrend = 0; sorrend < 3; ++sorrend) {
+      SCOPED_TRACE(std::string(e.nev) + " order " + std::to_string(sorrend));
+      alakzat::leiras l = e.l;
+      if (sorrend == 1) std::reverse(l.second.begin(), l.second.end());
+      if (sorrend == 2) std::shuffle(l.second.begin(), l.second.end(), gen);
+      vesztesegmentesHangolas h;
+      h.gyorsTesztek = false;
+      const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+      ASSERT_TRUE(v.eldontve);
+      EXPECT_FALSE(v.igen);
+      EXPECT_LE(v.munka, 2 * e.cellak);
+    }
+  }
+}
+
 // Past a budget the answer is not given, and the result says which budget
 // and its figure.
 TEST(Vesztesegmentes, NemDoltEl) {

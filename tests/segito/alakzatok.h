@@ -288,7 +288,7 @@ inline leiras parokKore(long n) {
 // Each left side lies in a few components, whose rows it makes equal in
 // its right side: small classes, carried through a random graph of
 // columns. Lossy.
-inline leiras veletlenTablo(long n, unsigned mag = 1) {
+inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1) {
   leiras l;
   std::uint64_t x = 0x9e3779b97f4a7c15ull * (mag + 1);
   auto szam = [&](long m) {
@@ -305,7 +305,7 @@ inline leiras veletlenTablo(long n, unsigned mag = 1) {
   }
   for (long i = 0; i < 2 * n; ++i) {
     attributumHalmaz X{N("A", szam(n))};
-    if (szam(4) == 0) X.push_back(N("A", szam(n)));
+    if (szam(4) == 0 && ketOszlopos) X.push_back(N("A", szam(n)));
     l.second.push_back({X, {N("A", szam(n))}});
   }
   // A row K with K -> every attribute, which no other row can follow: the
