@@ -1130,6 +1130,7 @@ class particioTablo {
       P.tagok.clear();
       for (std::size_t i = 0; i < P.sor.size(); ++i) P.tagok.emplace_back(P.cimke[i], P.sor[i]);
       std::sort(P.tagok.begin(), P.tagok.end());
+      munka += rendezes(P.tagok.size());
       P.tagok.shrink_to_fit();
       particioMemoria_ += 8 * P.tagok.capacity();
       munka += 4 * P.sor.size();
@@ -1159,6 +1160,13 @@ class particioTablo {
       if (c == kNincs || c != cimke(b, A.cimke[i], munka)) return false;
     }
     return true;
+  }
+
+  // The steps of sorting m values.
+  static std::uint64_t rendezes(std::uint64_t m) {
+    std::uint64_t lg = 1;
+    while ((std::uint64_t{1} << lg) < m) ++lg;
+    return m * lg;
   }
 
   std::uint32_t gyoker(std::uint32_t r) {
@@ -1196,6 +1204,8 @@ class particioTablo {
     }
     for (std::uint32_t r : erintett_) jelolt_[r] = false;
     std::sort(erintett_.begin(), erintett_.end());
+    // A row's lookups in the tables below cost some steps each.
+    munka += rendezes(erintett_.size()) + 8 * erintett_.size();
     std::unordered_map<lista, std::uint32_t, listaHasito> csoport;
     std::unordered_map<std::uint32_t, std::uint32_t> meret;
     lista kulcs;
@@ -1259,6 +1269,7 @@ class particioTablo {
       munka += 2 * P.sor.size();
     }
     std::sort(erintett_.begin(), erintett_.end());
+    munka += rendezes(erintett_.size());
     sorok_.assign(erintett_.begin(), erintett_.end());
     cimkek_.resize(sorok_.size());
     for (std::size_t i = 0; i < sorok_.size(); ++i) cimkek_[i] = gyoker(sorok_[i]);
@@ -1418,6 +1429,7 @@ class particioTablo {
     }
     // The join, without the rows left alone.
     std::sort(erintett_.begin(), erintett_.end());
+    munka += 3 * rendezes(erintett_.size());
     sorok_.clear();
     cimkek_.clear();
     lista db(erintett_.size(), 0);
