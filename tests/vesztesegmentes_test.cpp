@@ -467,6 +467,19 @@ TEST(Vesztesegmentes, NemDoltEl) {
   const auto oszloponkent = vesztesegmentesVizsgal(l.first, l.second, h);
   EXPECT_TRUE(oszloponkent.eldontve);
   EXPECT_FALSE(oszloponkent.igen);
+  // The chase by partitions holds one class of 500 rows for all those
+  // columns; in less room than its bit sets and that class it gives way to
+  // the others, and the last one's budget is said.
+  h.particios = true;
+  const auto particionkent = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_TRUE(particionkent.eldontve);
+  EXPECT_FALSE(particionkent.igen);
+  h.memoriaKeret = 130 << 10;
+  const auto szuk = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_FALSE(szuk.eldontve);
+  EXPECT_EQ(szuk.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);
+  h.memoriaKeret = 1 << 20;
+  h.particios = false;
   // Below the bit sets of its columns the chase by columns gives way to
   // the chase by cells, and that one's budget is said.
   h.memoriaKeret = 100 << 10;
