@@ -69,6 +69,9 @@
 //   generalo csillagLanc N   components (H, Ai), H->A1 and Ai->Ai+1
 //   generalo parokKore N     N/2 pairs of rows (Pj, S2j), (Pj, S2j+1) and a
 //                            row Q1..QN; Pj->Q1, Qi->Qi+1, QN->every S and P
+//   generalo veletlenTablo N 2N random components of three of N attributes
+//                            and 2N random dependencies: many small classes
+//                            (veletlenTablo1: one attribute on every left)
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -497,6 +500,8 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::csillagLanc(n));
   } else if (csalad == "parokKore") {
     kiirja(alakzat::parokKore(n));
+  } else if (csalad == "veletlenTablo" || csalad == "veletlenTablo1") {
+    kiirja(alakzat::veletlenTablo(n, csalad == "veletlenTablo"));
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltKomponens") {

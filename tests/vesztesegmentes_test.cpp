@@ -46,6 +46,8 @@ void osszevet(const leiras& r) {
     vesztesegmentesHangolas h;
     h.oszlopos = chase < 2;
     h.suruOsztalyok = chase == 1 ? 1 : 0;
+    // By partitions first, except with dense columns.
+    h.particios = chase == 0;
     // With no tableau kept, the quick tests answer first.
     h.tablaHatar = 0;
     const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
@@ -184,6 +186,8 @@ TEST(Vesztesegmentes, VeletlenSokSor) {
         vesztesegmentesHangolas h;
         h.oszlopos = chase < 2;
         h.suruOsztalyok = chase == 1 ? 1 : 0;
+        // By partitions first, except with dense columns.
+        h.particios = chase == 0;
         // The tableau kept, so the chase runs alone and to its end when lossy.
         h.tablaHatar = 100;
         const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
@@ -380,6 +384,59 @@ TEST(Vesztesegmentes, ParokKore) {
   }
 }
 
+// The chase by partitions on the shapes past the older chases' budgets, at
+// a moderate size and in three orders of the dependencies: random
+// tableaux of many small classes (small enough for the literal chase to
+// give the answer), and the pairs carried along a cycle. The work is
+// counted against the cells: a part of one-column dependencies is made so
+// at once, not carried round its cycle.
+TEST(Vesztesegmentes, Particiok) {
+  std::mt19937 gen(11);
+  for (const bool ketOszlopos : {false, true}) {
+    for (unsigned mag = 1; mag <= 6; ++mag) {
+      const alakzat::leiras eredeti = alakzat::veletlenTablo(30, ketOszlopos, mag);
+      leiras r;
+      r.semak = eredeti.first;
+      r.fuggosegek = eredeti.second;
+      const literalisTablo l = szoSzerintUldoz(r);
+      for (int sorrend = 0; sorrend < 3; ++sorrend) {
+        SCOPED_TRACE(std::to_string(mag) + (ketOszlopos ? " two" : " one") + " order " +
+                     std::to_string(sorrend));
+        if (sorrend == 1) std::reverse(r.fuggosegek.begin(), r.fuggosegek.end());
+        if (sorrend == 2) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = false;
+        h.tablaHatar = 0;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(v.eldontve);
+        ASSERT_EQ(v.igen, l.igen);
+      }
+    }
+  }
+  const struct {
+    const char* nev;
+    alakzat::leiras l;
+    std::uint64_t cellak;
+  } esetek[] = {
+      {"veletlenTablo1 1500", alakzat::veletlenTablo(1500, false), 3001ull * 1501},
+      {"parokKore 3000", alakzat::parokKore(3000), 3001ull * 7500},
+  };
+  for (const auto& e : esetek) {
+    for (int sorrend = 0; sorrend < 3; ++sorrend) {
+      SCOPED_TRACE(std::string(e.nev) + " order " + std::to_string(sorrend));
+      alakzat::leiras l = e.l;
+      if (sorrend == 1) std::reverse(l.second.begin(), l.second.end());
+      if (sorrend == 2) std::shuffle(l.second.begin(), l.second.end(), gen);
+      vesztesegmentesHangolas h;
+      h.gyorsTesztek = false;
+      const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+      ASSERT_TRUE(v.eldontve);
+      EXPECT_FALSE(v.igen);
+      EXPECT_LE(v.munka, 2 * e.cellak);
+    }
+  }
+}
+
 // Past a budget the answer is not given, and the result says which budget
 // and its figure.
 TEST(Vesztesegmentes, NemDoltEl) {
@@ -401,6 +458,7 @@ TEST(Vesztesegmentes, NemDoltEl) {
   vesztesegmentesHangolas h;
   h.memoriaKeret = 1 << 20;
   h.oszlopos = false;
+  h.particios = false;
   const auto cellankent = vesztesegmentesVizsgal(l.first, l.second, h);
   EXPECT_FALSE(cellankent.eldontve);
   EXPECT_EQ(cellankent.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);
@@ -409,6 +467,19 @@ TEST(Vesztesegmentes, NemDoltEl) {
   const auto oszloponkent = vesztesegmentesVizsgal(l.first, l.second, h);
   EXPECT_TRUE(oszloponkent.eldontve);
   EXPECT_FALSE(oszloponkent.igen);
+  // The chase by partitions holds one class of 500 rows for all those
+  // columns; in less room than its bit sets and that class it gives way to
+  // the others, and the last one's budget is said.
+  h.particios = true;
+  const auto particionkent = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_TRUE(particionkent.eldontve);
+  EXPECT_FALSE(particionkent.igen);
+  h.memoriaKeret = 130 << 10;
+  const auto szuk = vesztesegmentesVizsgal(l.first, l.second, h);
+  EXPECT_FALSE(szuk.eldontve);
+  EXPECT_EQ(szuk.nemEldontve.miert, vesztesegmentesEredmeny::ok::memoria);
+  h.memoriaKeret = 1 << 20;
+  h.particios = false;
   // Below the bit sets of its columns the chase by columns gives way to
   // the chase by cells, and that one's budget is said.
   h.memoriaKeret = 100 << 10;

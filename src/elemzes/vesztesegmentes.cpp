@@ -14,6 +14,9 @@ namespace {
 // each chase may hold (the bit sets, and the classes or the cells made
 // equal), with room left under 64 MB for the description itself.
 constexpr std::uint64_t kTablaCellaHatar = 100000000;
+// The chase by partitions alone goes on up to this many: a bit per cell and
+// the partitions it shares.
+constexpr std::uint64_t kParticioCellaHatar = 300000000;
 constexpr std::uint64_t kMunkaHatar = 200000000;
 constexpr std::uint64_t kMemoriaHatar = std::uint64_t{48} << 20;
 // A column with this many classes is dense: at 64 classes their bit sets
@@ -437,6 +440,114 @@ class bitTablo {
   bool tele_ = false;
 };
 
+// The dependencies waiting to be applied, in the order of the graph from the
+// columns of each left side to those of its right side (a node per column
+// and per dependency), cut into strongly connected parts: a part is taken
+// only when no earlier one waits, so outside a cycle a dependency is applied
+// after every column of its left side has its final classes.
+class fuggosegSor {
+ public:
+  fuggosegSor(const fuggosegLista& F, const sorTabla& balon, std::uint32_t n) {
+    const std::uint32_t m = F.bal.sorokSzama(), N = n + m;
+    auto szomszedok = [&](std::uint32_t v) { return v < n ? balon.sor(v) : F.jobb.sor(v - n); };
+    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
+    std::vector<bool> vermen(N, false);
+    std::vector<std::uint32_t> resz(N);
+    std::uint32_t szamlalo = 0, reszek = 0;
+    for (std::uint32_t s = 0; s < N; ++s) {
+      if (index[s] != kNincs) continue;
+      hivas.push_back(s);
+      hol.push_back(0);
+      index[s] = low[s] = szamlalo++;
+      verem.push_back(s);
+      vermen[s] = true;
+      while (!hivas.empty()) {
+        const std::uint32_t v = hivas.back();
+        const auto sz = szomszedok(v);
+        if (hol.back() < sz.size()) {
+          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n ? n : 0);
+          if (index[u] == kNincs) {
+            index[u] = low[u] = szamlalo++;
+            verem.push_back(u);
+            vermen[u] = true;
+            hivas.push_back(u);
+            hol.push_back(0);
+          } else if (vermen[u]) {
+            low[v] = std::min(low[v], index[u]);
+          }
+          continue;
+        }
+        hivas.pop_back();
+        hol.pop_back();
+        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
+        if (low[v] != index[v]) continue;
+        for (std::uint32_t u;;) {
+          u = verem.back();
+          verem.pop_back();
+          vermen[u] = false;
+          resz[u] = reszek;
+          if (u == v) break;
+        }
+        ++reszek;
+      }
+    }
+    rang_.resize(m);
+    sorrend_.resize(m);
+    oszlopRang_.resize(n);
+    for (std::uint32_t c = 0; c < n; ++c) oszlopRang_[c] = reszek - 1 - resz[c];
+    reszek_ = reszek;
+    for (std::uint32_t f = 0; f < m; ++f) {
+      rang_[f] = reszek - 1 - resz[n + f];
+      sorrend_[f] = index[n + f];
+    }
+    bent_.assign(m, false);
+  }
+
+  // Within a strongly connected part the dependencies are taken in sweeps,
+  // each in the order of the walk: one made dirty behind the current one
+  // waits for the next sweep, so that a change made early in a sweep and
+  // one made late are carried round together.
+  void sorba(std::uint32_t f) {
+    if (bent_[f]) return;
+    bent_[f] = true;
+    const std::uint32_t kor =
+        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
+    sor_.push({rang_[f], kor, sorrend_[f], f});
+  }
+
+  bool ures_e() const { return sor_.empty(); }
+  std::uint64_t memoria() const {
+    return (rang_.capacity() + sorrend_.capacity()) * 4 + bent_.capacity() / 8 + sor_.size() * 16;
+  }
+  // The strongly connected part of a dependency, of a column (numbered in
+  // the order they are taken), and their number.
+  std::uint32_t rang(std::uint32_t f) const { return rang_[f]; }
+  std::uint32_t oszlopRang(std::uint32_t c) const { return oszlopRang_[c]; }
+  std::uint32_t reszek() const { return reszek_; }
+  // Returns the next dependency, out of the queue.
+  std::uint32_t kivesz() {
+    most_ = sor_.top();
+    sor_.pop();
+    bent_[most_.f] = false;
+    return most_.f;
+  }
+
+ private:
+  struct elem {
+    std::uint32_t rang, kor, sorrend, f;
+    bool operator<(const elem& o) const {
+      if (rang != o.rang) return rang > o.rang;
+      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
+    }
+  };
+  // The dependency being applied; before the first, none of any part.
+  elem most_{UINT32_MAX, 0, 0, 0};
+  lista rang_, sorrend_, oszlopRang_;
+  std::uint32_t reszek_ = 0;
+  std::vector<bool> bent_;
+  std::priority_queue<elem> sor_;
+};
+
 // The chase by columns. A column's distinguished cells are a bit set over
 // the rows, and each of its undistinguished symbols held by two or more
 // cells is a class, a bit set of its rows; a cell in neither holds a symbol
@@ -468,13 +579,13 @@ class oszlopTablo {
         elso_(n_, kNincs),
         tombben_(static_cast<std::uint32_t>(std::max<std::size_t>(1, 8192 / w_))),
         suruHatar_(suruHatar),
-        suru_(n_, kNincs) {
+        suru_(n_, kNincs),
+        varo_(F, balon, e.n) {
     for (std::uint32_t r = 0; r < k_; ++r) {
       for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
       db_[r] = e.komp.hossz(r);
       if (db_[r] == n_ && kesz_ == kNincs) kesz_ = r;
     }
-    rangok();
   }
 
   // The memory that a tableau of k rows and n columns takes before its
@@ -489,12 +600,9 @@ class oszlopTablo {
   bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
     memoriaKeret_ = memoriaKeret;
     keret_ = keret;
-    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) sorba(f);
-    while (!sor_.empty() && kesz_ == kNincs) {
-      most_ = sor_.top();
-      const std::uint32_t f = most_.f;
-      sor_.pop();
-      bent_[f] = false;
+    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) varo_.sorba(f);
+    while (!varo_.ures_e() && kesz_ == kNincs) {
+      const std::uint32_t f = varo_.kivesz();
       if (!alkalmaz(f, munka) || munka > keret || tele_) return false;
     }
     return true;
@@ -534,71 +642,6 @@ class oszlopTablo {
   // the left have a rank no higher than its own, those on the right no
   // lower. Tarjan's algorithm, iterative, over the columns (0..n-1) and the
   // dependencies (n..n+m-1); it finds the parts sinks first.
-  void rangok() {
-    const std::uint32_t m = F_.bal.sorokSzama(), N = n_ + m;
-    auto szomszedok = [&](std::uint32_t v) { return v < n_ ? balon_.sor(v) : F_.jobb.sor(v - n_); };
-    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
-    std::vector<bool> vermen(N, false);
-    std::vector<std::uint32_t> resz(N);
-    std::uint32_t szamlalo = 0, reszek = 0;
-    for (std::uint32_t s = 0; s < N; ++s) {
-      if (index[s] != kNincs) continue;
-      hivas.push_back(s);
-      hol.push_back(0);
-      index[s] = low[s] = szamlalo++;
-      verem.push_back(s);
-      vermen[s] = true;
-      while (!hivas.empty()) {
-        const std::uint32_t v = hivas.back();
-        const auto sz = szomszedok(v);
-        if (hol.back() < sz.size()) {
-          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n_ ? n_ : 0);
-          if (index[u] == kNincs) {
-            index[u] = low[u] = szamlalo++;
-            verem.push_back(u);
-            vermen[u] = true;
-            hivas.push_back(u);
-            hol.push_back(0);
-          } else if (vermen[u]) {
-            low[v] = std::min(low[v], index[u]);
-          }
-          continue;
-        }
-        hivas.pop_back();
-        hol.pop_back();
-        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
-        if (low[v] != index[v]) continue;
-        for (std::uint32_t u;;) {
-          u = verem.back();
-          verem.pop_back();
-          vermen[u] = false;
-          resz[u] = reszek;
-          if (u == v) break;
-        }
-        ++reszek;
-      }
-    }
-    rang_.resize(m);
-    sorrend_.resize(m);
-    for (std::uint32_t f = 0; f < m; ++f) {
-      rang_[f] = reszek - 1 - resz[n_ + f];
-      sorrend_[f] = index[n_ + f];
-    }
-    bent_.assign(m, false);
-  }
-
-  // Within a strongly connected part the dependencies are taken in sweeps,
-  // each in the order of the walk: one made dirty behind the current one
-  // waits for the next sweep, so that a change made early in a sweep and
-  // one made late are carried round together.
-  void sorba(std::uint32_t f) {
-    if (bent_[f]) return;
-    bent_[f] = true;
-    const std::uint32_t kor =
-        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
-    sor_.push({rang_[f], kor, sorrend_[f], f});
-  }
-
   std::uint32_t ujOsztaly() {
     std::uint32_t K;
     if (!szabad_.empty()) {
@@ -761,7 +804,7 @@ class oszlopTablo {
   }
 
   void valtozott(std::uint32_t y) {
-    for (std::uint32_t f : balon_.sor(y)) sorba(f);
+    for (std::uint32_t f : balon_.sor(y)) varo_.sorba(f);
   }
 
   // A column with many classes is kept as a union-find over its rows
@@ -898,16 +941,6 @@ class oszlopTablo {
     return true;
   }
 
-  struct elem {
-    std::uint32_t rang, kor, sorrend, f;
-    bool operator<(const elem& o) const {
-      if (rang != o.rang) return rang > o.rang;
-      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
-    }
-  };
-  // The dependency being applied; before the first, none of any part.
-  elem most_{UINT32_MAX, 0, 0, 0};
-
   const fuggosegLista& F_;
   const sorTabla& balon_;
   std::uint32_t k_, n_;
@@ -927,12 +960,560 @@ class oszlopTablo {
   lista hol_, holBelyeg_;                   // per row: its group, while belyeg_
   std::uint32_t belyeg_ = 0;
   lista szabad_;
-  lista rang_, sorrend_;
-  std::vector<bool> bent_;
-  std::priority_queue<elem> sor_;
+  fuggosegSor varo_;
   std::vector<std::uint64_t> csoportok_, seged_;
   lista erintett_;
   std::uint64_t memoria_ = 0, memoriaKeret_ = 0, keret_ = 0;
+  std::uint32_t kesz_ = kNincs;
+  bool tele_ = false;
+};
+
+// The chase by partitions. A column's distinguished cells are a bit set over
+// the rows, and its undistinguished symbols are the classes of a partition of
+// the other rows: the column is (its bit set, its partition), where a class
+// of the partition that meets the bit set lies inside it and is read as the
+// distinguished symbol. A partition keeps only its rows in classes of two or
+// more, sorted, each with the least row of its class, and equal partitions
+// are one copy (hashed by their content, counted by the columns that hold
+// them): the columns that a chain or a cycle of dependencies carries the
+// same classes through share them, whichever rows each has distinguished. A
+// dependency X -> Y (merged by left side) makes each column of Y the join
+// of itself and the meet of X's columns: the rows distinguished in all of X
+// join its distinguished rows when they meet them, and are a class of the
+// partition otherwise; the meet of the rest is, for one column on the left,
+// that column's partition, so the joins of partitions are remembered by
+// the pair. A dependency is applied again only when a column of its left
+// side changed, in the order of a queue. The chase's result is unique, so
+// the order plays no part; the row all distinguished is looked for at the
+// end.
+class particioTablo {
+ public:
+  particioTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon)
+      : F_(F),
+        balon_(balon),
+        k_(e.komp.sorokSzama()),
+        n_(e.n),
+        w_((k_ + 63) / 64),
+        jel_(std::size_t{n_} * w_, 0),
+        p_(n_, 0),
+        varo_(F, balon, e.n) {
+    particiok_.emplace_back();  // 0: every row a class of its own
+    particiok_[0].ref = UINT32_MAX / 2;
+    for (std::uint32_t r = 0; r < k_; ++r) {
+      for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
+    }
+  }
+
+  // The memory that a tableau of k rows and n columns takes before its
+  // first class.
+  static std::uint64_t alapMemoria(std::uint64_t k, std::uint64_t n) {
+    return n * ((k + 63) / 64) * 8 + 4 * n + 16 * k;
+  }
+
+  // Chases until nothing changes; returns false when more than keret steps
+  // or more than memoriaKeret bytes would be needed.
+  bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
+    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) varo_.sorba(f);
+    szulo_.resize(k_);
+    for (std::uint32_t r = 0; r < k_; ++r) szulo_[r] = r;
+    jelolt_.assign(k_, false);
+    gd_.assign(w_, 0);
+    // The parts whose dependencies all have one column on the left.
+    const std::uint32_t R = varo_.reszek();
+    std::vector<std::uint8_t> egyszeru(R, 1), kesz(R, 0);
+    lista fuggosegek(R, 0);
+    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) {
+      ++fuggosegek[varo_.rang(f)];
+      if (F_.bal.hossz(f) > 1) egyszeru[varo_.rang(f)] = 0;
+    }
+    munka += F_.bal.sorokSzama();
+    while (!varo_.ures_e()) {
+      const std::uint32_t f = varo_.kivesz(), r = varo_.rang(f);
+      // Made so at once, a part's dependencies are still applied once, for
+      // the columns of their right sides past the part.
+      if (fuggosegek[r] >= 2 && egyszeru[r] && !kesz[r]) kesz[r] = 1, osszevon(r, munka);
+      alkalmaz(f, munka);
+      if (munka > keret) return false;
+      if (memoria() > memoriaKeret) return tele_ = true, false;
+    }
+    kesz_ = teljesSorKeres(munka);
+    return true;
+  }
+
+  std::uint32_t kesz() const { return kesz_; }
+  bool tele_e() const { return tele_; }
+  std::uint64_t memoria() const {
+    return particioMemoria_ + particiok_.capacity() * sizeof(particio) +
+           (hely_.bucket_count() + hely_.size() * 3) * 8 +
+           (emlek_.bucket_count() + emlek_.size() * 5) * 8 + jel_.capacity() * 8 +
+           p_.capacity() * 4 + (szulo_.capacity() + jelolt_.capacity() / 8) * 4 + varo_.memoria() +
+           (erintett_.capacity() + sorok_.capacity() + cimkek_.capacity()) * 4 +
+           szabad_.capacity() * 4 + gd_.capacity() * 8;
+  }
+
+ private:
+  struct particio {
+    lista sor, cimke;  // the rows in classes of two or more, and their classes' least rows
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tagok;  // by class, when asked
+    std::uint64_t hash = 0;
+    std::uint32_t ref = 0, nemzedek = 0;
+  };
+  static std::uint64_t bit(std::uint32_t r) { return std::uint64_t{1} << (r % 64); }
+  std::uint64_t* jel(std::uint32_t c) { return &jel_[std::size_t{c} * w_]; }
+  bool jelolt_e(std::uint32_t c, std::uint32_t r) const {
+    return (jel_[std::size_t{c} * w_ + r / 64] >> (r % 64)) & 1;
+  }
+
+  static std::uint64_t hasit(const lista& s, const lista& c) {
+    std::uint64_t h = s.size() * 0x9e3779b97f4a7c15ull;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      h = (h ^ s[i]) * 0xff51afd7ed558ccdull;
+      h = (h ^ c[i]) * 0xc4ceb9fe1a85ec53ull;
+    }
+    return h ^ (h >> 29);
+  }
+
+  // Returns the partition of these rows and labels (taken over), the copy
+  // that already exists when there is one; its count is not raised.
+  std::uint32_t beoszt(lista& sorok, lista& cimkek) {
+    if (sorok.empty()) return 0;
+    const std::uint64_t h = hasit(sorok, cimkek);
+    auto [tol, ig] = hely_.equal_range(h);
+    for (auto it = tol; it != ig; ++it) {
+      const particio& p = particiok_[it->second];
+      if (p.sor == sorok && p.cimke == cimkek) return it->second;
+    }
+    std::uint32_t id;
+    if (!szabad_.empty()) {
+      id = szabad_.back();
+      szabad_.pop_back();
+    } else {
+      id = static_cast<std::uint32_t>(particiok_.size());
+      particiok_.emplace_back();
+    }
+    particio& p = particiok_[id];
+    p.sor.swap(sorok);
+    p.cimke.swap(cimkek);
+    p.sor.shrink_to_fit();
+    p.cimke.shrink_to_fit();
+    p.hash = h;
+    p.ref = 0;
+    particioMemoria_ += 4 * (p.sor.capacity() + p.cimke.capacity());
+    hely_.emplace(h, id);
+    return id;
+  }
+
+  void elenged(std::uint32_t id) {
+    if (id == 0 || --particiok_[id].ref > 0) return;
+    particio& p = particiok_[id];
+    auto [tol, ig] = hely_.equal_range(p.hash);
+    for (auto it = tol; it != ig; ++it) {
+      if (it->second == id) {
+        hely_.erase(it);
+        break;
+      }
+    }
+    particioMemoria_ -= 4 * (p.sor.capacity() + p.cimke.capacity()) + 8 * p.tagok.capacity();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(p.tagok);
+    lista().swap(p.sor);
+    lista().swap(p.cimke);
+    ++p.nemzedek;
+    szabad_.push_back(id);
+  }
+
+  // Returns the rows of partition p as (least row of the class, row),
+  // sorted: each class's rows together.
+  const std::vector<std::pair<std::uint32_t, std::uint32_t>>& tagjai(std::uint32_t p,
+                                                                     std::uint64_t& munka) {
+    particio& P = particiok_[p];
+    if (P.tagok.size() != P.sor.size()) {
+      P.tagok.clear();
+      for (std::size_t i = 0; i < P.sor.size(); ++i) P.tagok.emplace_back(P.cimke[i], P.sor[i]);
+      std::sort(P.tagok.begin(), P.tagok.end());
+      munka += rendezes(P.tagok.size());
+      P.tagok.shrink_to_fit();
+      particioMemoria_ += 8 * P.tagok.capacity();
+      munka += 4 * P.sor.size();
+    }
+    return P.tagok;
+  }
+
+  // The least row of r's class in partition p, or kNincs when r is a class
+  // of its own.
+  std::uint32_t osztalya(std::uint32_t p, std::uint32_t r, std::uint64_t& munka) const {
+    const particio& P = particiok_[p];
+    if (P.sor.empty()) return kNincs;
+    const auto it = std::lower_bound(P.sor.begin(), P.sor.end(), r);
+    munka += 1 + (P.sor.size() > 16 ? 4 : 0);
+    return it != P.sor.end() && *it == r ? P.cimke[it - P.sor.begin()] : kNincs;
+  }
+  std::uint32_t cimke(std::uint32_t p, std::uint32_t r, std::uint64_t& munka) const {
+    const std::uint32_t c = osztalya(p, r, munka);
+    return c == kNincs ? r : c;
+  }
+
+  // Returns true when every class of a lies inside a class of b.
+  bool finomabb_e(std::uint32_t a, std::uint32_t b, std::uint64_t& munka) const {
+    const particio& A = particiok_[a];
+    for (std::size_t i = 0; i < A.sor.size(); ++i) {
+      const std::uint32_t c = osztalya(b, A.sor[i], munka);
+      if (c == kNincs || c != cimke(b, A.cimke[i], munka)) return false;
+    }
+    return true;
+  }
+
+  // The steps of sorting m values.
+  static std::uint64_t rendezes(std::uint64_t m) {
+    std::uint64_t lg = 1;
+    while ((std::uint64_t{1} << lg) < m) ++lg;
+    return m * lg;
+  }
+
+  std::uint32_t gyoker(std::uint32_t r) {
+    while (szulo_[r] != r) r = szulo_[r] = szulo_[szulo_[r]];
+    return r;
+  }
+  void egyesit(std::uint32_t a, std::uint32_t b) {
+    a = gyoker(a), b = gyoker(b);
+    if (a == b) return;
+    if (a > b) std::swap(a, b);
+    szulo_[b] = a;
+  }
+  void erint(std::uint32_t r) {
+    if (!jelolt_[r]) jelolt_[r] = true, erintett_.push_back(r);
+  }
+
+  // Returns the meet of X's columns outside the rows distinguished in all
+  // of them, counted once more: for one column, its partition.
+  std::uint32_t metszet(sorTabla::tartomany X, std::uint64_t& munka) {
+    if (X.empty()) return 0;
+    if (X.size() == 1) {
+      const std::uint32_t p = p_[X[0]];
+      ++particiok_[p].ref;
+      return p;
+    }
+    // A row in a group of two or more is, in each column, distinguished or
+    // in a class of two or more, and in one column at least the latter.
+    erintett_.clear();
+    for (std::uint32_t x : X) {
+      const particio& P = particiok_[p_[x]];
+      munka += P.sor.size();
+      for (std::uint32_t r : P.sor) {
+        if (!jelolt_e(x, r)) erint(r);
+      }
+    }
+    for (std::uint32_t r : erintett_) jelolt_[r] = false;
+    std::sort(erintett_.begin(), erintett_.end());
+    // A row's lookups in the tables below cost some steps each.
+    munka += rendezes(erintett_.size()) + 8 * erintett_.size();
+    std::unordered_map<lista, std::uint32_t, listaHasito> csoport;
+    std::unordered_map<std::uint32_t, std::uint32_t> meret;
+    lista kulcs;
+    sorok_.clear();
+    cimkek_.clear();
+    for (std::uint32_t r : erintett_) {
+      kulcs.clear();
+      bool sajat = false;
+      for (std::size_t i = 0; i < X.size() && !sajat; ++i) {
+        const std::uint32_t c = jelolt_e(X[i], r) ? kNincs - 1 : osztalya(p_[X[i]], r, munka);
+        sajat = c == kNincs;
+        kulcs.push_back(c);
+      }
+      munka += X.size();
+      if (sajat) continue;
+      const auto it = csoport.emplace(kulcs, r).first;
+      sorok_.push_back(r);
+      cimkek_.push_back(it->second);
+      ++meret[it->second];
+    }
+    std::size_t jo = 0;
+    for (std::size_t i = 0; i < sorok_.size(); ++i) {
+      if (meret[cimkek_[i]] < 2) continue;
+      sorok_[jo] = sorok_[i];
+      cimkek_[jo++] = cimkek_[i];
+    }
+    sorok_.resize(jo);
+    cimkek_.resize(jo);
+    munka += 2 * jo;
+    lista s(sorok_), c(cimkek_);
+    const std::uint32_t p = beoszt(s, c);
+    ++particiok_[p].ref;
+    return p;
+  }
+
+  // Returns the join of partitions a and m, not counted.
+  std::uint32_t egyesites(std::uint32_t a, std::uint32_t m, std::uint64_t& munka) {
+    if (m == 0 || a == m) return a;
+    if (a == 0) return m;
+    const std::uint64_t kulcs = (std::uint64_t{a} << 32) | m;
+    const auto it = emlek_.find(kulcs);
+    if (it != emlek_.end() && it->second.na == particiok_[a].nemzedek &&
+        it->second.nm == particiok_[m].nemzedek &&
+        it->second.ne == particiok_[it->second.e].nemzedek) {
+      ++munka;
+      return it->second.e;
+    }
+    const bool kisebbA = particiok_[a].sor.size() <= particiok_[m].sor.size();
+    if (finomabb_e(kisebbA ? a : m, kisebbA ? m : a, munka)) {
+      return kisebbA ? m : a;
+    }
+    if (jelolt_.size() < k_) jelolt_.assign(k_, false);
+    erintett_.clear();
+    for (const std::uint32_t q : {a, m}) {
+      const particio& P = particiok_[q];
+      for (std::size_t i = 0; i < P.sor.size(); ++i) {
+        erint(P.sor[i]);
+        erint(P.cimke[i]);
+        egyesit(P.sor[i], P.cimke[i]);
+      }
+      munka += 2 * P.sor.size();
+    }
+    std::sort(erintett_.begin(), erintett_.end());
+    munka += rendezes(erintett_.size());
+    sorok_.assign(erintett_.begin(), erintett_.end());
+    cimkek_.resize(sorok_.size());
+    for (std::size_t i = 0; i < sorok_.size(); ++i) cimkek_[i] = gyoker(sorok_[i]);
+    for (std::uint32_t r : erintett_) szulo_[r] = r, jelolt_[r] = false;
+    munka += 3 * sorok_.size();
+    const std::uint32_t e = beoszt(sorok_, cimkek_);
+    if (emlek_.size() > 4 * (particiok_.size() + 1024)) emlek_.clear();
+    emlek_[kulcs] = {particiok_[a].nemzedek, particiok_[m].nemzedek, e, particiok_[e].nemzedek};
+    return e;
+  }
+
+  void alkalmaz(std::uint32_t f, std::uint64_t& munka) {
+    ++munka;
+    const auto X = F_.bal.sor(f);
+    // The rows distinguished in all of X: one group of the meet (with no
+    // left side, every row).
+    std::fill(gd_.begin(), gd_.end(), ~std::uint64_t{0});
+    if (k_ % 64) gd_[w_ - 1] = (std::uint64_t{1} << (k_ % 64)) - 1;
+    for (std::size_t i = 0; i < X.size(); ++i) {
+      const std::uint64_t* J = jel(X[i]);
+      for (std::size_t j = 0; j < w_; ++j) gd_[j] &= J[j];
+    }
+    munka += w_ * X.size();
+    std::uint32_t gdDb = 0;
+    for (std::size_t j = 0; j < w_; ++j) {
+      gdDb += static_cast<std::uint32_t>(__builtin_popcountll(gd_[j]));
+    }
+    const std::uint32_t m = metszet(X, munka);
+    std::uint32_t blokk = kNincs;  // gd_ as a partition, when needed
+    for (std::uint32_t y : F_.jobb.sor(f)) {
+      ++munka;
+      std::uint64_t* J = jel(y);
+      std::uint32_t q = egyesites(p_[y], m, munka);
+      bool valt = false;
+      if (gdDb >= 1) {
+        bool metsz = false;
+        for (std::size_t j = 0; j < w_ && !metsz; ++j) metsz = (gd_[j] & J[j]) != 0;
+        munka += w_;
+        if (metsz) {
+          for (std::size_t j = 0; j < w_; ++j) {
+            valt = valt || (gd_[j] & ~J[j]) != 0;
+            J[j] |= gd_[j];
+          }
+        } else if (gdDb >= 2) {
+          if (blokk == kNincs) {
+            sorok_.clear();
+            for (std::size_t j = 0; j < w_; ++j) {
+              for (std::uint64_t u = gd_[j]; u; u &= u - 1) {
+                sorok_.push_back(static_cast<std::uint32_t>(64 * j + __builtin_ctzll(u)));
+              }
+            }
+            cimkek_.assign(sorok_.size(), sorok_[0]);
+            munka += sorok_.size();
+            blokk = beoszt(sorok_, cimkek_);
+            ++particiok_[blokk].ref;
+          }
+          ++particiok_[q].ref;
+          const std::uint32_t q2 = egyesites(q, blokk, munka);
+          elenged(q);
+          q = q2;
+        }
+      }
+      if (q == p_[y] && !valt) continue;
+      // The classes of q that meet the distinguished rows become
+      // distinguished: found from those rows when they are few (a column
+      // past a cycle, distinguished in a row or two, takes its partition),
+      // else by a pass over q.
+      erintett_.clear();
+      std::uint64_t dDb = 0;
+      for (std::size_t j = 0; j < w_; ++j) dDb += __builtin_popcountll(J[j]);
+      munka += w_;
+      if (8 * dDb < particiok_[q].sor.size()) {
+        const auto& T = tagjai(q, munka);
+        const particio& Q = particiok_[q];
+        sorok_.clear();
+        for (std::size_t j = 0; j < w_; ++j) {
+          for (std::uint64_t u = J[j]; u; u &= u - 1) {
+            sorok_.push_back(static_cast<std::uint32_t>(64 * j + __builtin_ctzll(u)));
+          }
+        }
+        for (std::uint32_t r : sorok_) {
+          const std::uint32_t l = osztalya(q, r, munka);
+          if (l == kNincs || jelolt_[l]) continue;
+          erint(l);
+          auto it = std::lower_bound(T.begin(), T.end(), std::make_pair(l, 0u));
+          for (; it != T.end() && it->first == l; ++it) {
+            const std::uint32_t t = it->second;
+            if (!jelolt_e(y, t)) J[t / 64] |= bit(t), valt = true;
+            ++munka;
+          }
+        }
+        munka += sorok_.size() + (Q.sor.size() > 0 ? 1 : 0);
+      } else {
+        const particio& Q = particiok_[q];
+        for (std::size_t i = 0; i < Q.sor.size(); ++i) {
+          if (jelolt_e(y, Q.sor[i])) erint(Q.cimke[i]);
+        }
+        for (std::size_t i = 0; i < Q.sor.size(); ++i) {
+          const std::uint32_t r = Q.sor[i];
+          if (jelolt_[Q.cimke[i]] && !jelolt_e(y, r)) J[r / 64] |= bit(r), valt = true;
+        }
+        munka += 2 * Q.sor.size();
+      }
+      for (std::uint32_t r : erintett_) jelolt_[r] = false;
+      if (q != p_[y]) {
+        ++particiok_[q].ref;
+        elenged(p_[y]);
+        p_[y] = q;
+        valt = true;
+      }
+      if (!valt) continue;
+      for (std::uint32_t g : balon_.sor(y)) varo_.sorba(g);
+      munka += balon_.hossz(y);
+    }
+    if (blokk != kNincs) elenged(blokk);
+    elenged(m);
+  }
+
+  // A strongly connected part whose dependencies all have one column on the
+  // left: at the chase's end every column of it has the same partition (x ->
+  // y makes y's coarser than x's, round a cycle back to x), the join of what
+  // each has now, and its distinguished rows are the class of that join that
+  // holds them. The dependencies before the part are done, so it is made so
+  // at once.
+  void osszevon(std::uint32_t resz, std::uint64_t& munka) {
+    if (oszlopai_.empty()) {
+      oszlopKezd_.assign(varo_.reszek() + 1, 0);
+      for (std::uint32_t c = 0; c < n_; ++c) ++oszlopKezd_[varo_.oszlopRang(c) + 1];
+      for (std::uint32_t i = 0; i < varo_.reszek(); ++i) oszlopKezd_[i + 1] += oszlopKezd_[i];
+      oszlopai_.resize(n_);
+      lista hely(oszlopKezd_.begin(), oszlopKezd_.end() - 1);
+      for (std::uint32_t c = 0; c < n_; ++c) oszlopai_[hely[varo_.oszlopRang(c)]++] = c;
+      munka += 2 * n_;
+    }
+    const std::uint32_t* eleje = oszlopai_.data() + oszlopKezd_[resz];
+    const std::uint32_t* vege = oszlopai_.data() + oszlopKezd_[resz + 1];
+    erintett_.clear();
+    for (const std::uint32_t* c = eleje; c != vege; ++c) {
+      const particio& P = particiok_[p_[*c]];
+      for (std::size_t i = 0; i < P.sor.size(); ++i) {
+        erint(P.sor[i]);
+        erint(P.cimke[i]);
+        egyesit(P.sor[i], P.cimke[i]);
+      }
+      const std::uint64_t* J = jel(*c);
+      std::uint32_t elso = kNincs;
+      for (std::size_t j = 0; j < w_; ++j) {
+        for (std::uint64_t u = J[j]; u; u &= u - 1) {
+          const auto r = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(u));
+          erint(r);
+          if (elso == kNincs) elso = r;
+          egyesit(elso, r);
+          ++munka;
+        }
+      }
+      munka += 2 * P.sor.size() + w_;
+    }
+    // The join, without the rows left alone.
+    std::sort(erintett_.begin(), erintett_.end());
+    munka += 3 * rendezes(erintett_.size());
+    sorok_.clear();
+    cimkek_.clear();
+    lista db(erintett_.size(), 0);
+    for (std::uint32_t r : erintett_)
+      ++db[std::lower_bound(erintett_.begin(), erintett_.end(), gyoker(r)) - erintett_.begin()];
+    for (std::uint32_t r : erintett_) {
+      const std::uint32_t g = gyoker(r);
+      if (db[std::lower_bound(erintett_.begin(), erintett_.end(), g) - erintett_.begin()] < 2)
+        continue;
+      sorok_.push_back(r);
+      cimkek_.push_back(g);
+    }
+    for (std::uint32_t r : erintett_) szulo_[r] = r, jelolt_[r] = false;
+    munka += 4 * erintett_.size();
+    // Each class's rows, by its least row.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tagok;
+    for (std::size_t i = 0; i < sorok_.size(); ++i) tagok.emplace_back(cimkek_[i], sorok_[i]);
+    std::sort(tagok.begin(), tagok.end());
+    const std::uint32_t pi = beoszt(sorok_, cimkek_);
+    ++particiok_[pi].ref;
+    for (const std::uint32_t* c = eleje; c != vege; ++c) {
+      std::uint64_t* J = jel(*c);
+      std::uint32_t elso = kNincs;
+      for (std::size_t j = 0; j < w_ && elso == kNincs; ++j) {
+        if (J[j]) elso = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(J[j]));
+      }
+      munka += w_;
+      bool valt = false;
+      if (elso != kNincs) {
+        const std::uint32_t l = cimke(pi, elso, munka);
+        auto it = std::lower_bound(tagok.begin(), tagok.end(), std::make_pair(l, 0u));
+        for (; it != tagok.end() && it->first == l; ++it) {
+          const std::uint32_t r = it->second;
+          if (!(J[r / 64] & bit(r))) J[r / 64] |= bit(r), valt = true;
+          ++munka;
+        }
+      }
+      if (p_[*c] != pi) {
+        ++particiok_[pi].ref;
+        elenged(p_[*c]);
+        p_[*c] = pi;
+        valt = true;
+      }
+      if (!valt) continue;
+      for (std::uint32_t g : balon_.sor(*c)) varo_.sorba(g);
+      munka += balon_.hossz(*c);
+    }
+    elenged(pi);
+  }
+
+  // Returns the first row distinguished in every column, or kNincs.
+  std::uint32_t teljesSorKeres(std::uint64_t& munka) {
+    std::copy(jel(0), jel(0) + w_, gd_.begin());
+    for (std::uint32_t c = 1; c < n_; ++c) {
+      const std::uint64_t* J = jel(c);
+      for (std::size_t j = 0; j < w_; ++j) gd_[j] &= J[j];
+    }
+    munka += std::uint64_t{n_} * w_;
+    for (std::size_t j = 0; j < w_; ++j) {
+      if (gd_[j]) return static_cast<std::uint32_t>(64 * j + __builtin_ctzll(gd_[j]));
+    }
+    return kNincs;
+  }
+
+  struct emlekErtek {
+    std::uint32_t na, nm, e, ne;
+  };
+
+  const fuggosegLista& F_;
+  const sorTabla& balon_;
+  std::uint32_t k_, n_;
+  std::size_t w_;
+  std::vector<std::uint64_t> jel_;  // per column, its distinguished rows
+  lista p_;                         // per column, its partition
+  std::vector<particio> particiok_;
+  std::unordered_multimap<std::uint64_t, std::uint32_t> hely_;  // hash -> partition
+  std::unordered_map<std::uint64_t, emlekErtek> emlek_;         // (a, m) -> their join
+  lista szabad_;
+  std::uint64_t particioMemoria_ = 0;
+  lista szulo_, erintett_, sorok_, cimkek_;
+  std::vector<std::uint64_t> gd_;
+  lista oszlopai_, oszlopKezd_;  // the columns by strongly connected part
+  std::vector<bool> jelolt_;
+  fuggosegSor varo_;
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
 };
@@ -1025,17 +1606,41 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
   }
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
-  if (cellak > kTablaCellaHatar) {
+  const bool particios = h.oszlopos && h.particios && !kicsi;
+  if (cellak > (particios ? kParticioCellaHatar : kTablaCellaHatar)) {
     v.eldontve = false;
-    v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak, kTablaCellaHatar};
+    v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak,
+                     particios ? kParticioCellaHatar : kTablaCellaHatar};
     return v;
   }
   const fuggosegLista F = balSzerint(e);
   const sorTabla balon = F.bal.megfordit(e.n);
   const std::uint64_t alap = oszlopTablo::alapMemoria(e.komp.sorokSzama(), e.n);
-  // The two chases share one budget of steps.
+  // The chases share one budget of steps.
   std::uint64_t uldozes = 0;
-  if (h.oszlopos && alap <= memoriaKeret) {
+  if (particios && particioTablo::alapMemoria(e.komp.sorokSzama(), e.n) <= memoriaKeret) {
+    particioTablo t(e, F, balon);
+    const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
+    if (kesz || !t.tele_e()) {
+      v.munka = munka + uldozes;
+      if (!kesz) {
+        v.eldontve = false;
+        v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, uldozes, munkaKeret};
+        return v;
+      }
+      v.igen = t.kesz() != kNincs;
+      if (v.igen) v.komponensHely = t.kesz();
+      return v;
+    }
+  }
+  // Past 10^8 cells the other chases would not fit either.
+  if (cellak > kTablaCellaHatar) {
+    v.eldontve = false;
+    v.munka = munka + uldozes;
+    v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak, kTablaCellaHatar};
+    return v;
+  }
+  if (h.oszlopos && alap <= memoriaKeret && uldozes < munkaKeret) {
     oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
     if (t.uldoz(munkaKeret, memoriaKeret - alap, uldozes)) {
       v.munka = munka + uldozes;

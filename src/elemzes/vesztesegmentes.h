@@ -5,29 +5,35 @@
 // attribute named anywhere lies in some component and the chase gives a
 // row distinguished in every column.
 //
-// The chase runs by columns: a column's distinguished cells are a bit set over
-// the rows, and each undistinguished symbol that two or more cells hold is a
-// class, a bit set of its rows; a column of many classes is kept instead as a
-// union-find over its rows. The dependencies are merged by left side and
-// applied to every row at once: the rows that agree on the left side (the
-// groups of its first column cut by those of the others) are made equal in each
-// column of the right side. They are taken in the order of the graph from the
-// columns of each left side to those of its right side, cut into strongly
-// connected parts (within a part, in sweeps in the order of a depth-first
-// walk), and one is taken again only when a column of its left side changed:
-// outside a cycle, once. The chase's result is unique, so the answer does not
-// depend on the order of the dependencies. Where its memory runs out, the chase
-// by cells takes over with the steps left: a bit per cell for the distinguished
-// symbol and a union-find over the cells that share an undistinguished one,
-// driven by the changes of single cells. Before the chase, on large tableaux, a
-// row whose closure under the dependencies inside components is every attribute
+// Past tablaHatar components or attributes, the chase runs by partitions
+// first: a column is its distinguished rows, a bit set, and a partition of
+// the other rows into its undistinguished symbols, kept sparse and shared by
+// every column whose partition is equal (a chain or a cycle of dependencies
+// carries the same classes through many columns). A dependency X -> Y makes
+// each column of Y the join of itself and the meet of X's columns, applied
+// to every row at once; joins of partitions are remembered by the pair. The
+// dependencies are taken in the order of the graph from the columns of each
+// left side to those of its right side, cut into strongly connected parts,
+// and one is taken again only when a column of its left side changed; a part
+// whose dependencies all have one column on the left is made so at once (its
+// columns all end with the join of their partitions). Where its memory runs
+// out, and alone on small tableaux, the chase runs by columns: each class of
+// shared symbols a bit set, union-find past 64 classes, in the same order
+// (within a part, in sweeps in the order of a depth-first walk). Where that
+// one's memory runs out, the chase by cells takes over with the steps left:
+// a bit per cell for the distinguished symbol and a union-find over the
+// cells that share an undistinguished one, driven by the changes of single
+// cells. The chase's result is unique, so the answer does not depend on the
+// order of the dependencies. Before the chase, on large tableaux, a row
+// whose closure under the dependencies inside components is every attribute
 // proves the join lossless, and when no row's closure under all of them is
 // every attribute, it is lossy.
 //
-// Budgets: tableaux of up to 10^8 cells (components times attributes), at most
-// 2 * 10^8 steps for the two chases and 48 MB for each (the bit sets, the
-// classes or the cells made equal, and what indexes them). Past one, the result
-// is not decided and says which budget, how far the chase got and the budget's
+// Budgets: tableaux of up to 10^8 cells (components times attributes), and
+// up to 3 * 10^8 for the chase by partitions alone; at most 2 * 10^8 steps
+// for the chases together and 48 MB for each (the bit sets, the classes or
+// the cells made equal, and what indexes them). Past one, the result is not
+// decided and says which budget, how far the chase got and the budget's
 // figure.
 
 #ifndef RELSEMA_VESZTESEGMENTES_H_
@@ -74,8 +80,9 @@ struct vesztesegmentesEredmeny {
 
 // The budgets of the test; 0 takes the default.
 struct vesztesegmentesHangolas {
-  // The chase's steps (words of bit sets read or written by the chase by
-  // columns, cells looked at by the chase by cells): by default 2 * 10^8.
+  // The chase's steps (rows of partitions read or written by the chase by
+  // partitions, words of bit sets by the chase by columns, cells looked at
+  // by the chase by cells): by default 2 * 10^8.
   std::uint64_t munkaKeret = 0;
   // Up to this many components and attributes the tableau is kept and the
   // chase runs alone; above, three quicker tests come first.
@@ -89,6 +96,9 @@ struct vesztesegmentesHangolas {
   std::uint32_t suruOsztalyok = 0;
   // False: no quick tests before the chase, whatever the tableau's size.
   bool gyorsTesztek = true;
+  // False: the chase by columns without the chase by partitions first (on
+  // tableaux past tablaHatar; tests compare the chases).
+  bool particios = true;
 };
 
 // Returns the lossless-join result of the components under the

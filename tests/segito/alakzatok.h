@@ -7,6 +7,7 @@
 #define RELSEMA_ALAKZATOK_H_
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -327,6 +328,42 @@ inline leiras parokKore(long n) {
   l.first.push_back(Q);
   for (long i = 1; i < n; ++i) l.second.push_back({{N("Q", i)}, {N("Q", i + 1)}});
   l.second.push_back({{N("Q", n)}, SP});
+  return l;
+}
+
+// A random tableau of many small classes: 2n components of three attributes
+// each out of n (the i-th holds A(i mod n), so that every attribute is in
+// one), and 2n dependencies of one or two attributes on the left and one
+// on the right, drawn by a fixed generator (the same on every library).
+// Each left side lies in a few components, whose rows it makes equal in
+// its right side: small classes, carried through a random graph of
+// columns. Lossy.
+inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1) {
+  leiras l;
+  std::uint64_t x = 0x9e3779b97f4a7c15ull * (mag + 1);
+  auto szam = [&](long m) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    return static_cast<long>(x % static_cast<std::uint64_t>(m));
+  };
+  for (long i = 0; i < 2 * n; ++i) {
+    attributumHalmaz R{N("A", i % n)};
+    while (R.size() < 3) {
+      std::string a = N("A", szam(n));
+      if (std::find(R.begin(), R.end(), a) == R.end()) R.push_back(a);
+    }
+    l.first.push_back(R);
+  }
+  for (long i = 0; i < 2 * n; ++i) {
+    attributumHalmaz X{N("A", szam(n))};
+    if (szam(4) == 0 && ketOszlopos) X.push_back(N("A", szam(n)));
+    l.second.push_back({X, {N("A", szam(n))}});
+  }
+  // A row K with K -> every attribute, which no other row can follow: the
+  // quick tests leave the answer to the chase.
+  attributumHalmaz hajo;
+  for (long i = 0; i < n; ++i) hajo.push_back(N("A", i));
+  l.first.push_back({"K"});
+  l.second.push_back({{"K"}, hajo});
   return l;
 }
 
