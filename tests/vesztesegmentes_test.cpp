@@ -35,19 +35,25 @@ void tablaEgyezik(const vesztesegmentesEredmeny& v, const literalisTablo& l, con
   }
 }
 
-// Checks each chase, by columns (its columns as bit sets or dense) and by
+// The three chases: by partitions first, by columns with every column
+// dense once it has a class, by cells.
+const char* const kUldozesek[] = {"by partitions", "by dense columns", "by cells"};
+
+vesztesegmentesHangolas uldozesHangolasa(int chase) {
+  vesztesegmentesHangolas h;
+  h.oszlopos = chase < 2;
+  h.suruOsztalyok = chase == 1 ? 1 : 0;
+  h.particios = chase == 0;
+  return h;
+}
+
+// Checks each chase, by partitions, by dense columns and by
 // cells, with and without the quick tests first, against the literal chase.
 void osszevet(const leiras& r) {
   const literalisTablo l = szoSzerintUldoz(r);
-  // By columns, by columns with every column dense once it has a class,
-  // by cells.
   for (const int chase : {0, 1, 2}) {
-    SCOPED_TRACE(chase == 0 ? "by columns" : chase == 1 ? "by dense columns" : "by cells");
-    vesztesegmentesHangolas h;
-    h.oszlopos = chase < 2;
-    h.suruOsztalyok = chase == 1 ? 1 : 0;
-    // By partitions first, except with dense columns.
-    h.particios = chase == 0;
+    SCOPED_TRACE(kUldozesek[chase]);
+    vesztesegmentesHangolas h = uldozesHangolasa(chase);
     // With no tableau kept, the quick tests answer first.
     h.tablaHatar = 0;
     const vesztesegmentesEredmeny gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
@@ -182,12 +188,8 @@ TEST(Vesztesegmentes, VeletlenSokSor) {
     for (int sorrend = 0; sorrend < 2; ++sorrend) {
       if (sorrend == 1) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
       for (const int chase : {0, 1, 2}) {
-        SCOPED_TRACE(chase == 0 ? "by columns" : chase == 1 ? "by dense columns" : "by cells");
-        vesztesegmentesHangolas h;
-        h.oszlopos = chase < 2;
-        h.suruOsztalyok = chase == 1 ? 1 : 0;
-        // By partitions first, except with dense columns.
-        h.particios = chase == 0;
+        SCOPED_TRACE(kUldozesek[chase]);
+        vesztesegmentesHangolas h = uldozesHangolasa(chase);
         // The tableau kept, so the chase runs alone and to its end when lossy.
         h.tablaHatar = 100;
         const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
