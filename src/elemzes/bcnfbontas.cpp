@@ -159,7 +159,11 @@ class bonto {
       Y = X;
       Y.insert(std::upper_bound(Y.begin(), Y.end(), A), A);
       std::uint32_t a = A;
-      while (Y.size() > 2 && par(Y, A, B)) Y = nelkul(Y, B), a = A;
+      // X is a least part for A: no part of it reaches A, so A has no B in
+      // Y = X ∪ {A} (as par would find, closure by closure).
+      for (std::uint32_t kihagy = A; Y.size() > 2 && par(Y, A, B, 0, nullptr, nullptr, kihagy);) {
+        Y = nelkul(Y, B), a = A, kihagy = UINT32_MAX;
+      }
       bontasLepes l;
       l.fajta = bontasLepesFajta::levalasztas;
       l.komponens = Y;
@@ -271,11 +275,14 @@ class bonto {
   // is the part of R − {A,B} that reached A, read off that closure, and
   // *vanResz true. Requires: R has three attributes or more.
   bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0,
-           attributumLista* resz = nullptr, bool* vanResz = nullptr) {
+           attributumLista* resz = nullptr, bool* vanResz = nullptr,
+           std::uint32_t kihagy = UINT32_MAX) {
     attributumLista elotte;
     attributumLista sor;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
+      // An attribute on no right side follows from no others.
+      if (a == kihagy || jobbon_.hossz(a) == 0) continue;
       sor = nelkul(R, a);
       const std::size_t utolso = sor.size() - 1;
       elotte.assign(sor.begin(), sor.end() - 1);
