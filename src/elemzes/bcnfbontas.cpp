@@ -336,6 +336,27 @@ class bonto {
   belyegHalmaz jel_;
 };
 
+// Returns true when no two attributes A, B of R have A in (R − {A,B})+, so
+// that R is in BCNF: a break X -> A inside R leaves some B of R outside X+,
+// and X lies in R − {A,B}. Returns false when some pair has, or when the
+// closures pass keret steps. Each pair is tried on its own, not as the
+// decomposition's search tries them. Requires: R sorted.
+bool parNelkul_e(tervLezaras& lz, const attributumLista& R, std::uint64_t keret) {
+  const std::uint64_t kezdet = lz.munka();
+  attributumLista S;
+  for (std::uint32_t a : R) {
+    lz.lezar(nelkul(R, a));
+    if (!lz.benne_e(a)) continue;
+    for (std::uint32_t b : R) {
+      if (b == a) continue;
+      if (lz.munka() - kezdet > keret) return false;
+      S = nelkul(R, a, b);
+      if (lz.eleri_e(S, a)) return false;
+    }
+  }
+  return lz.munka() - kezdet <= keret;
+}
+
 }  // namespace
 
 bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
@@ -376,8 +397,25 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
   e.komponensek = std::move(maradt);
   e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat);
   if (vizsgalat != tervVizsgalat::mind) return e;
+  // Two attributes or fewer are in BCNF: a dependency inside them that is
+  // not trivial has the other attribute, a key, on its left. A larger
+  // component with no pair is too; the witness search takes the rest.
   sorTabla komp;
-  for (const attributumLista& R : e.komponensek) komp.hozzaad(R.begin(), R.end());
+  tervLezaras lz(n, b.bal(), b.jobb());
+  for (const attributumLista& R : e.komponensek) {
+    if (R.size() <= 2) {
+      ++e.bcnfIgazolt;
+      continue;
+    }
+    const std::uint64_t m = R.size(), egy = lz.munka();
+    lz.lezar(R);
+    if (m <= hangolas.parHatar &&
+        parNelkul_e(lz, R, hangolas.parSzorzo * m * (lz.munka() - egy + m) + hangolas.parAlap)) {
+      ++e.bcnfIgazolt;
+    } else {
+      komp.hozzaad(R.begin(), R.end());
+    }
+  }
   for (const komponensElemzes& k : komponensekElemzese(n, komp, b.bal(), b.jobb(), elemzes)) {
     e.bcnfIgazolt += k.eldontve && k.forma == normalForma::BCNF;
     e.bcnfEldontetlen += !k.eldontve;
