@@ -171,7 +171,7 @@ class bonto {
       l.jobb = a;
       e.lepesek.push_back(std::move(l));
       e.komponensek.push_back(Y);
-      Z = nelkul(Z, a);
+      Z.erase(std::lower_bound(Z.begin(), Z.end(), a));
       zben.kivesz(a);
       zbolKivesz(a);
       if (lben.benne_e(a)) --lZben;
