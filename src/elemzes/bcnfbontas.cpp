@@ -281,7 +281,8 @@ class bonto {
     attributumLista sor;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
-      // An attribute on no right side follows from no others.
+      // An attribute on no right side follows from no others; kihagy is
+      // known to have no B.
       if (a == kihagy || jobbon_.hossz(a) == 0) continue;
       sor = nelkul(R, a);
       const std::size_t utolso = sor.size() - 1;
@@ -408,9 +409,13 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
       continue;
     }
     const std::uint64_t m = R.size(), egy = lz.munka();
-    lz.lezar(R);
-    if (m <= hangolas.parHatar &&
-        parNelkul_e(lz, R, hangolas.parSzorzo * m * (lz.munka() - egy + m) + hangolas.parAlap)) {
+    bool igazolt = false;
+    if (m <= hangolas.parHatar) {
+      lz.lezar(R);
+      const std::uint64_t keret = hangolas.parSzorzo * m * (lz.munka() - egy + m);
+      igazolt = parNelkul_e(lz, R, keret + hangolas.parAlap);
+    }
+    if (igazolt) {
       ++e.bcnfIgazolt;
     } else {
       komp.hozzaad(R.begin(), R.end());
