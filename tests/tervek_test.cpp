@@ -112,7 +112,9 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
     bontasModszer modszer;
   } hangolasok[] = {{{}, bontasModszer::vetites},
                     {{0, 0}, bontasModszer::tsouFischer},
-                    {{16, 40}, bontasModszer::tsouFischer}};
+                    {{16, 40}, bontasModszer::tsouFischer},
+                    // Every component past two attributes to the witness search.
+                    {{0, 0, 0, 2}, bontasModszer::tsouFischer}};
   for (const auto& hg : hangolasok) {
     std::mt19937 gen(2312);
     std::size_t modszerrel = 0, levalasztasok = 0;
@@ -193,6 +195,9 @@ TEST(BcnfBontas, ParCsakJelolt) {
   EXPECT_EQ(p.modszer, bontasModszer::tsouFischer);
   // Nothing leaves ABC, so C -> AB, a superkey's, settles it exactly.
   EXPECT_EQ(p.komponensek, (std::vector<attributumLista>{{0, 1, 2}}));
+  // The pair leaves the check to the witness search, which finds BCNF.
+  EXPECT_EQ(p.bcnfIgazolt, 1u);
+  EXPECT_EQ(p.bcnfEldontetlen, 0u);
 }
 
 // Past its budget the polynomial method gives no decomposition, flagged.

@@ -159,7 +159,11 @@ class bonto {
       Y = X;
       Y.insert(std::upper_bound(Y.begin(), Y.end(), A), A);
       std::uint32_t a = A;
-      while (Y.size() > 2 && par(Y, A, B)) Y = nelkul(Y, B), a = A;
+      // X is a least part for A: no part of it reaches A, so A has no B in
+      // Y = X ∪ {A} (as par would find, closure by closure).
+      for (std::uint32_t kihagy = A; Y.size() > 2 && par(Y, A, B, 0, nullptr, nullptr, kihagy);) {
+        Y = nelkul(Y, B), a = A, kihagy = UINT32_MAX;
+      }
       bontasLepes l;
       l.fajta = bontasLepesFajta::levalasztas;
       l.komponens = Y;
@@ -167,7 +171,7 @@ class bonto {
       l.jobb = a;
       e.lepesek.push_back(std::move(l));
       e.komponensek.push_back(Y);
-      Z = nelkul(Z, a);
+      Z.erase(std::lower_bound(Z.begin(), Z.end(), a));
       zben.kivesz(a);
       zbolKivesz(a);
       if (lben.benne_e(a)) --lZben;
@@ -271,11 +275,15 @@ class bonto {
   // is the part of R − {A,B} that reached A, read off that closure, and
   // *vanResz true. Requires: R has three attributes or more.
   bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0,
-           attributumLista* resz = nullptr, bool* vanResz = nullptr) {
+           attributumLista* resz = nullptr, bool* vanResz = nullptr,
+           std::uint32_t kihagy = UINT32_MAX) {
     attributumLista elotte;
     attributumLista sor;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
+      // An attribute on no right side follows from no others; kihagy is
+      // known to have no B.
+      if (a == kihagy || jobbon_.hossz(a) == 0) continue;
       sor = nelkul(R, a);
       const std::size_t utolso = sor.size() - 1;
       elotte.assign(sor.begin(), sor.end() - 1);
@@ -329,6 +337,27 @@ class bonto {
   belyegHalmaz jel_;
 };
 
+// Returns true when no two attributes A, B of R have A in (R − {A,B})+, so
+// that R is in BCNF: a break X -> A inside R leaves some B of R outside X+,
+// and X lies in R − {A,B}. Returns false when some pair has, or when the
+// closures pass keret steps. Each pair is tried on its own, not as the
+// decomposition's search tries them. Requires: R sorted.
+bool parNelkul_e(tervLezaras& lz, const attributumLista& R, std::uint64_t keret) {
+  const std::uint64_t kezdet = lz.munka();
+  attributumLista S;
+  for (std::uint32_t a : R) {
+    lz.lezar(nelkul(R, a));
+    if (!lz.benne_e(a)) continue;
+    for (std::uint32_t b : R) {
+      if (b == a) continue;
+      if (lz.munka() - kezdet > keret) return false;
+      S = nelkul(R, a, b);
+      if (lz.eleri_e(S, a)) return false;
+    }
+  }
+  return lz.munka() - kezdet <= keret;
+}
+
 }  // namespace
 
 bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
@@ -369,8 +398,29 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
   e.komponensek = std::move(maradt);
   e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat);
   if (vizsgalat != tervVizsgalat::mind) return e;
+  // Two attributes or fewer are in BCNF: a dependency inside them that is
+  // not trivial has the other attribute, a key, on its left. A larger
+  // component with no pair is too; the witness search takes the rest.
   sorTabla komp;
-  for (const attributumLista& R : e.komponensek) komp.hozzaad(R.begin(), R.end());
+  tervLezaras lz(n, b.bal(), b.jobb());
+  for (const attributumLista& R : e.komponensek) {
+    if (R.size() <= 2) {
+      ++e.bcnfIgazolt;
+      continue;
+    }
+    const std::uint64_t m = R.size(), egy = lz.munka();
+    bool igazolt = false;
+    if (m <= hangolas.parHatar) {
+      lz.lezar(R);
+      const std::uint64_t keret = hangolas.parSzorzo * m * (lz.munka() - egy + m);
+      igazolt = parNelkul_e(lz, R, keret + hangolas.parAlap);
+    }
+    if (igazolt) {
+      ++e.bcnfIgazolt;
+    } else {
+      komp.hozzaad(R.begin(), R.end());
+    }
+  }
   for (const komponensElemzes& k : komponensekElemzese(n, komp, b.bal(), b.jobb(), elemzes)) {
     e.bcnfIgazolt += k.eldontve && k.forma == normalForma::BCNF;
     e.bcnfEldontetlen += !k.eldontve;

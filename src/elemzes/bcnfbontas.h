@@ -51,6 +51,12 @@ struct bontasHangolas {
   // default 16 times the size of the input plus four million), and the
   // decomposition is not made.
   std::uint64_t polinomKeret = 0;
+  // A component of the result of up to parHatar attributes is shown in BCNF
+  // by having no pair when the closures for it stay within parSzorzo times
+  // its size times the steps of its own closure, plus parAlap; else the
+  // witness search of komponensekElemzese tells.
+  std::size_t parHatar = 16;
+  std::uint64_t parSzorzo = 4, parAlap = 4096;
 };
 
 enum class bontasModszer { vetites, tsouFischer };
@@ -81,10 +87,12 @@ struct bcnfEredmeny {
   // The checks: the rows of (bal, jobb) lost, and the lossless join (which
   // holds unless the decomposition is at fault).
   tervEllenorzes ellenorzes;
-  // With the checks mind, each component by the witness search of
-  // komponensekElemzese: how many it finds in BCNF, and how many its budget
-  // leaves undecided; the rest, none unless the decomposition is at fault,
-  // it finds below BCNF.
+  // With the checks mind, how many components are shown in BCNF, and how
+  // many are left undecided; the rest, none unless the decomposition is at
+  // fault, are found below BCNF. A component of two attributes or fewer is
+  // in BCNF; one with no pair A, B (above) is, found closure by closure
+  // within a budget; any other is left to the witness search of
+  // komponensekElemzese and its budget.
   std::size_t bcnfIgazolt = 0, bcnfEldontetlen = 0;
 };
 
