@@ -439,6 +439,25 @@ TEST(Vesztesegmentes, Particiok) {
   }
 }
 
+// Where cycles run through left sides of two attributes, partitions grow a
+// few rows at a time and the chase by partitions needs many times the steps
+// of the chase by columns: run out of them, it hands the tableau over with
+// a budget of its own, so the answer is still given.
+TEST(Vesztesegmentes, ParticiokUtanOszlopok) {
+  const alakzat::leiras t = alakzat::veletlenTablo(60, true);
+  leiras r;
+  r.semak = t.first;
+  r.fuggosegek = t.second;
+  const literalisTablo l = szoSzerintUldoz(r);
+  vesztesegmentesHangolas h;
+  h.gyorsTesztek = false;
+  h.munkaKeret = 100000;
+  const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+  ASSERT_TRUE(v.eldontve);
+  EXPECT_EQ(v.igen, l.igen);
+  EXPECT_GT(v.munka, h.munkaKeret);
+}
+
 // Past a budget the answer is not given, and the result says which budget
 // and its figure.
 TEST(Vesztesegmentes, NemDoltEl) {

@@ -1616,21 +1616,31 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   const fuggosegLista F = balSzerint(e);
   const sorTabla balon = F.bal.megfordit(e.n);
   const std::uint64_t alap = oszlopTablo::alapMemoria(e.komp.sorokSzama(), e.n);
-  // The chases share one budget of steps.
+  // Where a chase runs out of memory the next takes the steps left. The
+  // chase by partitions counts rows and the chase by columns words, and
+  // each is quicker on other shapes (partitions grow slowly where cycles
+  // run through left sides of two attributes): where the first runs out of
+  // steps, the chase by columns gets a budget of its own, so that what it
+  // decides stays decided.
   std::uint64_t uldozes = 0;
   if (particios && particioTablo::alapMemoria(e.komp.sorokSzama(), e.n) <= memoriaKeret) {
     particioTablo t(e, F, balon);
     const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
-    if (kesz || !t.tele_e()) {
+    if (kesz) {
       v.munka = munka + uldozes;
-      if (!kesz) {
+      v.igen = t.kesz() != kNincs;
+      if (v.igen) v.komponensHely = t.kesz();
+      return v;
+    }
+    if (!t.tele_e()) {
+      if (cellak > kTablaCellaHatar || !h.oszlopos || alap > memoriaKeret) {
+        v.munka = munka + uldozes;
         v.eldontve = false;
         v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, uldozes, munkaKeret};
         return v;
       }
-      v.igen = t.kesz() != kNincs;
-      if (v.igen) v.komponensHely = t.kesz();
-      return v;
+      munka += uldozes;
+      uldozes = 0;
     }
   }
   // Past 10^8 cells the other chases would not fit either.
