@@ -29,8 +29,10 @@ class balLezaras {
   }
 
   void ujTeszt(sorTabla::tartomany X) {
+    if (elkezdve_ && kasszabol_) kimerultAra_ = b_.vegig_e() ? 0 : tesztKoltott_;
+    kasszabol_ = false;
     b_.uj();
-    tesztKoltott_ = 0;
+    tesztKoltott_ = bejarva_ = 0;
     X_ = X;
     elkezdve_ = false;
   }
@@ -41,7 +43,9 @@ class balLezaras {
     const std::uint64_t alapbol = alap_ > static_cast<double>(tesztKoltott_)
                                       ? static_cast<std::uint64_t>(alap_) - tesztKoltott_
                                       : 0;
-    const std::uint64_t maradek = alapbol + keret_.maradek(magMunka, megtakaritva_);
+    const std::uint64_t kassza = keret_.maradek(magMunka, megtakaritva_);
+    if (!kasszabol_ && kassza >= 2 * kimerultAra_) kasszabol_ = true;
+    const std::uint64_t maradek = alapbol + (kasszabol_ ? kassza : 0);
     if (maradek == 0) return;
     auto semmi = [](std::uint32_t) {};
     std::uint64_t lepes = 0;
@@ -50,8 +54,10 @@ class balLezaras {
       lepes += X_.size();
       elkezdve_ = true;
     }
-    lepes += b_.bejar(
+    const std::uint64_t bejarva = b_.bejar(
         g_, semmi, [] { return false; }, maradek);
+    bejarva_ += bejarva;
+    lepes += bejarva;
     tesztKoltott_ += lepes;
     if (lepes > alapbol) keret_.kolt(lepes - alapbol);
     munka_.balLezarasLepes += lepes;
@@ -59,8 +65,18 @@ class balLezaras {
   }
 
   bool kesz_e() const { return elkezdve_ && b_.vegig_e(); }
-  // Credits the core's steps that finding a test lost at once spared.
+  // Credits the core's steps that it spared.
   void megtakarit(std::uint64_t lepes) { megtakaritva_ += lepes; }
+  // Charges steps taken on its behalf outside the walk.
+  void kolt(std::uint64_t lepes) {
+    tesztKoltott_ += lepes;
+    keret_.kolt(lepes);
+    munka_.balLezarasLepes += lepes;
+  }
+  // Returns the steps of the walk past the start at X: what any closure from
+  // a start set that holds X and lies within the closure of X costs, run to
+  // its end. Requires: kesz_e().
+  std::uint64_t bejarasAra() const { return bejarva_; }
   // Requires: kesz_e().
   bool benne_e(std::uint32_t csucs) const { return b_.elert_e(csucs); }
 
@@ -74,7 +90,9 @@ class balLezaras {
   idoKeret keret_;  // over the run
   sorTabla::tartomany X_{nullptr, nullptr};
   bool elkezdve_ = false;
-  std::uint64_t tesztKoltott_ = 0, megtakaritva_ = 0;
+  bool kasszabol_ = false;         // this test draws on the budget over the run
+  std::uint64_t kimerultAra_ = 0;  // what the last walk that ran out of it spent
+  std::uint64_t tesztKoltott_ = 0, bejarva_ = 0, megtakaritva_ = 0;
   megorzesMunka munka_;
 };
 
