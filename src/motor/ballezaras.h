@@ -29,7 +29,7 @@ class balLezaras {
   }
 
   void ujTeszt(sorTabla::tartomany X) {
-    if (elkezdve_ && kasszabol_) kimerultAra_ = b_.vegig_e() ? 0 : tesztKoltott_;
+    if (elkezdve_ && kasszabol_) kuszob_ = (b_.vegig_e() ? 1 : 2) * tesztKoltott_;
     kasszabol_ = false;
     b_.uj();
     tesztKoltott_ = bejarva_ = 0;
@@ -44,7 +44,7 @@ class balLezaras {
                                       ? static_cast<std::uint64_t>(alap_) - tesztKoltott_
                                       : 0;
     const std::uint64_t kassza = keret_.maradek(magMunka, megtakaritva_);
-    if (!kasszabol_ && kassza >= 2 * kimerultAra_) kasszabol_ = true;
+    if (!kasszabol_ && kassza >= kuszob_) kasszabol_ = true;
     const std::uint64_t maradek = alapbol + (kasszabol_ ? kassza : 0);
     if (maradek == 0) return;
     auto semmi = [](std::uint32_t) {};
@@ -90,8 +90,8 @@ class balLezaras {
   idoKeret keret_;  // over the run
   sorTabla::tartomany X_{nullptr, nullptr};
   bool elkezdve_ = false;
-  bool kasszabol_ = false;         // this test draws on the budget over the run
-  std::uint64_t kimerultAra_ = 0;  // what the last walk that ran out of it spent
+  bool kasszabol_ = false;    // this test draws on the budget over the run
+  std::uint64_t kuszob_ = 0;  // what it must hold before a test draws on it
   std::uint64_t tesztKoltott_ = 0, bejarva_ = 0, megtakaritva_ = 0;
   megorzesMunka munka_;
 };

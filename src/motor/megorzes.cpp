@@ -401,7 +401,7 @@ std::uint64_t megorzesVizsgalo::kizartMegtakaritas(std::uint32_t R, std::size_t 
   const std::uint64_t hossz = leiras_.komp.hossz(R);
   const std::uint64_t bejaras =
       xben == leiras_.bal.hossz(folyoTeszt_) ? balLezaras_.bejarasAra() : 1;
-  return hossz + std::max(bejaras, hossz);
+  return hossz + bejaras;
 }
 
 void megorzesVizsgalo::tanul(std::uint32_t R) {
