@@ -1,15 +1,29 @@
 // The closure of the left side X of the dependency under test, under all the
 // dependencies. Z never leaves it, so once it is known a component is closed
 // only while it holds attributes of it that Z lacks, a closure stops once it
-// has reached them, and a Y outside it is lost at once.
+// has reached them, and a Y outside it is lost at once. It only tells what
+// Z cannot reach: it adds no attribute to Z.
 //
-// Budget: in each test balLezarasAlap steps, and beyond them, over the run,
-// balLezarasHanyad times the core's work so far + what it has saved; it
-// stays unknown when that is not enough. It saves when it finds a test lost
-// at once: the caller credits the core's steps that were still to come, at
-// least a look at each component that Z's attributes would have queued; and
-// when a component is finished because all it lacks lies outside it: the
-// walk of that component, two looks at each of its attributes at least.
+// Budget: in each test balLezarasAlap steps, and beyond them the budget over
+// the run: balLezarasHanyad times the core's work so far + what it has
+// saved - what it has spent. A walk cut short at the end of a test is lost,
+// so a test draws on the budget over the run only once it holds what the
+// last test that drew on it spent (twice that when that walk ran out): walks
+// that run out cost at most twice the last of them, and one that finishes
+// is paid for again before the next starts, early in its test, before the
+// core has gone past the components it finishes.
+//
+// What it saves, in the core's steps that it made unnecessary (the caller
+// credits them):
+// - a test it finds lost at once: the queueing still to come, a look at
+//   each attribute of Z not yet queued and at each of its components;
+// - a component R it finishes because all R lacks lies outside it: the core
+//   would have looked for that too, so R's closure, a second look at each
+//   attribute of R and a walk from Z's part in R, would have run to its end.
+//   That part lies in the closure of X, so when it holds X the walk reaches
+//   just the closure of X, node for node and edge for edge: it costs what
+//   this walk cost (bejarasAra). Otherwise the walk takes one start node at
+//   least.
 
 #ifndef RELSEMA_BALLEZARAS_H_
 #define RELSEMA_BALLEZARAS_H_
@@ -67,12 +81,6 @@ class balLezaras {
   bool kesz_e() const { return elkezdve_ && b_.vegig_e(); }
   // Credits the core's steps that it spared.
   void megtakarit(std::uint64_t lepes) { megtakaritva_ += lepes; }
-  // Charges steps taken on its behalf outside the walk.
-  void kolt(std::uint64_t lepes) {
-    tesztKoltott_ += lepes;
-    keret_.kolt(lepes);
-    munka_.balLezarasLepes += lepes;
-  }
   // Returns the steps of the walk past the start at X: what any closure from
   // a start set that holds X and lies within the closure of X costs, run to
   // its end. Requires: kesz_e().
