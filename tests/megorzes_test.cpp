@@ -602,6 +602,22 @@ TEST(Megorzes, MunkaNovekedes) {
   }
 }
 
+// In nagy every test Aj,K -> Cn meets the component (K, Cj-1, Aj), whose
+// walk from {K, Aj} runs along the whole chain, since Cj-1 is never reached.
+// The closure of X finishes that component at once, and is credited with
+// that walk, which is its own: paid from what it spares, it works as if it
+// were given eight times the core's work, and the test far below the core.
+TEST(Megorzes, BalLezarasMegterul) {
+  for (long n : {128, 256}) {
+    const alakzat::leiras l = alakzat::nagy(n);
+    megorzesHangolas bo;
+    bo.balLezarasHanyad = 8;
+    const std::uint64_t m = munkaja(l, {}).osszes(), b = munkaja(l, bo).osszes();
+    EXPECT_LE(m, 1.15 * b) << n;
+    EXPECT_LE(m, munkaja(l, megorzesHangolas::csakMag()).osszes() / 8) << n;
+  }
+}
+
 // A dependency inside a component is found by one lookup of its right side,
 // not by going over every dependency that shares its left side: the hub's
 // work is linear in the spokes.

@@ -1,15 +1,29 @@
 // The closure of the left side X of the dependency under test, under all the
 // dependencies. Z never leaves it, so once it is known a component is closed
 // only while it holds attributes of it that Z lacks, a closure stops once it
-// has reached them, and a Y outside it is lost at once.
+// has reached them, and a Y outside it is lost at once. It only tells what
+// Z cannot reach: it adds no attribute to Z.
 //
-// Budget: in each test balLezarasAlap steps, and beyond them, over the run,
-// balLezarasHanyad times the core's work so far + what it has saved; it
-// stays unknown when that is not enough. It saves when it finds a test lost
-// at once: the caller credits the core's steps that were still to come, at
-// least a look at each component that Z's attributes would have queued; and
-// when a component is finished because all it lacks lies outside it: the
-// walk of that component, two looks at each of its attributes at least.
+// Budget: in each test balLezarasAlap steps, and beyond them the budget over
+// the run: balLezarasHanyad times the core's work so far + what it has
+// saved - what it has spent. A walk cut short at the end of a test is lost,
+// so a test draws on the budget over the run only once it holds what the
+// last test that drew on it spent (twice that when that walk ran out): walks
+// that run out cost at most twice the last of them, and one that finishes
+// is paid for again before the next starts, early in its test, before the
+// core has gone past the components it finishes.
+//
+// What it saves, in the core's steps that it made unnecessary (the caller
+// credits them):
+// - a test it finds lost at once: the queueing still to come, a look at
+//   each attribute of Z not yet queued and at each of its components;
+// - a component R it finishes because all R lacks lies outside it: the core
+//   would have looked for that too, so R's closure, a second look at each
+//   attribute of R and a walk from Z's part in R, would have run to its end.
+//   That part lies in the closure of X, so when it holds X the walk reaches
+//   just the closure of X, node for node and edge for edge: it costs what
+//   this walk cost (bejarasAra). Otherwise the walk takes one start node at
+//   least.
 
 #ifndef RELSEMA_BALLEZARAS_H_
 #define RELSEMA_BALLEZARAS_H_
@@ -29,8 +43,10 @@ class balLezaras {
   }
 
   void ujTeszt(sorTabla::tartomany X) {
+    if (elkezdve_ && kasszabol_) kuszob_ = (b_.vegig_e() ? 1 : 2) * tesztKoltott_;
+    kasszabol_ = false;
     b_.uj();
-    tesztKoltott_ = 0;
+    tesztKoltott_ = bejarva_ = 0;
     X_ = X;
     elkezdve_ = false;
   }
@@ -41,7 +57,9 @@ class balLezaras {
     const std::uint64_t alapbol = alap_ > static_cast<double>(tesztKoltott_)
                                       ? static_cast<std::uint64_t>(alap_) - tesztKoltott_
                                       : 0;
-    const std::uint64_t maradek = alapbol + keret_.maradek(magMunka, megtakaritva_);
+    const std::uint64_t kassza = keret_.maradek(magMunka, megtakaritva_);
+    if (!kasszabol_ && kassza >= kuszob_) kasszabol_ = true;
+    const std::uint64_t maradek = alapbol + (kasszabol_ ? kassza : 0);
     if (maradek == 0) return;
     auto semmi = [](std::uint32_t) {};
     std::uint64_t lepes = 0;
@@ -50,8 +68,10 @@ class balLezaras {
       lepes += X_.size();
       elkezdve_ = true;
     }
-    lepes += b_.bejar(
+    const std::uint64_t bejarva = b_.bejar(
         g_, semmi, [] { return false; }, maradek);
+    bejarva_ += bejarva;
+    lepes += bejarva;
     tesztKoltott_ += lepes;
     if (lepes > alapbol) keret_.kolt(lepes - alapbol);
     munka_.balLezarasLepes += lepes;
@@ -59,8 +79,12 @@ class balLezaras {
   }
 
   bool kesz_e() const { return elkezdve_ && b_.vegig_e(); }
-  // Credits the core's steps that finding a test lost at once spared.
+  // Credits the core's steps that it spared.
   void megtakarit(std::uint64_t lepes) { megtakaritva_ += lepes; }
+  // Returns the steps of the walk past the start at X: what any closure from
+  // a start set that holds X and lies within the closure of X costs, run to
+  // its end. Requires: kesz_e().
+  std::uint64_t bejarasAra() const { return bejarva_; }
   // Requires: kesz_e().
   bool benne_e(std::uint32_t csucs) const { return b_.elert_e(csucs); }
 
@@ -74,7 +98,9 @@ class balLezaras {
   idoKeret keret_;  // over the run
   sorTabla::tartomany X_{nullptr, nullptr};
   bool elkezdve_ = false;
-  std::uint64_t tesztKoltott_ = 0, megtakaritva_ = 0;
+  bool kasszabol_ = false;    // this test draws on the budget over the run
+  std::uint64_t kuszob_ = 0;  // what it must hold before a test draws on it
+  std::uint64_t tesztKoltott_ = 0, bejarva_ = 0, megtakaritva_ = 0;
   megorzesMunka munka_;
 };
 

@@ -21,7 +21,8 @@ struct megorzesHangolas {
 
   // The closure of the left side, which bounds every component's closure:
   // over the run at most alap per test + hanyad times the core's work so
-  // far + what it has saved (the tests it found lost at once).
+  // far + what it has saved (the tests it found lost at once, the closures
+  // of the components it finished).
   double balLezarasAlap = 64, balLezarasHanyad = 0.1;
 
   // Dependencies known to hold in the projections: finding those inside one

@@ -165,6 +165,7 @@ megorzesMunka megorzesVizsgalo::munka() const {
 bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
   const bool megall = m == megallas::yMegvan;
   const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
+  folyoTeszt_ = f;
   z_.uj(Y);
   komp_.varo.urit();
   komp_.kesz.urit();
@@ -324,8 +325,12 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
   folyo_.keresettSzam = 0;
   const bool bal = balLezaras_.kesz_e();
   bool kizart = false;
+  std::size_t xben = 0;
   for (std::uint32_t a : komp) {
-    if (z_.benne_e(a)) continue;
+    if (z_.benne_e(a)) {
+      xben += z_.xbeli_e(a);
+      continue;
+    }
     const std::uint32_t u = graf_.csucs(a);
     if (bal && !balLezaras_.benne_e(u)) {
       kizart = true;
@@ -334,9 +339,7 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
     }
   }
   if (folyo_.keresettSzam == 0) {
-    // Finished because what it lacks lies outside the closure of X: that
-    // closure spared a walk, two looks at each attribute at least.
-    if (kizart) balLezaras_.megtakarit(2 * komp.size());
+    if (kizart) balLezaras_.megtakarit(kizartMegtakaritas(R, xben));
     komp_.kesz.betesz(R);
     return komp.size();
   }
@@ -387,6 +390,18 @@ std::uint64_t megorzesVizsgalo::ujraLezar(std::uint32_t R) {
   tanul(R);
   if (folyo_.keresettSzam == 0) komp_.kesz.betesz(R);
   return 2 * lepes + bejarva;
+}
+
+std::uint64_t megorzesVizsgalo::kizartMegtakaritas(std::uint32_t R, std::size_t xben) const {
+  // Finished because what it lacks lies outside the closure of X. Without
+  // that closure the core would have looked for those attributes too, so
+  // its walk from Z's part in R would have run to its end, after a second
+  // look at each attribute of R. When that part holds X, the walk reaches
+  // the closure of X and costs just what its walk did, step for step.
+  const std::uint64_t hossz = leiras_.komp.hossz(R);
+  const std::uint64_t bejaras =
+      xben == leiras_.bal.hossz(folyoTeszt_) ? balLezaras_.bejarasAra() : 1;
+  return hossz + bejaras;
 }
 
 void megorzesVizsgalo::tanul(std::uint32_t R) {

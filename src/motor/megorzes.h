@@ -115,6 +115,10 @@ class megorzesVizsgalo {
   void lezar(std::uint32_t R);
   // Closes R by a walk started over; returns its steps.
   std::uint64_t ujraLezar(std::uint32_t R);
+  // Returns the core's steps spared when the closure of X finished R, which
+  // holds xben attributes of X: a second look at each attribute and a walk.
+  // Requires: the closure of X is known.
+  std::uint64_t kizartMegtakaritas(std::uint32_t R, std::size_t xben) const;
   // Closes R by extending its kept closure t; returns its steps.
   std::uint64_t tovabbLezar(std::uint32_t R, tartosLezaras& t);
   // Keeps what the closure of R just showed: reszZ -> uj.
@@ -154,8 +158,9 @@ class megorzesVizsgalo {
   zHalmaz z_;
   komponensAllapot komp_;
   folyoLezaras folyo_;
-  bejaras kozos_;              // the walk of components without one of their own
-  std::size_t sorbaTett_ = 0;  // the attributes of Z whose components are queued
+  bejaras kozos_;                 // the walk of components without one of their own
+  std::size_t sorbaTett_ = 0;     // the attributes of Z whose components are queued
+  std::uint32_t folyoTeszt_ = 0;  // the dependency under test
 
   ismertFuggosegek ismert_;
   balLezaras balLezaras_;
