@@ -35,6 +35,11 @@ void tablaEgyezik(const vesztesegmentesEredmeny& v, const literalisTablo& l, con
   }
 }
 
+// True when row i of the literal chase holds distinguished symbols only.
+bool kituntetett_e(const literalisTablo& l, std::size_t i) {
+  return std::all_of(l.t[i].begin(), l.t[i].end(), [](int x) { return x == 0; });
+}
+
 // The three chases: by partitions first, by columns with every column
 // dense once it has a class, by cells.
 const char* const kUldozesek[] = {"by partitions", "by dense columns", "by cells"};
@@ -60,9 +65,7 @@ void osszevet(const leiras& r) {
     ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
     ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
     if (gyors.igen) {
-      const auto& sor = l.t[gyors.komponensHely];
-      ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
-          << leirasSzovege(r);
+      ASSERT_TRUE(kituntetett_e(l, gyors.komponensHely)) << leirasSzovege(r);
     }
     h.tablaHatar = 40;
     const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
@@ -74,9 +77,7 @@ void osszevet(const leiras& r) {
     }
     ASSERT_TRUE(v.kimarad.empty()) << leirasSzovege(r);
     if (v.igen) {
-      const auto& sor = l.t[v.komponensHely];
-      ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
-          << leirasSzovege(r);
+      ASSERT_TRUE(kituntetett_e(l, v.komponensHely)) << leirasSzovege(r);
       continue;
     }
     tablaEgyezik(v, l, r);
@@ -196,9 +197,7 @@ TEST(Vesztesegmentes, VeletlenSokSor) {
         ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
         ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
         if (v.igen) {
-          const auto& sor = l.t[v.komponensHely];
-          ASSERT_TRUE(std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
-              << leirasSzovege(r);
+          ASSERT_TRUE(kituntetett_e(l, v.komponensHely)) << leirasSzovege(r);
         } else {
           tablaEgyezik(v, l, r);
           if (HasFatalFailure()) return;
