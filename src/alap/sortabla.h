@@ -74,6 +74,18 @@ class sorTabla {
     kezdet_.push_back(static_cast<std::uint32_t>(elem_.size()));
   }
 
+  // Returns the bytes it holds, by capacity, once sorok more rows of elemek
+  // more integers in all are appended: a full vector grows to twice its
+  // size, or to what it must hold when that is more.
+  std::size_t bajtokUtana(std::size_t sorok, std::size_t elemek) const {
+    return (kapacitasUtana(kezdet_, sorok) + kapacitasUtana(elem_, elemek)) * sizeof(std::uint32_t);
+  }
+  template <class T>
+  static std::size_t kapacitasUtana(const std::vector<T>& v, std::size_t tobb) {
+    if (v.size() + tobb <= v.capacity()) return v.capacity();
+    return v.size() + std::max(v.size(), tobb);
+  }
+
   tartomany sor(std::uint32_t r) const {
     return {elem_.data() + kezdet_[r], elem_.data() + kezdet_[r + 1]};
   }

@@ -8,7 +8,7 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
       tanultBalHossz_(h.tanultBalHossz),
       osztalyAr_(h.osztalyAr),
       memoriaKeret_(static_cast<std::size_t>(
-          h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.meret()))),
+          h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.bajtok()))),
       keret_(h.ismertAlap, h.ismertHanyad) {
   idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
   const std::uint64_t bemenet = l.meret();
@@ -45,6 +45,7 @@ bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
     osztalyokKeszek_ = true;
     osztalyEl_ = egyEl_;
     osztalyKoltseg_ += ara;
+    osztalyok_ = egyenertekuek();  // before the new one's arrays are made
     std::vector<std::pair<std::uint32_t, std::uint32_t>> el;
     el.reserve(egyEl_);
     for (std::uint32_t t = 0; t < komponens_.size(); ++t) {
@@ -75,12 +76,21 @@ void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb
   jobb_.hozzaad(jobb.begin(), jobb.end());
   komponens_.push_back(R);
   if (bal.size() == 1) egyEl_ += jobb.size();
-  meret_ += 3 * bal.size() + 3 * jobb.size() + 3;
+}
+
+std::size_t ismertFuggosegek::bajtokUtana(std::size_t b, std::size_t j) const {
+  using sT = sorTabla;
+  const std::size_t lancok = sT::kapacitasUtana(lanc_, b) + sT::kapacitasUtana(jobbLanc_, j);
+  // The counters, a stamp and a value per dependency, grow as komponens_.
+  const std::size_t fuggosegenkent =
+      sT::kapacitasUtana(balSzam_, 1) + 3 * sT::kapacitasUtana(komponens_, 1);
+  return lancok * sizeof(lanc_[0]) + fuggosegenkent * sizeof(std::uint32_t) +
+         bal_.bajtokUtana(1, b) + jobb_.bajtokUtana(1, j);
 }
 
 void ismertFuggosegek::tanul(const std::vector<std::uint32_t>& bal,
                              const std::vector<std::uint32_t>& jobb, std::uint32_t R) {
-  if (meret_ + 3 * bal.size() + 3 * jobb.size() + 3 > memoriaKeret_) {
+  if (bajtokUtana(bal.size(), jobb.size()) > memoriaKeret_) {
     ++munka_.tanultTele;
     return;
   }

@@ -8,13 +8,12 @@
 // + ismertKeresesSzorzo times the size of the input (the dependencies not
 // reached by then are simply not known); learned ones have left sides of at
 // most tanultBalHossz attributes and all of them hold at most
-// ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in integers, after
-// which nothing more is learned; closing Z under them, over the whole run,
-// costs at most ismertAlap + ismertHanyad times the core's work so far + what
-// they saved it: when they answer a test before the core has queued a
-// component, the queueing of X's components at least; and in each test, for
-// each component whose dependency first adds to Z, a look at each of that
-// component's attributes, which the closure that would add it takes.
+// ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in bytes by the
+// capacity of what holds them, after which nothing more is learned; closing Z under them, over the
+// whole run, costs at most ismertAlap + ismertHanyad times the core's work so far + what they saved
+// it: when they answer a test before the core has queued a component, the queueing of X's
+// components at least; and in each test, for each component whose dependency first adds to Z, a
+// look at each of that component's attributes, which the closure that would add it takes.
 //
 // A test first looks its right side up: per attribute of a right side, the
 // known dependencies that hold it, so that an attribute of Y given by one
@@ -147,6 +146,9 @@ class ismertFuggosegek {
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
   void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R);
+  // Returns the bytes the known dependencies hold, by capacity, once one
+  // more with b attributes on the left and j on the right is added.
+  std::size_t bajtokUtana(std::size_t b, std::size_t j) const;
 
   // Per known dependency: the size of its left side, its two sides, its
   // component. Per attribute, the known dependencies with it on the left:
@@ -159,7 +161,7 @@ class ismertFuggosegek {
   bool yKeresve_ = false;
   std::size_t tanultBalHossz_;
   double osztalyAr_;
-  std::size_t meret_ = 0, memoriaKeret_;
+  std::size_t memoriaKeret_;  // in bytes
   belyegSzamlalo<> szamlalo_;
   egyenertekuek osztalyok_;
   bool osztalyokKeszek_ = false;

@@ -65,12 +65,22 @@ lezarasGraf::lezarasGraf(const egeszLeiras& l) {
     for (std::uint32_t b : l.jobb.sor(f)) egyesek.emplace_back(l.bal.sor(f)[0], b);
   }
   std::uint32_t csucsok = 0;
-  csucs_ = erosKomponensek(sorTabla::parokbol(l.n, egyesek), &csucsok);
-  egyesek = {};
-  parok tagok;
-  for (std::uint32_t a = 0; a < l.n; ++a) tagok.emplace_back(csucs_[a], a);
-  attributumai_ = sorTabla::parokbol(csucsok, tagok);
-  tagok = {};
+  {
+    const sorTabla egyesGraf = sorTabla::parokbol(l.n, egyesek);
+    egyesek = {};
+    csucs_ = erosKomponensek(egyesGraf, &csucsok);
+  }
+  csucsSzam_ = csucsok;
+  egyenkent_ = csucsok == l.n;
+  if (egyenkent_) {
+    tagok_.resize(l.n);
+    for (std::uint32_t a = 0; a < l.n; ++a) tagok_[csucs_[a]] = a;
+  } else {
+    parok tagok;
+    tagok.reserve(l.n);
+    for (std::uint32_t a = 0; a < l.n; ++a) tagok.emplace_back(csucs_[a], a);
+    attributumai_ = sorTabla::parokbol(csucsok, tagok);
+  }
 
   // Over nodes: the left nodes without repetition, the right nodes not
   // among them.
@@ -101,7 +111,9 @@ lezarasGraf::lezarasGraf(const egeszLeiras& l) {
       balSzam_.push_back(static_cast<std::uint32_t>(balCsucsok.size()));
     }
   }
+  jel = {};
   elek_ = sorTabla::parokbol(csucsok, el);
-  szamlaltak_ = sorTabla::parokbol(csucsok, szamlalt);
+  el = {};
+  if (!balSzam_.empty()) szamlaltak_ = sorTabla::parokbol(csucsok, szamlalt);
   jobbCsucsok_ = sorTabla::parokbol(balSzam_.size(), jobbParok);
 }
