@@ -1,6 +1,7 @@
 #include "ismert.h"
 
 #include <utility>
+#include <vector>
 
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
     : fej_(l.n, kNincs),
@@ -12,6 +13,9 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
       keret_(h.ismertAlap, h.ismertHanyad) {
   idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
   const std::uint64_t bemenet = l.meret();
+  // The dependencies found, and their component, are kept first, so that
+  // their rows and chains are made at their size, with no room to spare.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> talalt;
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
     if (l.kepviselo[f] != f || l.jobb.hossz(f) == 0) continue;
     if (kereses.maradek(bemenet) == 0) {
@@ -21,12 +25,21 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
     const auto bal = l.bal.sor(f), jobb = l.jobb.sor(f);
     const std::uint64_t lepes = tartalmazoKomponensek(
         l.komp, l.attrKomp, bal, jobb, kereses.maradek(bemenet), [&](std::uint32_t R) {
-          felvesz(bal, jobb, R);
+          talalt.emplace_back(f, R);
           return true;
         });
     kereses.kolt(lepes);
     munka_.ismertKereses += lepes;
   }
+  std::size_t balDb = 0, jobbDb = 0;
+  for (const auto& fR : talalt) balDb += l.bal.hossz(fR.first), jobbDb += l.jobb.hossz(fR.first);
+  lanc_.reserve(balDb);
+  jobbLanc_.reserve(jobbDb);
+  balSzam_.reserve(talalt.size());
+  komponens_.reserve(talalt.size());
+  bal_.lefoglal(talalt.size(), balDb);
+  jobb_.lefoglal(talalt.size(), jobbDb);
+  for (const auto& fR : talalt) felvesz(l.bal.sor(fR.first), l.jobb.sor(fR.first), fR.second);
   szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
   n_ = l.n;
 }
@@ -78,19 +91,19 @@ void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb
   if (bal.size() == 1) egyEl_ += jobb.size();
 }
 
-std::size_t ismertFuggosegek::bajtokUtana(std::size_t b, std::size_t j) const {
+std::size_t ismertFuggosegek::bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const {
   using sT = sorTabla;
   const std::size_t lancok = sT::kapacitasUtana(lanc_, b) + sT::kapacitasUtana(jobbLanc_, j);
   // The counters, a stamp and a value per dependency, grow as komponens_.
   const std::size_t fuggosegenkent =
-      sT::kapacitasUtana(balSzam_, 1) + 3 * sT::kapacitasUtana(komponens_, 1);
+      sT::kapacitasUtana(balSzam_, db) + 3 * sT::kapacitasUtana(komponens_, db);
   return lancok * sizeof(lanc_[0]) + fuggosegenkent * sizeof(std::uint32_t) +
-         bal_.bajtokUtana(1, b) + jobb_.bajtokUtana(1, j);
+         bal_.bajtokUtana(db, b) + jobb_.bajtokUtana(db, j);
 }
 
 void ismertFuggosegek::tanul(const std::vector<std::uint32_t>& bal,
                              const std::vector<std::uint32_t>& jobb, std::uint32_t R) {
-  if (bajtokUtana(bal.size(), jobb.size()) > memoriaKeret_) {
+  if (bajtokUtana(1, bal.size(), jobb.size()) > memoriaKeret_) {
     ++munka_.tanultTele;
     return;
   }

@@ -110,6 +110,9 @@ class ismertFuggosegek {
   }
 
   std::uint64_t korbeeres() const { return szamlalo_.korbeeres(); }
+  // The bytes the known dependencies hold, by capacity: within the memory
+  // budget once anything has been learned.
+  std::size_t bajtok() const { return bajtokUtana(0, 0, 0); }
 
  private:
   // The lookup of Y's attributes; returns its steps.
@@ -146,9 +149,9 @@ class ismertFuggosegek {
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
   void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R);
-  // Returns the bytes the known dependencies hold, by capacity, once one
-  // more with b attributes on the left and j on the right is added.
-  std::size_t bajtokUtana(std::size_t b, std::size_t j) const;
+  // Returns the bytes the known dependencies hold, by capacity, once db more
+  // with b attributes on their left sides and j on their right are added.
+  std::size_t bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const;
 
   // Per known dependency: the size of its left side, its two sides, its
   // component. Per attribute, the known dependencies with it on the left:
