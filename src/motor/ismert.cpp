@@ -4,7 +4,8 @@
 #include <vector>
 
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
-    : fej_(l.n, kNincs),
+    : l_(l),
+      fej_(l.n, kNincs),
       jobbFej_(l.n, kNincs),
       tanultBalHossz_(h.tanultBalHossz),
       osztalyAr_(h.osztalyAr),
@@ -35,11 +36,11 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
   for (const auto& fR : talalt) balDb += l.bal.hossz(fR.first), jobbDb += l.jobb.hossz(fR.first);
   lanc_.reserve(balDb);
   jobbLanc_.reserve(jobbDb);
-  balSzam_.reserve(talalt.size());
+  forras_.reserve(talalt.size());
   komponens_.reserve(talalt.size());
-  bal_.lefoglal(talalt.size(), balDb);
-  jobb_.lefoglal(talalt.size(), jobbDb);
-  for (const auto& fR : talalt) felvesz(l.bal.sor(fR.first), l.jobb.sor(fR.first), fR.second);
+  for (const auto& fR : talalt) {
+    felvesz(l.bal.sor(fR.first), l.jobb.sor(fR.first), fR.second, fR.first);
+  }
   szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
   n_ = l.n;
 }
@@ -62,8 +63,9 @@ bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> el;
     el.reserve(egyEl_);
     for (std::uint32_t t = 0; t < komponens_.size(); ++t) {
-      if (balSzam_[t] != 1) continue;
-      for (std::uint32_t b : jobb_.sor(t)) el.emplace_back(bal_.sor(t)[0], b);
+      const auto bal = balja(t);
+      if (bal.size() != 1) continue;
+      for (std::uint32_t b : jobbja(t)) el.emplace_back(bal[0], b);
     }
     osztalyok_ = egyenertekuek(n_, std::move(el), lepes);
   }
@@ -74,7 +76,8 @@ bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
   return igen;
 }
 
-void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R) {
+void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R,
+                               std::uint32_t f) {
   const auto t = static_cast<std::uint32_t>(komponens_.size());
   for (std::uint32_t a : bal) {
     lanc_.emplace_back(fej_[a], t);
@@ -84,9 +87,12 @@ void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb
     jobbLanc_.emplace_back(jobbFej_[b], t);
     jobbFej_[b] = static_cast<std::uint32_t>(jobbLanc_.size() - 1);
   }
-  balSzam_.push_back(static_cast<std::uint32_t>(bal.size()));
-  bal_.hozzaad(bal.begin(), bal.end());
-  jobb_.hozzaad(jobb.begin(), jobb.end());
+  if (f != kNincs) {
+    forras_.push_back(f);
+  } else {
+    bal_.hozzaad(bal.begin(), bal.end());
+    jobb_.hozzaad(jobb.begin(), jobb.end());
+  }
   komponens_.push_back(R);
   if (bal.size() == 1) egyEl_ += jobb.size();
 }
@@ -96,7 +102,7 @@ std::size_t ismertFuggosegek::bajtokUtana(std::size_t db, std::size_t b, std::si
   const std::size_t lancok = sT::kapacitasUtana(lanc_, b) + sT::kapacitasUtana(jobbLanc_, j);
   // The counters, a stamp and a value per dependency, grow as komponens_.
   const std::size_t fuggosegenkent =
-      sT::kapacitasUtana(balSzam_, db) + 3 * sT::kapacitasUtana(komponens_, db);
+      sT::kapacitasUtana(forras_, 0) + 3 * sT::kapacitasUtana(komponens_, db);
   return lancok * sizeof(lanc_[0]) + fuggosegenkent * sizeof(std::uint32_t) +
          bal_.bajtokUtana(db, b) + jobb_.bajtokUtana(db, j);
 }

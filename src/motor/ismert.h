@@ -97,8 +97,8 @@ class ismertFuggosegek {
       for (std::uint32_t e = fej_[a]; e != kNincs; e = lanc_[e].first) {
         const std::uint32_t t = lanc_[e].second;
         ++lepes;
-        if (--szamlalo_.ertek(t, balSzam_[t]) != 0) continue;
-        for (std::uint32_t b : jobb_.sor(t)) {
+        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(balja(t).size())) != 0) continue;
+        for (std::uint32_t b : jobbja(t)) {
           ++lepes;
           if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
         }
@@ -124,7 +124,7 @@ class ismertFuggosegek {
       for (std::uint32_t e = jobbFej_[y]; e != kNincs; e = jobbLanc_[e].first) {
         if (lepes >= maradek) return lepes;
         const std::uint32_t t = jobbLanc_[e].second;
-        const auto bal = bal_.sor(t);
+        const auto bal = balja(t);
         ++lepes;
         bool mind = true;
         for (std::uint32_t a : bal) {
@@ -148,16 +148,31 @@ class ismertFuggosegek {
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
-  void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R);
+  // Adds bal -> jobb, inside component R: dependency f of the description
+  // when f is given, whose rows are then not copied.
+  void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R,
+               std::uint32_t f = kNincs);
+  // The two sides of known dependency t.
+  sorTabla::tartomany balja(std::uint32_t t) const {
+    return t < forras_.size() ? l_.bal.sor(forras_[t])
+                              : bal_.sor(t - static_cast<std::uint32_t>(forras_.size()));
+  }
+  sorTabla::tartomany jobbja(std::uint32_t t) const {
+    return t < forras_.size() ? l_.jobb.sor(forras_[t])
+                              : jobb_.sor(t - static_cast<std::uint32_t>(forras_.size()));
+  }
   // Returns the bytes the known dependencies hold, by capacity, once db more
   // with b attributes on their left sides and j on their right are added.
   std::size_t bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const;
 
-  // Per known dependency: the size of its left side, its two sides, its
-  // component. Per attribute, the known dependencies with it on the left:
+  // Per known dependency: its component. The dependencies of the
+  // description found inside a component come first, each its number there
+  // (forras_), its sides the description's rows; the learned ones' sides
+  // are in bal_ and jobb_. Per attribute, the known dependencies with it on the left:
   // fej_[a] starts a chain through lanc_ of (next, dependency); and those
   // with it on the right, through jobbFej_ and jobbLanc_.
-  std::vector<std::uint32_t> balSzam_, komponens_, fej_, jobbFej_;
+  const egeszLeiras& l_;
+  std::vector<std::uint32_t> forras_, komponens_, fej_, jobbFej_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> lanc_, jobbLanc_;
   sorTabla bal_, jobb_;
   sorTabla::tartomany y_;
