@@ -1,12 +1,11 @@
 #include "ismert.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
     : l_(l),
-      fej_(l.n, kNincs),
-      jobbFej_(l.n, kNincs),
       tanultBalHossz_(h.tanultBalHossz),
       osztalyAr_(h.osztalyAr),
       memoriaKeret_(static_cast<std::size_t>(
@@ -34,6 +33,13 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
   }
   std::size_t balDb = 0, jobbDb = 0;
   for (const auto& fR : talalt) balDb += l.bal.hossz(fR.first), jobbDb += l.jobb.hossz(fR.first);
+  std::uint32_t utolso = 0;  // the greatest attribute named, plus one
+  for (const auto& fR : talalt) {
+    utolso = std::max(utolso, l.bal.sor(fR.first).end()[-1] + 1);
+    if (l.jobb.hossz(fR.first) > 0) utolso = std::max(utolso, l.jobb.sor(fR.first).end()[-1] + 1);
+  }
+  fej_.assign(utolso, kNincs);
+  jobbFej_.assign(utolso, kNincs);
   lanc_.reserve(balDb);
   jobbLanc_.reserve(jobbDb);
   forras_.reserve(talalt.size());
@@ -80,10 +86,12 @@ void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb
                                std::uint32_t f) {
   const auto t = static_cast<std::uint32_t>(komponens_.size());
   for (std::uint32_t a : bal) {
+    if (a >= fej_.size()) fej_.resize(a + 1, kNincs);
     lanc_.emplace_back(fej_[a], t);
     fej_[a] = static_cast<std::uint32_t>(lanc_.size() - 1);
   }
   for (std::uint32_t b : jobb) {
+    if (b >= jobbFej_.size()) jobbFej_.resize(b + 1, kNincs);
     jobbLanc_.emplace_back(jobbFej_[b], t);
     jobbFej_[b] = static_cast<std::uint32_t>(jobbLanc_.size() - 1);
   }

@@ -94,7 +94,7 @@ class ismertFuggosegek {
       }
       const std::uint32_t a = z.lista()[kurzor_++];
       ++lepes;
-      for (std::uint32_t e = fej_[a]; e != kNincs; e = lanc_[e].first) {
+      for (std::uint32_t e = lancFeje(fej_, a); e != kNincs; e = lanc_[e].first) {
         const std::uint32_t t = lanc_[e].second;
         ++lepes;
         if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(balja(t).size())) != 0) continue;
@@ -121,7 +121,7 @@ class ismertFuggosegek {
     std::uint64_t lepes = 0;
     for (std::uint32_t y : y_) {
       if (z.benne_e(y)) continue;
-      for (std::uint32_t e = jobbFej_[y]; e != kNincs; e = jobbLanc_[e].first) {
+      for (std::uint32_t e = lancFeje(jobbFej_, y); e != kNincs; e = jobbLanc_[e].first) {
         if (lepes >= maradek) return lepes;
         const std::uint32_t t = jobbLanc_[e].second;
         const auto bal = balja(t);
@@ -161,6 +161,9 @@ class ismertFuggosegek {
     return t < forras_.size() ? l_.jobb.sor(forras_[t])
                               : jobb_.sor(t - static_cast<std::uint32_t>(forras_.size()));
   }
+  static std::uint32_t lancFeje(const std::vector<std::uint32_t>& fejek, std::uint32_t a) {
+    return a < fejek.size() ? fejek[a] : kNincs;
+  }
   // Returns the bytes the known dependencies hold, by capacity, once db more
   // with b attributes on their left sides and j on their right are added.
   std::size_t bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const;
@@ -170,7 +173,10 @@ class ismertFuggosegek {
   // (forras_), its sides the description's rows; the learned ones' sides
   // are in bal_ and jobb_. Per attribute, the known dependencies with it on the left:
   // fej_[a] starts a chain through lanc_ of (next, dependency); and those
-  // with it on the right, through jobbFej_ and jobbLanc_.
+  // with it on the right, through jobbFej_ and jobbLanc_. These two reach up
+  // to the greatest attribute a known dependency names, no further: the
+  // attributes of no component, which no known dependency holds, are often
+  // most of them.
   const egeszLeiras& l_;
   std::vector<std::uint32_t> forras_, komponens_, fej_, jobbFej_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> lanc_, jobbLanc_;
