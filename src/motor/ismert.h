@@ -44,7 +44,11 @@
 
 class ismertFuggosegek {
  public:
+  // Requires: l outlives it (the dependencies found in its components use
+  // its rows).
   ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h);
+  ismertFuggosegek(const ismertFuggosegek&) = delete;
+  ismertFuggosegek& operator=(const ismertFuggosegek&) = delete;
 
   // Returns true when a left side of s attributes may be learned.
   bool tanulhato_e(std::size_t s) const { return s > 0 && s <= tanultBalHossz_; }
