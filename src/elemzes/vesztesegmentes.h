@@ -99,6 +99,9 @@ struct vesztesegmentesHangolas {
   // False: the chase by columns without the chase by partitions first (on
   // tableaux past tablaHatar; tests compare the chases).
   bool particios = true;
+  // False: the dependencies that the chase never applies are kept (tests
+  // compare the chases on shapes built of them).
+  bool hatastalanElhagyas = true;
 };
 
 // Returns the lossless-join result of the components under the
