@@ -295,9 +295,9 @@ class bitTablo {
         balon_(balon),
         k_(e.komp.sorokSzama()),
         n_(e.n),
-        w_((e.n + 63) / 64),
-        bitek_(std::size_t{k_} * w_, 0),
-        varo_(std::size_t{k_} * w_, 0),
+        w_((std::size_t{k_} + 63) / 64),
+        bitek_(std::size_t{e.n} * w_, 0),
+        varo_(std::size_t{e.n} * w_, 0),
         megkulonboztetett_(k_, 0),
         vezeto_(F.bal.sorokSzama(), kNincs) {
     for (std::uint32_t r = 0; r < k_; ++r) {
@@ -310,11 +310,11 @@ class bitTablo {
   // Returns the symbol of (r, c): kMegk, kSajat, or its class.
   std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
     if (jelolt_e(r, c)) return kMegk;
-    if (!((varo_[std::size_t{r} * w_ + c / 64] >> (c % 64)) & 1)) return kSajat;
+    if (!((varo_[c * w_ + r / 64] >> (r % 64)) & 1)) return kSajat;
     return gyoker(cellak_.keres(kulcs(r, c)));
   }
   bool jelolt_e(std::uint32_t r, std::uint32_t c) const {
-    return (bitek_[std::size_t{r} * w_ + c / 64] >> (c % 64)) & 1;
+    return (bitek_[c * w_ + r / 64] >> (r % 64)) & 1;
   }
 
   // Chases until nothing changes or a row is all distinguished; returns
@@ -348,6 +348,85 @@ class bitTablo {
       ++munka;
       egyenlove(p.r, p.s, p.c, false, munka);
     }
+  }
+
+  // Spreads the distinguished symbols by columns before the chase: for X ->
+  // Y, the rows distinguished on all of X agree there, so where one of them
+  // is distinguished in a column of Y all of them become so, 64 rows a
+  // word; taken again when a column of X gains rows, to the end. Then the
+  // chase needs no event for those cells: each dependency's rows
+  // distinguished on X have their leader, and their cells on the columns
+  // of Y where none is distinguished wait to be made equal to the leader's.
+  // Returns false when more than keret steps would be needed.
+  bool tomegesen(std::uint64_t keret, std::uint64_t& munka) {
+    esemenyek_.clear();
+    const std::uint32_t m = F_.bal.sorokSzama();
+    const sorTabla jobbon = F_.jobb.megfordit(n_);
+    munka += F_.jobb.elemSzam() + n_;
+    std::vector<std::uint64_t> G(w_);
+    std::vector<char> bent(m, 1);
+    lista sor(m);
+    for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+      const std::uint32_t f = sor[i];
+      bent[f] = 0;
+      if (!metszet(f, G, munka)) continue;
+      for (std::uint32_t y : F_.jobb.sor(f)) {
+        std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
+        bool talal = false, bovul = false;
+        for (std::size_t j = 0; j < w_; ++j) {
+          talal = talal || (G[j] & D[j]);
+          bovul = bovul || (G[j] & ~D[j]);
+        }
+        munka += w_;
+        if (!talal || !bovul) continue;
+        for (std::size_t j = 0; j < w_; ++j) D[j] |= G[j];
+        munka += w_ + balon_.hossz(y) + jobbon.hossz(y);
+        // Its dependencies are taken again: those with y on the left, whose
+        // rows distinguished there grew, and those with it on the right,
+        // whose rows may now meet y's.
+        for (const sorTabla* t : {&balon_, &jobbon}) {
+          for (std::uint32_t g : t->sor(y)) {
+            if (!bent[g]) bent[g] = 1, sor.push_back(g);
+          }
+        }
+      }
+      if (munka > keret) return false;
+      // The queue's front is kept within a few times the dependencies.
+      if (i > 4 * std::size_t{m} + 1024) sor.erase(sor.begin(), sor.begin() + i + 1), i = SIZE_MAX;
+    }
+    std::fill(megkulonboztetett_.begin(), megkulonboztetett_.end(), 0);
+    for (std::uint32_t c = 0; c < n_; ++c) {
+      const std::uint64_t* D = bitek_.data() + std::size_t{c} * w_;
+      for (std::size_t j = 0; j < w_; ++j) {
+        for (std::uint64_t u = D[j]; u; u &= u - 1)
+          ++megkulonboztetett_[64 * j + __builtin_ctzll(u)];
+      }
+    }
+    munka += n_ * w_;
+    for (std::uint32_t r = 0; r < k_ && kesz_ == kNincs; ++r) {
+      if (megkulonboztetett_[r] == n_) kesz_ = r;
+    }
+    for (std::uint32_t f = 0; f < m && kesz_ == kNincs; ++f) {
+      if (!metszet(f, G, munka)) continue;
+      std::uint32_t v = kNincs;
+      for (std::size_t j = 0; j < w_ && v == kNincs; ++j) {
+        if (G[j]) v = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(G[j]));
+      }
+      vezeto_[f] = v;
+      for (std::uint32_t y : F_.jobb.sor(f)) {
+        if (jelolt_e(v, y)) continue;
+        for (std::size_t j = 0; j < w_; ++j) {
+          for (std::uint64_t u = G[j]; u; u &= u - 1) {
+            const auto r = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(u));
+            if (r != v) halasztott_.push_back({v, r, y});
+          }
+        }
+        munka += w_;
+      }
+      if (munka > keret) return false;
+    }
+    return true;
   }
 
   // The row distinguished in every column, or kNincs.
@@ -384,6 +463,24 @@ class bitTablo {
     return x;
   }
 
+  // The rows distinguished on every column of f's left side into G; false
+  // when there are none.
+  bool metszet(std::uint32_t f, std::vector<std::uint64_t>& G, std::uint64_t& munka) const {
+    const auto X = F_.bal.sor(f);
+    // Every row agrees on an empty left side.
+    std::fill(G.begin(), G.end(), ~std::uint64_t{0});
+    if (k_ % 64) G[w_ - 1] = (std::uint64_t{1} << (k_ % 64)) - 1;
+    for (std::size_t i = 0; i < X.size(); ++i) {
+      const std::uint64_t* B = bitek_.data() + std::size_t{X[i]} * w_;
+      for (std::size_t j = 0; j < w_; ++j) G[j] &= B[j];
+    }
+    munka += w_ * X.size();
+    for (std::size_t j = 0; j < w_; ++j) {
+      if (G[j]) return true;
+    }
+    return false;
+  }
+
   // Marks (r, c) waiting: its symbol changed.
   void jelez(std::uint32_t r, std::uint32_t c) {
     if (balon_.hossz(c) == 0) return;
@@ -391,7 +488,7 @@ class bitTablo {
   }
 
   void megkulonboztet(std::uint32_t r, std::uint32_t c) {
-    bitek_[std::size_t{r} * w_ + c / 64] |= std::uint64_t{1} << (c % 64);
+    bitek_[c * w_ + r / 64] |= std::uint64_t{1} << (r % 64);
     if (++megkulonboztetett_[r] == n_ && kesz_ == kNincs) kesz_ = r;
     jelez(r, c);
   }
@@ -482,7 +579,7 @@ class bitTablo {
   std::uint32_t felvesz(std::uint32_t r, std::uint32_t c) {
     const auto x = static_cast<std::uint32_t>(szulo_.size());
     cellak_.betesz(kulcs(r, c), x);
-    varo_[std::size_t{r} * w_ + c / 64] |= std::uint64_t{1} << (c % 64);
+    varo_[c * w_ + r / 64] |= std::uint64_t{1} << (r % 64);
     szulo_.push_back(x);
     meret_.push_back(1);
     kovetkezo_.push_back(x);
@@ -535,8 +632,8 @@ class bitTablo {
   std::uint32_t k_;
   std::uint64_t n_;
   std::size_t w_;
-  std::vector<std::uint64_t> bitek_;  // per row, its distinguished columns
-  std::vector<std::uint64_t> varo_;   // per row, its waiting columns
+  std::vector<std::uint64_t> bitek_;  // per column, its distinguished rows
+  std::vector<std::uint64_t> varo_;   // per column, its rows in the union-find
   lista megkulonboztetett_;           // per row: how many columns are distinguished
   lista esemenyek_;                   // the waiting cells
   lista vezeto_;     // per dependency, the first row distinguished on its left side
@@ -1775,7 +1872,8 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   // chase by cells, which stores only the cells made equal, may do; it takes
   // the steps left.
   bitTablo t(e, F, balon);
-  const bool kesz = uldozes < munkaKeret && t.uldoz(munkaKeret, memoriaKeret, uldozes);
+  const bool kesz = uldozes < munkaKeret && t.tomegesen(munkaKeret, uldozes) &&
+                    t.uldoz(munkaKeret, memoriaKeret, uldozes);
   v.munka = munka + uldozes;
   if (!kesz) {
     v.eldontve = false;
