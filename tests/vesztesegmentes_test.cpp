@@ -465,7 +465,8 @@ TEST(Vesztesegmentes, ParticiokUtanOszlopok) {
 // quick tests refute the join before the chase takes a step. With K in a
 // second component the dependency is applied and the chase must decide.
 // Either way, each chase run alone ends with the literal chase's tableau,
-// whatever the order of the dependencies and with the rule off.
+// and the quick tests give its verdict, whatever the order of the
+// dependencies and with the rule off.
 TEST(Vesztesegmentes, Hatastalanok) {
   static const char* const cases[] = {
       "A,B\nB,C\nK\n\nK->A,C\n",
@@ -482,6 +483,11 @@ TEST(Vesztesegmentes, Hatastalanok) {
         SCOPED_TRACE(std::string(kUldozesek[chase]) + (elhagy ? "" : ", all kept"));
         vesztesegmentesHangolas h = uldozesHangolasa(chase);
         h.hatastalanElhagyas = elhagy;
+        // With no tableau kept, the quick tests and the upper bound first.
+        h.tablaHatar = 0;
+        const auto gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
+        ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
         h.tablaHatar = 100;
         const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
         ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
@@ -524,6 +530,20 @@ TEST(Vesztesegmentes, Hatastalanok) {
     h.hatastalanElhagyas = false;
     EXPECT_FALSE(vesztesegmentesVizsgal(t.first, t.second, h).eldontve) << ketK;
   }
+  // With K in two components, the upper bound of the distinguished cells
+  // refutes it: a column that only K -> every attribute names on the right
+  // can be distinguished only in its components' rows, as K's two rows are
+  // the only ones that agree on K. The chase takes far more steps.
+  const alakzat::leiras t = alakzat::veletlenTablo(300, true, 1, true);
+  vesztesegmentesHangolas h;
+  const auto korlat = vesztesegmentesVizsgal(t.first, t.second, h);
+  ASSERT_TRUE(korlat.eldontve);
+  EXPECT_FALSE(korlat.igen);
+  h.gyorsTesztek = false;
+  const auto uldozes = vesztesegmentesVizsgal(t.first, t.second, h);
+  ASSERT_TRUE(uldozes.eldontve);
+  EXPECT_FALSE(uldozes.igen);
+  EXPECT_LT(4 * korlat.munka, uldozes.munka);
 }
 
 // Past a budget the answer is not given, and the result says which budget
@@ -542,9 +562,11 @@ TEST(Vesztesegmentes, NemDoltEl) {
 
   // The chain with a gap at 1,000: the chase by cells would make 250,000
   // cells equal to shared symbols, more than 1 MB holds; the chase by
-  // columns needs a class of rows in each of 500 columns.
+  // columns needs a class of rows in each of 500 columns. (The quick tests,
+  // whose upper bound refutes it, are left out.)
   const alakzat::leiras l = alakzat::hezagos(1000);
   vesztesegmentesHangolas h;
+  h.gyorsTesztek = false;
   h.memoriaKeret = 1 << 20;
   h.oszlopos = false;
   h.particios = false;

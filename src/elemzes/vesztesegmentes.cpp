@@ -203,6 +203,109 @@ bool nincsTeljesSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& mun
   return teljesSor(e, F, keret, munka, kimerult) == kNincs && !kimerult;
 }
 
+// Returns true when an upper bound of the chase's distinguished cells has
+// no row distinguished everywhere, within keret steps and memoriaKeret
+// bytes. First, per column, the rows whose cell may ever hold a symbol
+// shared with another (A: those of the components holding it, and for
+// X -> Y the rows in A on every column of X, S(X), when they are two or
+// more); two rows are made equal only where both hold shared symbols on
+// the left side, so the chase stays within A. Then, column by column, the
+// rows that may become distinguished there (D: those of the components,
+// and S(X) for each X -> Y naming the column on the right whose S(X) meets
+// D): a class becomes distinguished only through a row of it that is. A
+// column's D needs only its own dependencies, so it is final at once, and
+// the rows distinguished in every column so far only shrink: the columns
+// are taken fewest dependencies first, and an empty set refutes the join.
+bool felulrolKizart(const egeszForma& e, std::uint64_t keret, std::uint64_t memoriaKeret,
+                    std::uint64_t& munka) {
+  const std::uint32_t k = e.komp.sorokSzama(), n = e.n, m = e.bal.sorokSzama();
+  const std::size_t w = (std::size_t{k} + 63) / 64;
+  if (std::uint64_t{n} * w * 8 + 16 * std::uint64_t{m} + 64 * std::uint64_t{w} > memoriaKeret) {
+    return false;
+  }
+  std::vector<std::uint64_t> A(std::size_t{n} * w, 0), S(w);
+  for (std::uint32_t r = 0; r < k; ++r) {
+    for (std::uint32_t c : e.komp.sor(r)) A[c * w + r / 64] |= std::uint64_t{1} << (r % 64);
+  }
+  const sorTabla balon = e.bal.megfordit(n), jobbon = e.jobb.megfordit(n);
+  munka += e.komp.elemSzam() + 2 * (e.bal.elemSzam() + e.jobb.elemSzam()) + 2 * n;
+  // S(X) of f into T; returns how many rows it holds, up to 2.
+  auto metszet = [&](std::uint32_t f, std::uint64_t* T) {
+    std::fill(T, T + w, ~std::uint64_t{0});
+    if (k % 64) T[w - 1] = (std::uint64_t{1} << (k % 64)) - 1;
+    for (std::uint32_t x : e.bal.sor(f)) {
+      const std::uint64_t* B = A.data() + std::size_t{x} * w;
+      for (std::size_t j = 0; j < w; ++j) T[j] &= B[j];
+    }
+    munka += w * (e.bal.hossz(f) + 1);
+    std::uint32_t db = 0;
+    for (std::size_t j = 0; j < w && db < 2; ++j) db += __builtin_popcountll(T[j]);
+    return db;
+  };
+  std::vector<char> bent(m, 1);
+  std::vector<std::uint32_t> sor(m);
+  for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
+  for (std::size_t i = 0; i < sor.size(); ++i) {
+    const std::uint32_t f = sor[i];
+    bent[f] = 0;
+    if (metszet(f, S.data()) < 2) continue;
+    for (std::uint32_t y : e.jobb.sor(f)) {
+      std::uint64_t* Ay = A.data() + std::size_t{y} * w;
+      bool bovul = false;
+      for (std::size_t j = 0; j < w; ++j) bovul = bovul || (S[j] & ~Ay[j]), Ay[j] |= S[j];
+      munka += w;
+      if (!bovul) continue;
+      for (std::uint32_t g : balon.sor(y)) {
+        if (!bent[g]) bent[g] = 1, sor.push_back(g);
+      }
+      munka += balon.hossz(y);
+    }
+    if (munka > keret) return false;
+    if (i > 4 * std::size_t{m} + 1024) {
+      sor.erase(sor.begin(), sor.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      i = SIZE_MAX;
+    }
+  }
+  // The columns, fewest dependencies on the right first (by counting).
+  lista kezdet(m + 2, 0), oszlopok(n);
+  for (std::uint32_t c = 0; c < n; ++c) ++kezdet[jobbon.hossz(c) + 1];
+  for (std::uint32_t i = 0; i <= m; ++i) kezdet[i + 1] += kezdet[i];
+  for (std::uint32_t c = 0; c < n; ++c) oszlopok[kezdet[jobbon.hossz(c)]++] = c;
+  const sorTabla komponensei = e.komp.megfordit(n);
+  munka += 2 * std::uint64_t{n} + m + e.komp.elemSzam();
+  std::vector<std::uint64_t> T(w, ~std::uint64_t{0}), D(w), halmazok;
+  if (k % 64) T[w - 1] = (std::uint64_t{1} << (k % 64)) - 1;
+  std::vector<char> hasznos;
+  for (std::uint32_t c : oszlopok) {
+    std::fill(D.begin(), D.end(), 0);
+    for (std::uint32_t r : komponensei.sor(c)) D[r / 64] |= std::uint64_t{1} << (r % 64);
+    const auto F = jobbon.sor(c);
+    halmazok.resize(F.size() * w);
+    hasznos.assign(F.size(), 0);
+    for (std::size_t i = 0; i < F.size(); ++i) hasznos[i] = metszet(F[i], &halmazok[i * w]) >= 2;
+    for (bool valt = true; valt;) {
+      valt = false;
+      for (std::size_t i = 0; i < F.size(); ++i) {
+        if (!hasznos[i]) continue;
+        const std::uint64_t* H = &halmazok[i * w];
+        bool talal = false;
+        for (std::size_t j = 0; j < w && !talal; ++j) talal = (H[j] & D[j]) != 0;
+        munka += w;
+        if (!talal) continue;
+        for (std::size_t j = 0; j < w; ++j) D[j] |= H[j];
+        hasznos[i] = 0;
+        valt = true;
+      }
+    }
+    bool ures = true;
+    for (std::size_t j = 0; j < w; ++j) T[j] &= D[j], ures = ures && T[j] == 0;
+    munka += 2 * w + komponensei.hossz(c);
+    if (ures) return true;
+    if (munka > keret) return false;
+  }
+  return false;
+}
+
 // The bytes of a vector, three times when it is nearly full (the old block
 // and the new while it moves).
 template <class T>
@@ -1812,6 +1915,8 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
       return v;
     }
     if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
+    if (felulrolKizart(e, munka + munkaKeret + munkaKeret / 2, memoriaKeret, munka))
+      return v.munka = munka, v;
   }
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
   const bool particios = h.oszlopos && h.particios && !kicsi;

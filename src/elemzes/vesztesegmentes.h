@@ -34,7 +34,12 @@
 // tableaux, a row
 // whose closure under the dependencies inside components is every attribute
 // proves the join lossless, and when no row's closure under all of them is
-// every attribute, it is lossy.
+// every attribute, it is lossy; so it is when an upper bound of the chase's
+// distinguished cells, by columns as bit sets, has no row distinguished
+// everywhere: per column the rows whose cell may ever share a symbol (two
+// rows are made equal only where both share symbols on the left side),
+// then the rows that may become distinguished (a class only through a row
+// of it), at most 3 * 10^8 steps (1.5 times the chase's) and 48 MB.
 //
 // Budgets: tableaux of up to 10^8 cells (components times attributes), and
 // up to 3 * 10^8 for the chase by partitions alone; at most 2 * 10^8 steps
