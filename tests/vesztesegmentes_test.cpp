@@ -533,17 +533,20 @@ TEST(Vesztesegmentes, Hatastalanok) {
   // With K in two components, the upper bound of the distinguished cells
   // refutes it: a column that only K -> every attribute names on the right
   // can be distinguished only in its components' rows, as K's two rows are
-  // the only ones that agree on K. The chase takes far more steps.
+  // the only ones that agree on K. Within 10^6 steps, where the chases
+  // alone do not decide, it does.
   const alakzat::leiras t = alakzat::veletlenTablo(300, true, 1, true);
   vesztesegmentesHangolas h;
+  h.munkaKeret = 1000000;
   const auto korlat = vesztesegmentesVizsgal(t.first, t.second, h);
   ASSERT_TRUE(korlat.eldontve);
   EXPECT_FALSE(korlat.igen);
   h.gyorsTesztek = false;
+  EXPECT_FALSE(vesztesegmentesVizsgal(t.first, t.second, h).eldontve);
+  h.munkaKeret = 0;
   const auto uldozes = vesztesegmentesVizsgal(t.first, t.second, h);
   ASSERT_TRUE(uldozes.eldontve);
   EXPECT_FALSE(uldozes.igen);
-  EXPECT_LT(4 * korlat.munka, uldozes.munka);
 }
 
 // Past a budget the answer is not given, and the result says which budget

@@ -1321,22 +1321,30 @@ class particioTablo {
   }
 
   // Chases until nothing changes; returns false when more than keret steps
-  // or more than memoriaKeret bytes would be needed.
+  // or more than memoriaKeret bytes would be needed. Called again after
+  // running out of steps, it goes on where it stopped.
   bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
-    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) varo_.sorba(f);
-    szulo_.resize(k_);
-    for (std::uint32_t r = 0; r < k_; ++r) szulo_[r] = r;
-    jelolt_.assign(k_, false);
-    gd_.assign(w_, 0);
-    // The parts whose dependencies all have one column on the left.
-    const std::uint32_t R = varo_.reszek();
-    std::vector<std::uint8_t> egyszeru(R, 1), kesz(R, 0);
-    lista fuggosegek(R, 0);
-    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) {
-      ++fuggosegek[varo_.rang(f)];
-      if (F_.bal.hossz(f) > 1) egyszeru[varo_.rang(f)] = 0;
+    if (!indult_) {
+      const std::uint32_t R = varo_.reszek();
+      indult_ = true;
+      for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) varo_.sorba(f);
+      szulo_.resize(k_);
+      for (std::uint32_t r = 0; r < k_; ++r) szulo_[r] = r;
+      jelolt_.assign(k_, false);
+      gd_.assign(w_, 0);
+      // The parts whose dependencies all have one column on the left.
+      egyszeru_.assign(R, 1);
+      osszevont_.assign(R, 0);
+      reszFuggosegei_.assign(R, 0);
+      for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) {
+        ++reszFuggosegei_[varo_.rang(f)];
+        if (F_.bal.hossz(f) > 1) egyszeru_[varo_.rang(f)] = 0;
+      }
+      munka += F_.bal.sorokSzama();
     }
-    munka += F_.bal.sorokSzama();
+    auto& egyszeru = egyszeru_;
+    auto& kesz = osszevont_;
+    auto& fuggosegek = reszFuggosegei_;
     while (!varo_.ures_e()) {
       const std::uint32_t f = varo_.kivesz(), r = varo_.rang(f);
       // Made so at once, a part's dependencies are still applied once, for
@@ -1824,6 +1832,10 @@ class particioTablo {
   lista oszlopai_, oszlopKezd_;  // the columns by strongly connected part
   std::vector<bool> jelolt_;
   fuggosegSor varo_;
+  // The state kept between calls of uldoz, which goes on where it stopped.
+  bool indult_ = false;
+  std::vector<std::uint8_t> egyszeru_, osszevont_;
+  lista reszFuggosegei_;
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
 };
@@ -1915,8 +1927,6 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
       return v;
     }
     if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
-    if (felulrolKizart(e, munka + munkaKeret + munkaKeret / 2, memoriaKeret, munka))
-      return v.munka = munka, v;
   }
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
   const bool particios = h.oszlopos && h.particios && !kicsi;
@@ -1936,9 +1946,21 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   // steps, the chase by columns gets a budget of its own, so that what it
   // decides stays decided.
   std::uint64_t uldozes = 0;
+  // The upper bound of the distinguished cells, once, where a chase did not
+  // decide soon: it can only refute, and a lossless join pays for it all.
+  bool korlatFutott = !h.gyorsTesztek || kicsi;
+  auto korlat = [&](std::uint64_t foglalt) {
+    if (korlatFutott || foglalt >= memoriaKeret) return false;
+    korlatFutott = true;
+    return felulrolKizart(e, munka + munkaKeret + munkaKeret / 2, memoriaKeret - foglalt, munka);
+  };
   if (particios && particioTablo::alapMemoria(e.komp.sorokSzama(), e.n) <= memoriaKeret) {
     particioTablo t(e, F, balon);
-    const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
+    bool kesz = t.uldoz(munkaKeret / 8, memoriaKeret, uldozes);
+    if (!kesz && !t.tele_e()) {
+      if (korlat(t.memoria())) return v.munka = munka + uldozes, v;
+      kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
+    }
     if (kesz) {
       v.munka = munka + uldozes;
       v.igen = t.kesz() != kNincs;
@@ -1963,6 +1985,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak, kTablaCellaHatar};
     return v;
   }
+  if (korlat(0)) return v.munka = munka + uldozes, v;
   if (h.oszlopos && alap <= memoriaKeret && uldozes < munkaKeret) {
     oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
     if (t.uldoz(munkaKeret, memoriaKeret - alap, uldozes)) {
