@@ -39,7 +39,10 @@
 // everywhere: per column the rows whose cell may ever share a symbol (two
 // rows are made equal only where both share symbols on the left side),
 // then the rows that may become distinguished (a class only through a row
-// of it), at most 3 * 10^8 steps (1.5 times the chase's) and 48 MB.
+// of it), at most 3 * 10^8 steps (1.5 times the chase's) and the memory
+// the chase leaves. It runs once the chase by partitions has spent an
+// eighth of its steps undecided (that chase goes on afterwards), or before
+// the chase by columns.
 //
 // Budgets: tableaux of up to 10^8 cells (components times attributes), and
 // up to 3 * 10^8 for the chase by partitions alone; at most 2 * 10^8 steps
