@@ -475,6 +475,11 @@ TEST(Vesztesegmentes, Hatastalanok) {
       "A,B\nB,C\nK\nZ,B\n\nK->Z\nZ,B->C\nA->K\n",
       // Held by two components, K's dependency is applied.
       "A,K\nK,B\nA,B,C\n\nK->A,B\nA->C\n",
+      // Lossless. An upper bound must take a column's dependencies again
+      // until none adds rows; by partitions, E -> A joins A's classes with
+      // the rows distinguished on E where that join is a partition already
+      // held, which must stay held.
+      "E\nD,C\nA,B\nC,E\nC\nB\nC,B\n\nE->A\nA->D\nC->A\nB->E\nC,D->B\nB,D->C\n",
   };
   auto elleneriz = [](const leiras& r) {
     const literalisTablo l = szoSzerintUldoz(r);

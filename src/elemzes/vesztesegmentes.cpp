@@ -1644,9 +1644,14 @@ class particioTablo {
             blokk = beoszt(sorok_, cimkek_);
             ++particiok_[blokk].ref;
           }
+          // Held while joined; where the join is q itself, q is not freed.
           ++particiok_[q].ref;
           const std::uint32_t q2 = egyesites(q, blokk, munka);
-          elenged(q);
+          if (q2 == q) {
+            --particiok_[q].ref;
+          } else {
+            elenged(q);
+          }
           q = q2;
         }
       }
