@@ -71,7 +71,8 @@
 //                            row Q1..QN; Pj->Q1, Qi->Qi+1, QN->every S and P
 //   generalo veletlenTablo N 2N random components of three of N attributes
 //                            and 2N random dependencies: many small classes
-//                            (veletlenTablo1: one attribute on every left)
+//                            (veletlenTablo1: one attribute on every left;
+//                            veletlenTabloKetK: K in two components)
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -500,8 +501,9 @@ int main(int argc, char* argv[]) {
     kiirja(alakzat::csillagLanc(n));
   } else if (csalad == "parokKore") {
     kiirja(alakzat::parokKore(n));
-  } else if (csalad == "veletlenTablo" || csalad == "veletlenTablo1") {
-    kiirja(alakzat::veletlenTablo(n, csalad == "veletlenTablo"));
+  } else if (csalad == "veletlenTablo" || csalad == "veletlenTablo1" ||
+             csalad == "veletlenTabloKetK") {
+    kiirja(alakzat::veletlenTablo(n, csalad != "veletlenTablo1", 1, csalad == "veletlenTabloKetK"));
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltKomponens") {

@@ -457,6 +457,103 @@ TEST(Vesztesegmentes, ParticiokUtanOszlopok) {
   EXPECT_GT(v.munka, h.munkaKeret);
 }
 
+// A column that no right side names and at most one component holds never
+// has two equal symbols, so a dependency with it on the left is never
+// applied, and dropping it may leave another such column. On the random
+// tableaux whose row K is alone in its column, dropping K -> every
+// attribute leaves columns on no right side that no row holds all of: the
+// quick tests refute the join before the chase takes a step. With K in a
+// second component the dependency is applied and the chase must decide.
+// Either way, each chase run alone ends with the literal chase's tableau,
+// and the quick tests give its verdict, whatever the order of the
+// dependencies and with the rule off.
+TEST(Vesztesegmentes, Hatastalanok) {
+  static const char* const cases[] = {
+      "A,B\nB,C\nK\n\nK->A,C\n",
+      // Z's only right side is K's: dropping K->Z leaves Z constant too.
+      "A,B\nB,C\nK\nZ,A\n\nK->Z\nZ->C\nB->C\n",
+      "A,B\nB,C\nK\nZ,B\n\nK->Z\nZ,B->C\nA->K\n",
+      // Held by two components, K's dependency is applied.
+      "A,K\nK,B\nA,B,C\n\nK->A,B\nA->C\n",
+      // Lossless. An upper bound must take a column's dependencies again
+      // until none adds rows; by partitions, E -> A joins A's classes with
+      // the rows distinguished on E where that join is a partition already
+      // held, which must stay held.
+      "E\nD,C\nA,B\nC,E\nC\nB\nC,B\n\nE->A\nA->D\nC->A\nB->E\nC,D->B\nB,D->C\n",
+  };
+  auto elleneriz = [](const leiras& r) {
+    const literalisTablo l = szoSzerintUldoz(r);
+    for (const bool elhagy : {true, false}) {
+      for (const int chase : {0, 1, 2}) {
+        SCOPED_TRACE(std::string(kUldozesek[chase]) + (elhagy ? "" : ", all kept"));
+        vesztesegmentesHangolas h = uldozesHangolasa(chase);
+        h.hatastalanElhagyas = elhagy;
+        // With no tableau kept, the quick tests and the upper bound first.
+        h.tablaHatar = 0;
+        const auto gyors = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(gyors.eldontve) << leirasSzovege(r);
+        ASSERT_EQ(gyors.igen, l.igen) << leirasSzovege(r);
+        h.tablaHatar = 100;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(v.eldontve) << leirasSzovege(r);
+        ASSERT_EQ(v.igen, l.igen) << leirasSzovege(r);
+        if (!v.igen) tablaEgyezik(v, l, r);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+    }
+  };
+  for (const char* c : cases) {
+    const olvasas o = szovegbolOlvas(c);
+    ASSERT_EQ(o.hibasSor, 0u) << c;
+    elleneriz(o.l);
+    if (HasFatalFailure()) return;
+  }
+  std::mt19937 gen(13);
+  for (const bool ketK : {false, true}) {
+    for (unsigned mag = 1; mag <= 4; ++mag) {
+      SCOPED_TRACE(std::to_string(mag) + (ketK ? " K twice" : ""));
+      const alakzat::leiras t = alakzat::veletlenTablo(30, true, mag, ketK);
+      leiras r;
+      r.semak = t.first;
+      r.fuggosegek = t.second;
+      std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
+      elleneriz(r);
+      if (HasFatalFailure()) return;
+    }
+    const alakzat::leiras t = alakzat::veletlenTablo(200, true, 1, ketK);
+    std::uint64_t bemenet = 0;
+    for (const auto& R : t.first) bemenet += R.size();
+    for (const auto& f : t.second) bemenet += f.first.size() + f.second.size();
+    vesztesegmentesHangolas h;
+    h.munkaKeret = 1000;
+    const auto v = vesztesegmentesVizsgal(t.first, t.second, h);
+    EXPECT_EQ(v.eldontve, !ketK) << ketK;
+    EXPECT_FALSE(v.igen) << ketK;
+    if (!ketK) {
+      EXPECT_LE(v.munka, 8 * bemenet);
+    }
+    h.hatastalanElhagyas = false;
+    EXPECT_FALSE(vesztesegmentesVizsgal(t.first, t.second, h).eldontve) << ketK;
+  }
+  // With K in two components, the upper bound of the distinguished cells
+  // refutes it: a column that only K -> every attribute names on the right
+  // can be distinguished only in its components' rows, as K's two rows are
+  // the only ones that agree on K. Within 10^6 steps, where the chases
+  // alone do not decide, it does.
+  const alakzat::leiras t = alakzat::veletlenTablo(300, true, 1, true);
+  vesztesegmentesHangolas h;
+  h.munkaKeret = 1000000;
+  const auto korlat = vesztesegmentesVizsgal(t.first, t.second, h);
+  ASSERT_TRUE(korlat.eldontve);
+  EXPECT_FALSE(korlat.igen);
+  h.gyorsTesztek = false;
+  EXPECT_FALSE(vesztesegmentesVizsgal(t.first, t.second, h).eldontve);
+  h.munkaKeret = 0;
+  const auto uldozes = vesztesegmentesVizsgal(t.first, t.second, h);
+  ASSERT_TRUE(uldozes.eldontve);
+  EXPECT_FALSE(uldozes.igen);
+}
+
 // Past a budget the answer is not given, and the result says which budget
 // and its figure.
 TEST(Vesztesegmentes, NemDoltEl) {
@@ -473,9 +570,11 @@ TEST(Vesztesegmentes, NemDoltEl) {
 
   // The chain with a gap at 1,000: the chase by cells would make 250,000
   // cells equal to shared symbols, more than 1 MB holds; the chase by
-  // columns needs a class of rows in each of 500 columns.
+  // columns needs a class of rows in each of 500 columns. (The quick tests,
+  // whose upper bound refutes it, are left out.)
   const alakzat::leiras l = alakzat::hezagos(1000);
   vesztesegmentesHangolas h;
+  h.gyorsTesztek = false;
   h.memoriaKeret = 1 << 20;
   h.oszlopos = false;
   h.particios = false;

@@ -87,6 +87,51 @@ fuggosegLista beagyazottak(const egeszForma& e, std::uint64_t& munka) {
   return ki;
 }
 
+// Drops the dependencies that the chase never applies: a column that no
+// right side names never changes, and where at most one component holds
+// it, its symbols are all different, so no two rows agree on a left side
+// holding it. Without those dependencies more columns may be named by no
+// right side; repeated until none is dropped. The chase's result is the
+// same without them.
+void hatastalanokNelkul(egeszForma& e, std::uint64_t& munka) {
+  lista komponensben(e.n, 0), jobbon(e.n, 0);
+  for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+    for (std::uint32_t a : e.komp.sor(r)) ++komponensben[a];
+  }
+  for (std::uint32_t f = 0; f < e.jobb.sorokSzama(); ++f) {
+    for (std::uint32_t b : e.jobb.sor(f)) ++jobbon[b];
+  }
+  const sorTabla balon = e.bal.megfordit(e.n);
+  munka += e.komp.elemSzam() + 2 * e.bal.elemSzam() + e.jobb.elemSzam() + e.n;
+  std::vector<bool> hatastalan(e.bal.sorokSzama(), false);
+  lista allando;
+  for (std::uint32_t a = 0; a < e.n; ++a) {
+    if (jobbon[a] == 0 && komponensben[a] <= 1) allando.push_back(a);
+  }
+  std::size_t elhagyott = 0;
+  while (!allando.empty()) {
+    const std::uint32_t a = allando.back();
+    allando.pop_back();
+    for (std::uint32_t f : balon.sor(a)) {
+      if (hatastalan[f]) continue;
+      hatastalan[f] = true;
+      ++elhagyott;
+      for (std::uint32_t b : e.jobb.sor(f)) {
+        if (--jobbon[b] == 0 && komponensben[b] <= 1) allando.push_back(b);
+      }
+    }
+  }
+  if (elhagyott == 0) return;
+  sorTabla bal, jobb;
+  for (std::uint32_t f = 0; f < e.bal.sorokSzama(); ++f) {
+    if (hatastalan[f]) continue;
+    bal.hozzaad(e.bal.sor(f).begin(), e.bal.sor(f).end());
+    jobb.hozzaad(e.jobb.sor(f).begin(), e.jobb.sor(f).end());
+  }
+  e.bal = std::move(bal);
+  e.jobb = std::move(jobb);
+}
+
 // Returns true when some row holds every attribute that no right side
 // names. The chase never changes such a column, so only the rows that hold
 // all of them can become distinguished everywhere.
@@ -158,6 +203,109 @@ bool nincsTeljesSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& mun
   return teljesSor(e, F, keret, munka, kimerult) == kNincs && !kimerult;
 }
 
+// Returns true when an upper bound of the chase's distinguished cells has
+// no row distinguished everywhere, within keret steps and memoriaKeret
+// bytes. First, per column, the rows whose cell may ever hold a symbol
+// shared with another (A: those of the components holding it, and for
+// X -> Y the rows in A on every column of X, S(X), when they are two or
+// more); two rows are made equal only where both hold shared symbols on
+// the left side, so the chase stays within A. Then, column by column, the
+// rows that may become distinguished there (D: those of the components,
+// and S(X) for each X -> Y naming the column on the right whose S(X) meets
+// D): a class becomes distinguished only through a row of it that is. A
+// column's D needs only its own dependencies, so it is final at once, and
+// the rows distinguished in every column so far only shrink: the columns
+// are taken fewest dependencies first, and an empty set refutes the join.
+bool felulrolKizart(const egeszForma& e, std::uint64_t keret, std::uint64_t memoriaKeret,
+                    std::uint64_t& munka) {
+  const std::uint32_t k = e.komp.sorokSzama(), n = e.n, m = e.bal.sorokSzama();
+  const std::size_t w = (std::size_t{k} + 63) / 64;
+  if (std::uint64_t{n} * w * 8 + 16 * std::uint64_t{m} + 64 * std::uint64_t{w} > memoriaKeret) {
+    return false;
+  }
+  std::vector<std::uint64_t> A(std::size_t{n} * w, 0), S(w);
+  for (std::uint32_t r = 0; r < k; ++r) {
+    for (std::uint32_t c : e.komp.sor(r)) A[c * w + r / 64] |= std::uint64_t{1} << (r % 64);
+  }
+  const sorTabla balon = e.bal.megfordit(n), jobbon = e.jobb.megfordit(n);
+  munka += e.komp.elemSzam() + 2 * (e.bal.elemSzam() + e.jobb.elemSzam()) + 2 * n;
+  // S(X) of f into T; returns how many rows it holds, up to 2.
+  auto metszet = [&](std::uint32_t f, std::uint64_t* T) {
+    std::fill(T, T + w, ~std::uint64_t{0});
+    if (k % 64) T[w - 1] = (std::uint64_t{1} << (k % 64)) - 1;
+    for (std::uint32_t x : e.bal.sor(f)) {
+      const std::uint64_t* B = A.data() + std::size_t{x} * w;
+      for (std::size_t j = 0; j < w; ++j) T[j] &= B[j];
+    }
+    munka += w * (e.bal.hossz(f) + 1);
+    std::uint32_t db = 0;
+    for (std::size_t j = 0; j < w && db < 2; ++j) db += __builtin_popcountll(T[j]);
+    return db;
+  };
+  std::vector<char> bent(m, 1);
+  std::vector<std::uint32_t> sor(m);
+  for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
+  for (std::size_t i = 0; i < sor.size(); ++i) {
+    const std::uint32_t f = sor[i];
+    bent[f] = 0;
+    if (metszet(f, S.data()) < 2) continue;
+    for (std::uint32_t y : e.jobb.sor(f)) {
+      std::uint64_t* Ay = A.data() + std::size_t{y} * w;
+      bool bovul = false;
+      for (std::size_t j = 0; j < w; ++j) bovul = bovul || (S[j] & ~Ay[j]), Ay[j] |= S[j];
+      munka += w;
+      if (!bovul) continue;
+      for (std::uint32_t g : balon.sor(y)) {
+        if (!bent[g]) bent[g] = 1, sor.push_back(g);
+      }
+      munka += balon.hossz(y);
+    }
+    if (munka > keret) return false;
+    if (i > 4 * std::size_t{m} + 1024) {
+      sor.erase(sor.begin(), sor.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      i = SIZE_MAX;
+    }
+  }
+  // The columns, fewest dependencies on the right first (by counting).
+  lista kezdet(m + 2, 0), oszlopok(n);
+  for (std::uint32_t c = 0; c < n; ++c) ++kezdet[jobbon.hossz(c) + 1];
+  for (std::uint32_t i = 0; i <= m; ++i) kezdet[i + 1] += kezdet[i];
+  for (std::uint32_t c = 0; c < n; ++c) oszlopok[kezdet[jobbon.hossz(c)]++] = c;
+  const sorTabla komponensei = e.komp.megfordit(n);
+  munka += 2 * std::uint64_t{n} + m + e.komp.elemSzam();
+  std::vector<std::uint64_t> T(w, ~std::uint64_t{0}), D(w), halmazok;
+  if (k % 64) T[w - 1] = (std::uint64_t{1} << (k % 64)) - 1;
+  std::vector<char> hasznos;
+  for (std::uint32_t c : oszlopok) {
+    std::fill(D.begin(), D.end(), 0);
+    for (std::uint32_t r : komponensei.sor(c)) D[r / 64] |= std::uint64_t{1} << (r % 64);
+    const auto F = jobbon.sor(c);
+    halmazok.resize(F.size() * w);
+    hasznos.assign(F.size(), 0);
+    for (std::size_t i = 0; i < F.size(); ++i) hasznos[i] = metszet(F[i], &halmazok[i * w]) >= 2;
+    for (bool valt = true; valt;) {
+      valt = false;
+      for (std::size_t i = 0; i < F.size(); ++i) {
+        if (!hasznos[i]) continue;
+        const std::uint64_t* H = &halmazok[i * w];
+        bool talal = false;
+        for (std::size_t j = 0; j < w && !talal; ++j) talal = (H[j] & D[j]) != 0;
+        munka += w;
+        if (!talal) continue;
+        for (std::size_t j = 0; j < w; ++j) D[j] |= H[j];
+        hasznos[i] = 0;
+        valt = true;
+      }
+    }
+    bool ures = true;
+    for (std::size_t j = 0; j < w; ++j) T[j] &= D[j], ures = ures && T[j] == 0;
+    munka += 2 * w + komponensei.hossz(c);
+    if (ures) return true;
+    if (munka > keret) return false;
+  }
+  return false;
+}
+
 // The bytes of a vector, three times when it is nearly full (the old block
 // and the new while it moves).
 template <class T>
@@ -166,78 +314,80 @@ std::uint64_t kapacitas(const std::vector<T>& v) {
   return 8 * v.size() >= 7 * v.capacity() ? 3 * b : b;
 }
 
-// (row, column) -> cell, by open addressing with linear probing: the chase
-// looks cells up more than it does anything else.
+// Cell (r * n + c, below 2^32 for the tableaux the chase takes) -> its node
+// in the union-find, by open addressing with linear probing, key and value
+// in one word.
 class cellaTar {
  public:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
 
-  std::uint32_t keres(std::uint64_t kulcs) const {
-    if (kulcsok_.empty()) return kNincs;
+  std::uint32_t keres(std::uint32_t kulcs) const {
+    if (rekesz_.empty()) return kNincs;
     for (std::size_t i = hely(kulcs);; i = (i + 1) & maszk_) {
-      if (ertekek_[i] == kNincs) return kNincs;
-      if (kulcsok_[i] == kulcs) return ertekek_[i];
+      const std::uint64_t x = rekesz_[i];
+      if (x == kUres) return kNincs;
+      if (static_cast<std::uint32_t>(x >> 32) == kulcs) return static_cast<std::uint32_t>(x);
     }
   }
-  // Returns the cell of kulcs, giving it uj when it has none.
-  std::pair<std::uint32_t, bool> betesz(std::uint64_t kulcs, std::uint32_t uj) {
-    if (2 * (db_ + 1) > kulcsok_.size()) novel();
-    for (std::size_t i = hely(kulcs);; i = (i + 1) & maszk_) {
-      if (ertekek_[i] == kNincs) {
-        kulcsok_[i] = kulcs;
-        ertekek_[i] = uj;
-        ++db_;
-        return {uj, true};
-      }
-      if (kulcsok_[i] == kulcs) return {ertekek_[i], false};
-    }
+  // Gives kulcs, which has none, the value ertek.
+  void betesz(std::uint32_t kulcs, std::uint32_t ertek) {
+    if (2 * (db_ + 1) > rekesz_.size()) novel();
+    std::size_t i = hely(kulcs);
+    while (rekesz_[i] != kUres) i = (i + 1) & maszk_;
+    rekesz_[i] = (std::uint64_t{kulcs} << 32) | ertek;
+    ++db_;
   }
-
   // The bytes of the table, three times when it is about to double (the old
   // one and the new while it moves).
   std::uint64_t memoria() const {
-    const std::uint64_t b = kulcsok_.capacity() * 8 + ertekek_.capacity() * 4;
-    return 5 * db_ >= 2 * kulcsok_.size() ? 3 * b : b;
+    const std::uint64_t b = rekesz_.capacity() * 8;
+    return 5 * db_ >= 2 * rekesz_.size() ? 3 * b : b;
   }
 
  private:
-  std::size_t hely(std::uint64_t k) const {
-    k ^= k >> 31;
-    k *= 0x9e3779b97f4a7c15ull;
-    return static_cast<std::size_t>(k >> 17) & maszk_;
+  static constexpr std::uint64_t kUres = UINT64_MAX;
+  std::size_t hely(std::uint32_t k) const {
+    return static_cast<std::size_t>((k * 0x9e3779b97f4a7c15ull) >> 20) & maszk_;
   }
   void novel() {
-    std::vector<std::uint64_t> k = std::move(kulcsok_);
-    std::vector<std::uint32_t> e = std::move(ertekek_);
-    const std::size_t meret = std::max<std::size_t>(64, 2 * k.size());
-    kulcsok_.assign(meret, 0);
-    ertekek_.assign(meret, kNincs);
+    std::vector<std::uint64_t> regi = std::move(rekesz_);
+    const std::size_t meret = std::max<std::size_t>(64, 2 * regi.size());
+    rekesz_.assign(meret, kUres);
     maszk_ = meret - 1;
     db_ = 0;
-    for (std::size_t i = 0; i < k.size(); ++i) {
-      if (e[i] != kNincs) betesz(k[i], e[i]);
+    for (std::uint64_t x : regi) {
+      if (x != kUres) betesz(static_cast<std::uint32_t>(x >> 32), static_cast<std::uint32_t>(x));
     }
   }
 
-  std::vector<std::uint64_t> kulcsok_;
-  std::vector<std::uint32_t> ertekek_;
+  std::vector<std::uint64_t> rekesz_;
   std::size_t maszk_ = 0, db_ = 0;
 };
 
-// The chase over the whole tableau. Whether a cell holds its column's
-// distinguished symbol is a bit of a row; the cells that hold an
-// undistinguished symbol shared with another cell are classes of a
-// union-find over those cells alone (a cell that no step has touched holds a
-// symbol of its own). The dependencies are merged by left side and indexed
-// by the attributes of it. Each change of a cell's symbol is an event: for
-// each dependency whose left side holds the cell's column, the row's symbols
-// on that left side are looked up among those of the rows seen before; a row
-// found with the same ones is equated with this one on the right side. A
-// symbol that a cell loses (its class joined a larger one, or became
-// distinguished) is held by no cell any more, so a row found under the
-// symbols that a row has now has them still: every pair of rows that agree
-// on a left side is equated once, whatever the order of the dependencies,
-// and the chase ends with the one result it has.
+// The chase over the whole tableau as a congruence closure (Downey, Sethi
+// and Tarjan, Variations on the common subexpression problem, JACM 27(4),
+// 1980). Whether a cell holds its column's distinguished symbol is a bit of
+// a row; the cells that hold an undistinguished symbol shared with another
+// cell are classes of a union-find over those cells alone, by size, each
+// with the list of its cells (a cell that no step has touched holds a
+// symbol of its own, and is not stored). The dependencies are merged by
+// left side and indexed by the attributes of it. A row's signature for
+// X -> Y is the symbols of its cells on X: with one of its own there, no
+// other row agrees with it; all distinguished, the row joins the rows that
+// are so (one leader per dependency); else the signature is looked up in a
+// hash table of them, and a row found with the same one is the leader. The
+// row's cells on Y are made equal to the leader's. When a cell's symbol
+// changes (its class joined a larger one, it became distinguished or joined
+// a class) its bit is set in a second bit row, the cells waiting, and its
+// row is queued; a queued row has its signatures recomputed for the
+// dependencies with a waiting column on the left. Each cell thus changes
+// its class O(log k) times and becomes distinguished once. A symbol that a
+// cell loses is held by no cell any more, so a signature once stored under
+// it can never match again: every pair of rows that agree on a left side is
+// equated, whatever the order of the dependencies, and the chase ends with
+// the one result it has. Pairs of undistinguished symbols wait until no
+// row is queued: by then one of them has often become distinguished, and
+// no class is needed.
 class bitTablo {
  public:
   static constexpr std::uint32_t kMegk = UINT32_MAX - 1;  // the distinguished symbol
@@ -246,148 +396,305 @@ class bitTablo {
   bitTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon)
       : F_(F),
         balon_(balon),
+        k_(e.komp.sorokSzama()),
         n_(e.n),
-        sorSzo_((e.n + 63) / 64),
-        bitek_(std::size_t{e.komp.sorokSzama()} * sorSzo_, 0),
-        megkulonboztetett_(e.komp.sorokSzama(), 0) {
-    for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
-      for (std::uint32_t c : e.komp.sor(r)) megkulonboztet(r, c);
+        w_((std::size_t{k_} + 63) / 64),
+        bitek_(std::size_t{e.n} * w_, 0),
+        varo_(std::size_t{e.n} * w_, 0),
+        megkulonboztetett_(k_, 0),
+        vezeto_(F.bal.sorokSzama(), kNincs) {
+    for (std::uint32_t r = 0; r < k_; ++r) {
+      for (std::uint32_t c : e.komp.sor(r)) {
+        if (!jelolt_e(r, c)) megkulonboztet(r, c);
+      }
     }
   }
 
   // Returns the symbol of (r, c): kMegk, kSajat, or its class.
   std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
     if (jelolt_e(r, c)) return kMegk;
-    const std::uint32_t x = cellak_.keres(kulcs(r, c));
-    return x == cellaTar::kNincs ? kSajat : gyoker(x);
+    if (!((varo_[c * w_ + r / 64] >> (r % 64)) & 1)) return kSajat;
+    return gyoker(cellak_.keres(kulcs(r, c)));
   }
   bool jelolt_e(std::uint32_t r, std::uint32_t c) const {
-    return (bitek_[std::size_t{r} * sorSzo_ + c / 64] >> (c % 64)) & 1;
+    return (bitek_[c * w_ + r / 64] >> (r % 64)) & 1;
   }
 
   // Chases until nothing changes or a row is all distinguished; returns
   // false when more than keret steps or more than memoriaKeret bytes would
   // be needed.
   bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
-    std::vector<std::uint32_t> alairas;
     std::uint64_t meres = munka;
     for (;;) {
       if (kesz_ != kNincs) return true;
+      if (munka > keret) return false;
       if (munka >= meres) {
         // Measured every few thousand steps: a step adds a few cells at most,
         // and the containers' capacities are counted.
         meres = munka + 4096;
         if (memoria() > memoriaKeret) return tele_ = true, false;
       }
-      if (esemenyek_.empty()) {
-        if (!halasztott_.empty()) {
-          const auto [r, s2, c] = halasztott_.back();
-          halasztott_.pop_back();
-          ++munka;
-          egyenlove(r, s2, c);
-          continue;
-        }
-        if (osztottEsemenyek_.empty()) return true;
-      }
-      auto& sor = esemenyek_.empty() ? osztottEsemenyek_ : esemenyek_;
-      const std::uint64_t x = sor.back();
-      sor.pop_back();
-      const auto r = static_cast<std::uint32_t>(x / n_), c = static_cast<std::uint32_t>(x % n_);
-      for (std::uint32_t f : balon_.sor(c)) {
-        if (++munka > keret) return false;
-        const auto X = F_.bal.sor(f);
-        alairas.clear();
-        alairas.push_back(f);
-        bool teljes = true;
-        for (std::uint32_t a : X) {
-          const std::uint32_t sz = szimbolum(r, a);
-          if (sz == kSajat) {
-            teljes = false;
-            break;
-          }
-          alairas.push_back(sz);
-        }
-        munka += X.size();
-        if (!teljes) continue;
-        std::uint32_t vezeto;
-        if (alairas.size() == 2) {
-          vezeto = egyes_.betesz((std::uint64_t{alairas[0]} << 32) | alairas[1], r).first;
-        } else {
-          vezeto = tobbes_.emplace(alairas, r).first->second;
-        }
-        if (vezeto == r) continue;
-        for (std::uint32_t y : F_.jobb.sor(f)) {
-          ++munka;
-          if (jelolt_e(vezeto, y) == jelolt_e(r, y) && !jelolt_e(r, y)) {
-            // Two undistinguished symbols: equated once no distinguished
-            // one is left to spread, when often one of them has become
-            // distinguished and no shared symbol is needed.
-            halasztott_.push_back({vezeto, r, y});
-          } else {
-            egyenlove(vezeto, r, y);
-          }
+      if (!esemenyek_.empty()) {
+        const std::uint32_t x = esemenyek_.back();
+        esemenyek_.pop_back();
+        const std::uint32_t r = x / static_cast<std::uint32_t>(n_),
+                            c = x % static_cast<std::uint32_t>(n_);
+        for (std::uint32_t f : balon_.sor(c)) {
+          alkalmaz(r, f, munka);
           if (kesz_ != kNincs) return true;
         }
+        continue;
+      }
+      if (halasztott_.empty()) return true;
+      const cellaPar p = halasztott_.back();
+      halasztott_.pop_back();
+      ++munka;
+      egyenlove(p.r, p.s, p.c, false, munka);
+    }
+  }
+
+  // Spreads the distinguished symbols by columns before the chase: for X ->
+  // Y, the rows distinguished on all of X agree there, so where one of them
+  // is distinguished in a column of Y all of them become so, 64 rows a
+  // word; taken again when a column of X gains rows, to the end. Then the
+  // chase needs no event for those cells: each dependency's rows
+  // distinguished on X have their leader, and their cells on the columns
+  // of Y where none is distinguished wait to be made equal to the leader's.
+  // Returns false when more than keret steps would be needed.
+  bool tomegesen(std::uint64_t keret, std::uint64_t& munka) {
+    esemenyek_.clear();
+    const std::uint32_t m = F_.bal.sorokSzama();
+    const sorTabla jobbon = F_.jobb.megfordit(n_);
+    munka += F_.jobb.elemSzam() + n_;
+    std::vector<std::uint64_t> G(w_);
+    std::vector<char> bent(m, 1);
+    lista sor(m);
+    for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+      const std::uint32_t f = sor[i];
+      bent[f] = 0;
+      if (!metszet(f, G, munka)) continue;
+      for (std::uint32_t y : F_.jobb.sor(f)) {
+        std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
+        bool talal = false, bovul = false;
+        for (std::size_t j = 0; j < w_; ++j) {
+          talal = talal || (G[j] & D[j]);
+          bovul = bovul || (G[j] & ~D[j]);
+        }
+        munka += w_;
+        if (!talal || !bovul) continue;
+        for (std::size_t j = 0; j < w_; ++j) D[j] |= G[j];
+        munka += w_ + balon_.hossz(y) + jobbon.hossz(y);
+        // Its dependencies are taken again: those with y on the left, whose
+        // rows distinguished there grew, and those with it on the right,
+        // whose rows may now meet y's.
+        for (const sorTabla* t : {&balon_, &jobbon}) {
+          for (std::uint32_t g : t->sor(y)) {
+            if (!bent[g]) bent[g] = 1, sor.push_back(g);
+          }
+        }
+      }
+      if (munka > keret) return false;
+      // The queue's front is kept within a few times the dependencies.
+      if (i > 4 * std::size_t{m} + 1024) sor.erase(sor.begin(), sor.begin() + i + 1), i = SIZE_MAX;
+    }
+    std::fill(megkulonboztetett_.begin(), megkulonboztetett_.end(), 0);
+    for (std::uint32_t c = 0; c < n_; ++c) {
+      const std::uint64_t* D = bitek_.data() + std::size_t{c} * w_;
+      for (std::size_t j = 0; j < w_; ++j) {
+        for (std::uint64_t u = D[j]; u; u &= u - 1)
+          ++megkulonboztetett_[64 * j + __builtin_ctzll(u)];
       }
     }
+    munka += n_ * w_;
+    for (std::uint32_t r = 0; r < k_ && kesz_ == kNincs; ++r) {
+      if (megkulonboztetett_[r] == n_) kesz_ = r;
+    }
+    for (std::uint32_t f = 0; f < m && kesz_ == kNincs; ++f) {
+      if (!metszet(f, G, munka)) continue;
+      std::uint32_t v = kNincs;
+      for (std::size_t j = 0; j < w_ && v == kNincs; ++j) {
+        if (G[j]) v = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(G[j]));
+      }
+      vezeto_[f] = v;
+      for (std::uint32_t y : F_.jobb.sor(f)) {
+        if (jelolt_e(v, y)) continue;
+        for (std::size_t j = 0; j < w_; ++j) {
+          for (std::uint64_t u = G[j]; u; u &= u - 1) {
+            const auto r = static_cast<std::uint32_t>(64 * j + __builtin_ctzll(u));
+            if (r != v) halasztott_.push_back({v, r, y});
+          }
+        }
+        munka += w_;
+      }
+      if (munka > keret) return false;
+    }
+    return true;
   }
 
   // The row distinguished in every column, or kNincs.
   std::uint32_t kesz() const { return kesz_; }
-  // The cells that hold a shared undistinguished symbol, or did; true when
-  // they, with the pairs of cells waiting to be equated, outgrew the budget.
+  // True when the chase outgrew its memory budget.
   bool tele_e() const { return tele_; }
   // The bytes that the chase holds.
   std::uint64_t memoria() const {
-    const std::uint64_t tobbes =
-        tobbes_.size() *
-            (64 + 4 * (1 + F_.bal.elemSzam() / std::max<std::size_t>(1, F_.bal.sorokSzama()))) +
-        tobbes_.bucket_count() * 8;
-    return bitek_.capacity() * 8 + megkulonboztetett_.capacity() * 4 + cellak_.memoria() +
-           egyes_.memoria() + (szulo_.capacity() + meret_.capacity() + kovetkezo_.capacity()) * 4 +
-           cella_.capacity() * 8 + tobbes +
-           (esemenyek_.capacity() + osztottEsemenyek_.capacity()) * 8 +
-           halasztott_.capacity() * sizeof(cellaPar);
+    return (bitek_.capacity() + varo_.capacity()) * 8 +
+           (megkulonboztetett_.capacity() + vezeto_.capacity()) * 4 + kapacitas(esemenyek_) +
+           cellak_.memoria() +
+           (kapacitas(szulo_) + kapacitas(meret_) + kapacitas(kovetkezo_) + kapacitas(cella_)) +
+           alairasok_.capacity() * sizeof(alairasRekesz) *
+               (2 * (alairasDb_ + 1) > alairasok_.size() ? 2 : 1) +
+           kapacitas(halasztott_) + kapacitas(oszlopok_);
   }
 
  private:
-  static std::uint64_t kulcsHoz(std::uint64_t r, std::uint64_t n, std::uint32_t c) {
-    return r * n + c;
-  }
-  std::uint64_t kulcs(std::uint32_t r, std::uint32_t c) const { return kulcsHoz(r, n_, c); }
+  struct cellaPar {
+    std::uint32_t r, s, c;
+  };
+  // A row's signature for a dependency: its hash, the row, the dependency;
+  // sor is kNincs in an empty place.
+  struct alairasRekesz {
+    std::uint64_t h;
+    std::uint32_t sor, f;
+  };
 
+  std::uint32_t kulcs(std::uint32_t r, std::uint32_t c) const {
+    return static_cast<std::uint32_t>(std::uint64_t{r} * n_ + c);
+  }
   std::uint32_t gyoker(std::uint32_t x) const {
     while (szulo_[x] != x) x = szulo_[x];
     return x;
   }
 
-  // A cell that became distinguished is handled before one that took a
-  // shared symbol: a row is often completed by distinguished symbols alone,
-  // long before the shared ones reach their end.
-  void esemeny(std::uint32_t r, std::uint32_t c) {
+  // The rows distinguished on every column of f's left side into G; false
+  // when there are none.
+  bool metszet(std::uint32_t f, std::vector<std::uint64_t>& G, std::uint64_t& munka) const {
+    const auto X = F_.bal.sor(f);
+    // Every row agrees on an empty left side.
+    std::fill(G.begin(), G.end(), ~std::uint64_t{0});
+    if (k_ % 64) G[w_ - 1] = (std::uint64_t{1} << (k_ % 64)) - 1;
+    for (std::size_t i = 0; i < X.size(); ++i) {
+      const std::uint64_t* B = bitek_.data() + std::size_t{X[i]} * w_;
+      for (std::size_t j = 0; j < w_; ++j) G[j] &= B[j];
+    }
+    munka += w_ * X.size();
+    for (std::size_t j = 0; j < w_; ++j) {
+      if (G[j]) return true;
+    }
+    return false;
+  }
+
+  // Marks (r, c) waiting: its symbol changed.
+  void jelez(std::uint32_t r, std::uint32_t c) {
     if (balon_.hossz(c) == 0) return;
-    (jelolt_e(r, c) ? esemenyek_ : osztottEsemenyek_).push_back(kulcs(r, c));
+    esemenyek_.push_back(kulcs(r, c));
   }
 
   void megkulonboztet(std::uint32_t r, std::uint32_t c) {
-    bitek_[std::size_t{r} * sorSzo_ + c / 64] |= std::uint64_t{1} << (c % 64);
+    bitek_[c * w_ + r / 64] |= std::uint64_t{1} << (r % 64);
     if (++megkulonboztetett_[r] == n_ && kesz_ == kNincs) kesz_ = r;
-    esemeny(r, c);
+    jelez(r, c);
   }
 
-  // Gives (r, c) a place in the union-find, in a class of its own.
+  // Returns false when some cell of r on the left side of f holds a symbol
+  // of its own; else the symbols in alairas_ and true.
+  bool alairas(std::uint32_t r, std::uint32_t f, std::uint64_t& munka) {
+    alairas_.clear();
+    const auto X = F_.bal.sor(f);
+    munka += X.size();
+    for (std::uint32_t a : X) {
+      const std::uint32_t sz = szimbolum(r, a);
+      if (sz == kSajat) return false;
+      alairas_.push_back(sz);
+    }
+    return true;
+  }
+  static std::uint64_t hasit(std::uint32_t f, const lista& a) {
+    std::uint64_t h = f + 1;
+    for (std::uint32_t x : a) h = (h ^ x) * 0x9e3779b97f4a7c15ull, h ^= h >> 29;
+    return h;
+  }
+
+  void alkalmaz(std::uint32_t r, std::uint32_t f, std::uint64_t& munka) {
+    ++munka;
+    if (!alairas(r, f, munka)) return;
+    std::uint32_t v;
+    if (std::all_of(alairas_.begin(), alairas_.end(), [](std::uint32_t x) { return x == kMegk; })) {
+      if (vezeto_[f] == kNincs) vezeto_[f] = r;
+      v = vezeto_[f];
+    } else {
+      v = alairasKeres(r, f, munka);
+    }
+    if (v == r) return;
+    for (std::uint32_t y : F_.jobb.sor(f)) {
+      ++munka;
+      egyenlove(v, r, y, true, munka);
+      if (kesz_ != kNincs) return;
+    }
+  }
+
+  // Returns the row stored under r's signature (in alairas_) for f, storing
+  // r when there is none: a place with the same hash and dependency holds it
+  // when that row's signature now is the same.
+  std::uint32_t alairasKeres(std::uint32_t r, std::uint32_t f, std::uint64_t& munka) {
+    kereso_ = alairas_;
+    if (2 * (alairasDb_ + 1) > alairasok_.size()) ujraHasit(munka);
+    const std::uint64_t h = hasit(f, kereso_);
+    const std::size_t maszk = alairasok_.size() - 1;
+    for (std::size_t i = (h >> 20) & maszk;; i = (i + 1) & maszk) {
+      ++munka;
+      alairasRekesz& a = alairasok_[i];
+      if (a.sor == kNincs) {
+        a = {h, r, f};
+        ++alairasDb_;
+        return r;
+      }
+      if (a.h != h || a.f != f) continue;
+      if (a.sor == r) return r;
+      if (alairas(a.sor, f, munka) && alairas_ == kereso_) return a.sor;
+    }
+  }
+
+  // Doubles the table of signatures when half full, dropping the rows whose
+  // signature has changed since (each is stored again when its waiting cell
+  // is taken), or that lost it.
+  void ujraHasit(std::uint64_t& munka) {
+    std::vector<alairasRekesz> regi = std::move(alairasok_);
+    std::size_t el = 0;
+    for (alairasRekesz& a : regi) {
+      if (a.sor == kNincs) continue;
+      if (alairas(a.sor, a.f, munka) && hasit(a.f, alairas_) == a.h) regi[el++] = a;
+    }
+    std::size_t meret = 64;
+    while (meret < 4 * el) meret *= 2;
+    alairasok_.assign(meret, {0, kNincs, 0});
+    alairasDb_ = el;
+    for (std::size_t j = 0; j < el; ++j) {
+      std::size_t i = (regi[j].h >> 20) & (meret - 1);
+      while (alairasok_[i].sor != kNincs) i = (i + 1) & (meret - 1);
+      alairasok_[i] = regi[j];
+    }
+    munka += regi.size() / 4 + el;
+  }
+
+  // Gives (r, c) a place in the union-find, in a class of its own; its
+  // symbol is no longer its own.
   std::uint32_t felvesz(std::uint32_t r, std::uint32_t c) {
     const auto x = static_cast<std::uint32_t>(szulo_.size());
     cellak_.betesz(kulcs(r, c), x);
+    varo_[c * w_ + r / 64] |= std::uint64_t{1} << (r % 64);
     szulo_.push_back(x);
     meret_.push_back(1);
     kovetkezo_.push_back(x);
     cella_.push_back(kulcs(r, c));
+    jelez(r, c);
     return x;
   }
 
-  // Makes the symbols of (r, c) and (s, c) equal.
-  void egyenlove(std::uint32_t r, std::uint32_t s, std::uint32_t c) {
+  // Makes the symbols of (r, c) and (s, c) equal; two undistinguished ones
+  // wait when halaszthato.
+  void egyenlove(std::uint32_t r, std::uint32_t s, std::uint32_t c, bool halaszthato,
+                 std::uint64_t& munka) {
     const std::uint32_t a = szimbolum(r, c), b = szimbolum(s, c);
     if (a == b && a != kSajat) return;
     if (a == kMegk || b == kMegk) {
@@ -399,21 +706,24 @@ class bitTablo {
       // The whole class becomes distinguished.
       std::uint32_t x = sz;
       do {
-        megkulonboztet(static_cast<std::uint32_t>(cella_[x] / n_), c);
+        megkulonboztet(cella_[x] / static_cast<std::uint32_t>(n_), c);
         x = kovetkezo_[x];
+        ++munka;
       } while (x != sz);
       return;
     }
-    const bool xUj = a == kSajat, yUj = b == kSajat;
-    std::uint32_t x = xUj ? felvesz(r, c) : a, y = yUj ? felvesz(s, c) : b;
+    if (halaszthato) {
+      halasztott_.push_back({r, s, c});
+      return;
+    }
+    std::uint32_t x = a == kSajat ? felvesz(r, c) : a, y = b == kSajat ? felvesz(s, c) : b;
     if (meret_[x] < meret_[y]) std::swap(x, y);
-    // The cells of the smaller class take the larger one's symbol; a cell
-    // new to the union-find has lost its own.
-    if (meret_[x] == 1 && (xUj || yUj)) esemeny(static_cast<std::uint32_t>(cella_[x] / n_), c);
+    // The cells of the smaller class take the larger one's symbol.
     std::uint32_t z = y;
     do {
-      esemeny(static_cast<std::uint32_t>(cella_[z] / n_), c);
+      jelez(cella_[z] / static_cast<std::uint32_t>(n_), c);
       z = kovetkezo_[z];
+      ++munka;
     } while (z != y);
     szulo_[y] = x;
     meret_[x] += meret_[y];
@@ -422,19 +732,19 @@ class bitTablo {
 
   const fuggosegLista& F_;
   const sorTabla& balon_;
+  std::uint32_t k_;
   std::uint64_t n_;
-  std::size_t sorSzo_;
-  std::vector<std::uint64_t> bitek_;
-  lista megkulonboztetett_;  // per row: its distinguished columns
-  cellaTar cellak_;          // cell -> its place in the union-find
-  lista szulo_, meret_, kovetkezo_;
-  std::vector<std::uint64_t> cella_;
-  cellaTar egyes_;  // (dependency, symbol) -> the first row seen with it
-  std::unordered_map<lista, std::uint32_t, listaHasito> tobbes_;
-  std::vector<std::uint64_t> esemenyek_, osztottEsemenyek_;
-  struct cellaPar {
-    std::uint32_t r, s, c;
-  };
+  std::size_t w_;
+  std::vector<std::uint64_t> bitek_;  // per column, its distinguished rows
+  std::vector<std::uint64_t> varo_;   // per column, its rows in the union-find
+  lista megkulonboztetett_;           // per row: how many columns are distinguished
+  lista esemenyek_;                   // the waiting cells
+  lista vezeto_;     // per dependency, the first row distinguished on its left side
+  cellaTar cellak_;  // cell -> its node in the union-find
+  lista szulo_, meret_, kovetkezo_, cella_;
+  std::vector<alairasRekesz> alairasok_;
+  std::size_t alairasDb_ = 0;
+  lista alairas_, kereso_, oszlopok_;
   std::vector<cellaPar> halasztott_;  // pairs of cells to be equated
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
@@ -1011,22 +1321,30 @@ class particioTablo {
   }
 
   // Chases until nothing changes; returns false when more than keret steps
-  // or more than memoriaKeret bytes would be needed.
+  // or more than memoriaKeret bytes would be needed. Called again after
+  // running out of steps, it goes on where it stopped.
   bool uldoz(std::uint64_t keret, std::uint64_t memoriaKeret, std::uint64_t& munka) {
-    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) varo_.sorba(f);
-    szulo_.resize(k_);
-    for (std::uint32_t r = 0; r < k_; ++r) szulo_[r] = r;
-    jelolt_.assign(k_, false);
-    gd_.assign(w_, 0);
-    // The parts whose dependencies all have one column on the left.
-    const std::uint32_t R = varo_.reszek();
-    std::vector<std::uint8_t> egyszeru(R, 1), kesz(R, 0);
-    lista fuggosegek(R, 0);
-    for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) {
-      ++fuggosegek[varo_.rang(f)];
-      if (F_.bal.hossz(f) > 1) egyszeru[varo_.rang(f)] = 0;
+    if (!indult_) {
+      const std::uint32_t R = varo_.reszek();
+      indult_ = true;
+      for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) varo_.sorba(f);
+      szulo_.resize(k_);
+      for (std::uint32_t r = 0; r < k_; ++r) szulo_[r] = r;
+      jelolt_.assign(k_, false);
+      gd_.assign(w_, 0);
+      // The parts whose dependencies all have one column on the left.
+      egyszeru_.assign(R, 1);
+      osszevont_.assign(R, 0);
+      reszFuggosegei_.assign(R, 0);
+      for (std::uint32_t f = 0; f < F_.bal.sorokSzama(); ++f) {
+        ++reszFuggosegei_[varo_.rang(f)];
+        if (F_.bal.hossz(f) > 1) egyszeru_[varo_.rang(f)] = 0;
+      }
+      munka += F_.bal.sorokSzama();
     }
-    munka += F_.bal.sorokSzama();
+    auto& egyszeru = egyszeru_;
+    auto& kesz = osszevont_;
+    auto& fuggosegek = reszFuggosegei_;
     while (!varo_.ures_e()) {
       const std::uint32_t f = varo_.kivesz(), r = varo_.rang(f);
       // Made so at once, a part's dependencies are still applied once, for
@@ -1326,9 +1644,14 @@ class particioTablo {
             blokk = beoszt(sorok_, cimkek_);
             ++particiok_[blokk].ref;
           }
+          // Held while joined; where the join is q itself, q is not freed.
           ++particiok_[q].ref;
           const std::uint32_t q2 = egyesites(q, blokk, munka);
-          elenged(q);
+          if (q2 == q) {
+            --particiok_[q].ref;
+          } else {
+            elenged(q);
+          }
           q = q2;
         }
       }
@@ -1514,6 +1837,10 @@ class particioTablo {
   lista oszlopai_, oszlopKezd_;  // the columns by strongly connected part
   std::vector<bool> jelolt_;
   fuggosegSor varo_;
+  // The state kept between calls of uldoz, which goes on where it stopped.
+  bool indult_ = false;
+  std::vector<std::uint8_t> egyszeru_, osszevont_;
+  lista reszFuggosegei_;
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
 };
@@ -1578,7 +1905,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
                                                const std::vector<fuggoseg>& fuggosegek,
                                                const vesztesegmentesHangolas& h) {
   vesztesegmentesEredmeny v;
-  const egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
+  egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
   const std::uint64_t bemenet = e.komp.elemSzam() + e.bal.elemSzam() + e.jobb.elemSzam();
   const std::uint64_t munkaKeret = h.munkaKeret == 0 ? kMunkaHatar : h.munkaKeret;
   const std::uint64_t memoriaKeret = h.memoriaKeret == 0 ? kMemoriaHatar : h.memoriaKeret;
@@ -1594,6 +1921,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   if (e.n == 0) return v;
   const bool kicsi = e.komp.sorokSzama() <= h.tablaHatar && e.n <= h.tablaHatar;
   std::uint64_t munka = 0;
+  if (h.hatastalanElhagyas) hatastalanokNelkul(e, munka);
   if (!kicsi && h.gyorsTesztek) {
     if (!lehetTeljesSor(e, munka)) return v.munka = munka, v;
     const std::uint32_t r = gyorsSor(e, 8 * bemenet + (1 << 20), munka);
@@ -1623,9 +1951,21 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   // steps, the chase by columns gets a budget of its own, so that what it
   // decides stays decided.
   std::uint64_t uldozes = 0;
+  // The upper bound of the distinguished cells, once, where a chase did not
+  // decide soon: it can only refute, and a lossless join pays for it all.
+  bool korlatFutott = !h.gyorsTesztek || kicsi;
+  auto korlat = [&](std::uint64_t foglalt) {
+    if (korlatFutott || foglalt >= memoriaKeret) return false;
+    korlatFutott = true;
+    return felulrolKizart(e, munka + munkaKeret + munkaKeret / 2, memoriaKeret - foglalt, munka);
+  };
   if (particios && particioTablo::alapMemoria(e.komp.sorokSzama(), e.n) <= memoriaKeret) {
     particioTablo t(e, F, balon);
-    const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
+    bool kesz = t.uldoz(munkaKeret / 8, memoriaKeret, uldozes);
+    if (!kesz && !t.tele_e()) {
+      if (korlat(t.memoria())) return v.munka = munka + uldozes, v;
+      kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
+    }
     if (kesz) {
       v.munka = munka + uldozes;
       v.igen = t.kesz() != kNincs;
@@ -1650,6 +1990,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     v.nemEldontve = {vesztesegmentesEredmeny::ok::tablaMerete, cellak, kTablaCellaHatar};
     return v;
   }
+  if (korlat(0)) return v.munka = munka + uldozes, v;
   if (h.oszlopos && alap <= memoriaKeret && uldozes < munkaKeret) {
     oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
     if (t.uldoz(munkaKeret, memoriaKeret - alap, uldozes)) {
@@ -1664,7 +2005,8 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   // chase by cells, which stores only the cells made equal, may do; it takes
   // the steps left.
   bitTablo t(e, F, balon);
-  const bool kesz = uldozes < munkaKeret && t.uldoz(munkaKeret, memoriaKeret, uldozes);
+  const bool kesz = uldozes < munkaKeret && t.tomegesen(munkaKeret, uldozes) &&
+                    t.uldoz(munkaKeret, memoriaKeret, uldozes);
   v.munka = munka + uldozes;
   if (!kesz) {
     v.eldontve = false;

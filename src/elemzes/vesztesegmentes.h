@@ -20,21 +20,37 @@
 // out, and alone on small tableaux, the chase runs by columns: each class of
 // shared symbols a bit set, union-find past 64 classes, in the same order
 // (within a part, in sweeps in the order of a depth-first walk). Where that
-// one's memory runs out, the chase by cells takes over with the steps left:
-// a bit per cell for the distinguished symbol and a union-find over the
-// cells that share an undistinguished one, driven by the changes of single
-// cells. The chase's result is unique, so the answer does not depend on the
-// order of the dependencies. Before the chase, on large tableaux, a row
+// one's memory runs out, the chase by cells takes over with the steps left,
+// as a congruence closure: a bit per cell for the distinguished symbol, a
+// union-find by size over the cells that share an undistinguished one (a
+// cell never made equal is not stored), and each row's symbols on a left
+// side a signature in a hash table, recomputed only for the cells whose
+// class changed, so that two rows agreeing on a left side are found at
+// once. The chase's result is unique, so the answer does not depend on the
+// order of the dependencies. First of all, a dependency is dropped when its
+// left side holds a column that no (other kept) right side names and at
+// most one component holds: that column's symbols never change and are all
+// different, so the chase never applies it. Before the chase, on large
+// tableaux, a row
 // whose closure under the dependencies inside components is every attribute
 // proves the join lossless, and when no row's closure under all of them is
-// every attribute, it is lossy.
+// every attribute, it is lossy; so it is when an upper bound of the chase's
+// distinguished cells, by columns as bit sets, has no row distinguished
+// everywhere: per column the rows whose cell may ever share a symbol (two
+// rows are made equal only where both share symbols on the left side),
+// then the rows that may become distinguished (a class only through a row
+// of it), at most 3 * 10^8 steps (1.5 times the chase's) and the memory
+// the chase leaves. It runs once the chase by partitions has spent an
+// eighth of its steps undecided (that chase goes on afterwards), or before
+// the chase by columns.
 //
 // Budgets: tableaux of up to 10^8 cells (components times attributes), and
 // up to 3 * 10^8 for the chase by partitions alone; at most 2 * 10^8 steps
-// for the chases together and 48 MB for each (the bit sets, the classes or
-// the cells made equal, and what indexes them). Past one, the result is not
-// decided and says which budget, how far the chase got and the budget's
-// figure.
+// for the chases together (the chase by columns, after the chase by
+// partitions ran out of steps, 2 * 10^8 of its own) and 48 MB for each (the
+// bit sets, the classes or the cells made equal, the signatures, and what
+// indexes them). Past one, the result is not decided and says which budget,
+// how far the chase got and the budget's figure.
 
 #ifndef RELSEMA_VESZTESEGMENTES_H_
 #define RELSEMA_VESZTESEGMENTES_H_
@@ -81,8 +97,9 @@ struct vesztesegmentesEredmeny {
 // The budgets of the test; 0 takes the default.
 struct vesztesegmentesHangolas {
   // The chase's steps (rows of partitions read or written by the chase by
-  // partitions, words of bit sets by the chase by columns, cells looked at
-  // by the chase by cells): by default 2 * 10^8.
+  // partitions, words of bit sets by the chase by columns, cells and
+  // places of the signatures' table looked at by the chase by cells): by
+  // default 2 * 10^8.
   std::uint64_t munkaKeret = 0;
   // Up to this many components and attributes the tableau is kept and the
   // chase runs alone; above, three quicker tests come first.
@@ -99,6 +116,9 @@ struct vesztesegmentesHangolas {
   // False: the chase by columns without the chase by partitions first (on
   // tableaux past tablaHatar; tests compare the chases).
   bool particios = true;
+  // False: the dependencies that the chase never applies are kept (tests
+  // compare the chases on shapes built of them).
+  bool hatastalanElhagyas = true;
 };
 
 // Returns the lossless-join result of the components under the

@@ -337,8 +337,8 @@ inline leiras parokKore(long n) {
 // on the right, drawn by a fixed generator (the same on every library).
 // Each left side lies in a few components, whose rows it makes equal in
 // its right side: small classes, carried through a random graph of
-// columns. Lossy.
-inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1) {
+// columns. Lossy. With ketK, K is in a second component {K, A0} too.
+inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1, bool ketK = false) {
   leiras l;
   std::uint64_t x = 0x9e3779b97f4a7c15ull * (mag + 1);
   auto szam = [&](long m) {
@@ -359,10 +359,14 @@ inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1) {
     l.second.push_back({X, {N("A", szam(n))}});
   }
   // A row K with K -> every attribute, which no other row can follow: the
-  // quick tests leave the answer to the chase.
+  // quick tests leave the answer to the chase. Alone in its column, K
+  // makes K -> every attribute one that the chase never applies; dropped,
+  // the columns on no other right side refute the join at once. In a
+  // second row, {K, A0}, the dependency is applied, and the chase decides.
   attributumHalmaz hajo;
   for (long i = 0; i < n; ++i) hajo.push_back(N("A", i));
   l.first.push_back({"K"});
+  if (ketK) l.first.push_back({"K", N("A", 0)});
   l.second.push_back({{"K"}, hajo});
   return l;
 }
