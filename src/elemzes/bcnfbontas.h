@@ -51,12 +51,16 @@ struct bontasHangolas {
   // default 16 times the size of the input plus four million), and the
   // decomposition is not made.
   std::uint64_t polinomKeret = 0;
-  // A component of the result of up to parHatar attributes is shown in BCNF
-  // by having no pair when the closures for it stay within parSzorzo times
-  // its size times the steps of its own closure, plus parAlap; else the
-  // witness search of komponensekElemzese tells.
-  std::size_t parHatar = 16;
-  std::uint64_t parSzorzo = 4, parAlap = 4096;
+  // A component of the result of up to parHatar attributes (any, by
+  // default) that is closed (no row of F with its left side in it leaves
+  // it) is told in BCNF or not by its own rows; else it is shown in BCNF by
+  // having no pair when the closures for it stay within parSzorzo times its
+  // size times the steps of its own closure, plus parAlap, and those of all
+  // the components together within parOsszKeret steps (by default the steps
+  // the decomposition took plus four million); else the witness search of
+  // komponensekElemzese tells.
+  std::size_t parHatar = SIZE_MAX;
+  std::uint64_t parSzorzo = 4, parAlap = 4096, parOsszKeret = 0;
 };
 
 enum class bontasModszer { vetites, tsouFischer };

@@ -103,11 +103,25 @@ struct tervEllenorzes {
   bool vesztesegmentesEldontve = true;
 };
 
+// Returns true when the parts, joined one by one in their order (each to the
+// union J of those before it), give all n attributes and each join is
+// lossless by itself: the common part C of J and the next part P has a
+// closure (under lz's dependencies) that holds P or J. Then, join by join
+// (Heath), the join of all the parts is lossless; false decides nothing.
+bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
+                                 const std::vector<attributumLista>& reszek);
+
 // Returns the checks that vizsgalat asks of the components (each a list of
-// attributes 0..n-1) under the dependencies (bal, jobb).
+// attributes 0..n-1) under the dependencies (bal, jobb). reszek, when given,
+// are the parts of a decomposition made by lossless splits, in an order of
+// joins for sorrendbenVesztesegmentes_e: when it accepts them and each part
+// lies in a component, the join of the components is lossless with no chase
+// (a tuple of their join agrees on each part with a tuple of the relation,
+// so it lies in the parts' join); else the chase tells.
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
                                const sorTabla& bal, const sorTabla& jobb,
-                               tervVizsgalat vizsgalat = tervVizsgalat::mind);
+                               tervVizsgalat vizsgalat = tervVizsgalat::mind,
+                               const std::vector<attributumLista>* reszek = nullptr);
 
 // Returns, per component, i itself when it is to be kept, or the index of a
 // kept component that holds it when it lies in another (of two equal ones
