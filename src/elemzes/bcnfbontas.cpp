@@ -413,7 +413,7 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
     const std::uint64_t keret =
         hangolas.polinomKeret
             ? hangolas.polinomKeret
-            : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 4'000'000;
+            : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 40'000'000;
     bonto p(n, bal, jobb);
     const bool kesz = p.polinomialisan(e, keret);
     bontasMunka = p.munka();

@@ -19,14 +19,18 @@ tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& j
   elert_.bovit(n);
   kell_.bovit(n);
   honnan_.assign(n, kNincs);
-  szamlalo_.bovit(bal_.sorokSzama());
+  balHossz_.resize(bal_.sorokSzama());
   for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) {
+    balHossz_[d] = bal_.hossz(d);
     if (bal_.hossz(d) == 0) urese_.push_back(d);
   }
+  szamlalo_ = balHossz_;
 }
 
 void tervLezaras::kezd() {
-  elert_.urit(), szamlalo_.urit(), verem_.clear(), elertek_.clear(), db_ = 0;
+  elert_.urit(), verem_.clear(), elertek_.clear(), db_ = 0;
+  for (std::uint32_t d : lepett_) szamlalo_[d] = balHossz_[d];
+  lepett_.clear();
   for (std::uint32_t d : urese_) {
     for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
   }
@@ -34,17 +38,26 @@ void tervLezaras::kezd() {
 
 bool tervLezaras::zar(std::uint32_t cel) {
   if (cel != kNincs && elert_.benne_e(cel)) return true;
-  while (!verem_.empty()) {
+  std::uint32_t* const szamlalo = szamlalo_.data();
+  std::uint64_t munka = 0;
+  bool elerte = false;
+  while (!verem_.empty() && !elerte) {
     const std::uint32_t a = verem_.back();
     verem_.pop_back();
-    for (std::uint32_t d : balon_.sor(a)) {
-      ++munka_;
-      if (--szamlalo_.ertek(d, bal_.hossz(d)) != 0) continue;
+    const auto sor = balon_.sor(a);
+    lepett_.insert(lepett_.end(), sor.begin(), sor.end());
+    for (std::uint32_t d : sor) {
+      ++munka;
+      if (--szamlalo[d] != 0) continue;
       for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
-      if (cel != kNincs && elert_.benne_e(cel)) return true;
+      if (cel != kNincs && elert_.benne_e(cel)) {
+        elerte = true;
+        break;
+      }
     }
   }
-  return false;
+  munka_ += munka;
+  return elerte;
 }
 
 attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
@@ -177,6 +190,7 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   if (reszek != nullptr && n > 0) {
     tervLezaras lz(n, bal, jobb);
     if (sorrendbenVesztesegmentes_e(lz, n, *reszek) && mindBenne_e(n, *reszek, komponensek)) {
+      e.bontasbol = true;
       return e.vesztesegmentes = true, e;
     }
   }

@@ -83,7 +83,10 @@ class tervLezaras {
   attributumLista honnan_;  // per representative reached: the dependency, or kNincs
   sorTabla bal_, jobb_, balon_, tagok_;
   belyegHalmaz elert_, kell_;
-  belyegSzamlalo<> szamlalo_;
+  // Per row of bal_: how many of its left side are still missing; the rows
+  // counted down since kezd (with repeats), set back to their length by the
+  // next kezd, so that a step is one decrement.
+  attributumLista szamlalo_, balHossz_, lepett_;
   std::size_t db_ = 0;
   std::uint64_t munka_ = 0;
 };
@@ -101,6 +104,9 @@ struct tervEllenorzes {
   // within its budget.
   bool vesztesegmentes = false;
   bool vesztesegmentesEldontve = true;
+  // The join was shown lossless by the splits joined back (reszek of
+  // tervetEllenoriz), with no chase.
+  bool bontasbol = false;
 };
 
 // Returns true when the parts, joined one by one in their order (each to the
