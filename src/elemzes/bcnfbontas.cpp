@@ -281,14 +281,19 @@ class bonto {
   bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0,
            attributumLista* resz = nullptr, bool* vanResz = nullptr,
            std::uint32_t kihagy = UINT32_MAX) {
-    attributumLista elotte;
-    attributumLista sor;
+    // Kept between calls: on a large rest the copies would each be a fresh
+    // allocation.
+    attributumLista& elotte = parElotte_;
+    attributumLista& sor = parSor_;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
       // An attribute on no right side follows from no others; kihagy is
       // known to have no B.
       if (a == kihagy || jobbon_.hossz(a) == 0) continue;
-      sor = nelkul(R, a);
+      sor.clear();
+      for (std::uint32_t x : R) {
+        if (x != a) sor.push_back(x);
+      }
       const std::size_t utolso = sor.size() - 1;
       elotte.assign(sor.begin(), sor.end() - 1);
       if (lz_->eleri_e(elotte, a)) {
@@ -337,6 +342,7 @@ class bonto {
   bool vanUresBal_ = false;
   std::unique_ptr<tervLezaras> lz_;
   belyegHalmaz jel_;
+  attributumLista parElotte_, parSor_;
 };
 
 // Returns true when no two attributes A, B of R have A in (R − {A,B})+, so
