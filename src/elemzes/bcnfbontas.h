@@ -89,14 +89,16 @@ struct bcnfEredmeny {
   // components, steps or checks.
   bool teljes = true;
   // The checks: the rows of (bal, jobb) lost, and the lossless join (which
-  // holds unless the decomposition is at fault).
+  // holds unless the decomposition is at fault): for the polynomial method
+  // by its parts joined back, else (or when they do not join back) by the
+  // chase.
   tervEllenorzes ellenorzes;
   // With the checks mind, how many components are shown in BCNF, and how
   // many are left undecided; the rest, none unless the decomposition is at
   // fault, are found below BCNF. A component of two attributes or fewer is
-  // in BCNF; one with no pair A, B (above) is, found closure by closure
-  // within a budget; any other is left to the witness search of
-  // komponensekElemzese and its budget.
+  // in BCNF; a closed one is told by its rows; one with no pair A, B
+  // (above) is, found closure by closure within a budget; any other is left
+  // to the witness search of komponensekElemzese and its budget.
   std::size_t bcnfIgazolt = 0, bcnfEldontetlen = 0;
 };
 
