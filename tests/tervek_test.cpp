@@ -138,6 +138,10 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
       }
       EXPECT_EQ(e.ellenorzes.elveszett, elveszett) << eset;
       EXPECT_TRUE(e.ellenorzes.vesztesegmentes) << eset;
+      // The polynomial method's parts always join back, with no chase.
+      if (n > 0) {
+        EXPECT_EQ(e.ellenorzes.bontasbol, e.modszer == bontasModszer::tsouFischer) << eset;
+      }
       EXPECT_EQ(e.bcnfIgazolt, e.komponensek.size()) << eset;
       maszk maradek = s.minden;
       for (const bontasLepes& lp : e.lepesek) {
@@ -195,9 +199,76 @@ TEST(BcnfBontas, ParCsakJelolt) {
   EXPECT_EQ(p.modszer, bontasModszer::tsouFischer);
   // Nothing leaves ABC, so C -> AB, a superkey's, settles it exactly.
   EXPECT_EQ(p.komponensek, (std::vector<attributumLista>{{0, 1, 2}}));
-  // The pair leaves the check to the witness search, which finds BCNF.
+  // So the check too: ABC is closed and its one row's left side a superkey.
   EXPECT_EQ(p.bcnfIgazolt, 1u);
   EXPECT_EQ(p.bcnfEldontetlen, 0u);
+  // Past the closed test's size the pair leaves it to the witness search,
+  // which finds BCNF.
+  bontasHangolas h{0, 0};
+  h.parHatar = 2;
+  const bcnfEredmeny t = bcnfreBont(3, s.bal, s.jobb, h);
+  EXPECT_EQ(t.bcnfIgazolt, 1u);
+  EXPECT_EQ(t.bcnfEldontetlen, 0u);
+}
+
+// The join order of a decomposition made by lossless splits: each join's
+// common part determines one side. By hand, then against the literal chase
+// on random schemas, whose components are taken in their order.
+TEST(Terv, SorrendbenVesztesegmentes) {
+  static const struct {
+    std::vector<attributumHalmaz> reszek;
+    std::vector<fuggoseg> F;
+    bool igen;
+  } esetek[] = {
+      // B -> C, C -> D: AB BC CD joins by B then C; AB CD meet in nothing,
+      // though the chase would take the three as lossless.
+      {{{"A", "B"}, {"B", "C"}, {"C", "D"}}, {{{"B"}, {"C"}}, {{"C"}, {"D"}}}, true},
+      {{{"A", "B"}, {"C", "D"}, {"B", "C"}}, {{{"B"}, {"C"}}, {{"C"}, {"D"}}}, false},
+      // The other side: the common part A determines all of the join so far.
+      {{{"A", "B", "C"}, {"A", "D"}}, {{{"A"}, {"B", "C"}}}, true},
+      {{{"A", "B", "C"}, {"A", "D"}}, {{{"A"}, {"B"}}}, false},
+      // Through a chain of parts; an empty left side; a part that meets
+      // nothing.
+      {{{"A", "B"}, {"A", "E"}, {"E", "C"}}, {{{"A"}, {"E"}}, {{"E"}, {"C"}}}, true},
+      {{{"A", "B"}, {"E", "C"}}, {{{}, {"E"}}, {{"E"}, {"C"}}}, true},
+      {{{"A", "B"}, {"A", "C"}, {"E"}}, {{{"A"}, {"E"}}, {{"E"}, {"C"}}}, false},
+      // A part inside the join so far adds nothing; a missing attribute fails.
+      {{{"A", "B"}, {"B"}}, {}, true},
+      {{{"A", "B"}}, {{{"A"}, {"C"}}}, false},
+  };
+  for (const auto& c : esetek) {
+    leiras l;
+    l.semak = c.reszek;
+    l.fuggosegek = c.F;
+    const std::string eset = leirasSzovege(l);
+    const szamozott s = szamoz(l);
+    const auto n = static_cast<std::uint32_t>(s.U.size());
+    std::vector<attributumLista> reszek;
+    for (std::uint32_t i = 0; i < s.komp.sorokSzama(); ++i) {
+      reszek.emplace_back(s.komp.sor(i).begin(), s.komp.sor(i).end());
+    }
+    tervLezaras lz(n, s.bal, s.jobb);
+    EXPECT_EQ(sorrendbenVesztesegmentes_e(lz, n, reszek), c.igen) << eset;
+  }
+  std::mt19937 gen(2313);
+  std::size_t igenek = 0;
+  for (int kor = 0; kor < 3000; ++kor) {
+    leiras l;
+    veletlenSema(gen, l);
+    const std::string eset = leirasSzovege(l);
+    const szamozott s = szamoz(l);
+    const auto n = static_cast<std::uint32_t>(s.U.size());
+    if (n == 0) continue;
+    std::vector<attributumLista> reszek;
+    for (std::uint32_t i = 0; i < s.komp.sorokSzama(); ++i) {
+      reszek.emplace_back(s.komp.sor(i).begin(), s.komp.sor(i).end());
+    }
+    tervLezaras lz(n, s.bal, s.jobb);
+    if (!sorrendbenVesztesegmentes_e(lz, n, reszek)) continue;
+    ++igenek;
+    EXPECT_TRUE(szoSzerintUldoz(l).igen) << eset;
+  }
+  EXPECT_GT(igenek, 300u);
 }
 
 // Past its budget the polynomial method gives no decomposition, flagged.

@@ -46,6 +46,10 @@ class bonto {
 
   const sorTabla& bal() const { return bal_; }
   const sorTabla& jobb() const { return jobb_; }
+  // Per row of bal(): an earlier row has the same left side.
+  const std::vector<char>& ismetelt() const { return ismetelt_; }
+  // The steps taken so far.
+  std::uint64_t munka() const { return lz_->munka() + sajatMunka_; }
 
   // Decomposes over the projections; returns false when the budget or a
   // component's size stops it.
@@ -277,14 +281,19 @@ class bonto {
   bool par(const attributumLista& R, std::uint32_t& A, std::uint32_t& B, std::uint32_t tol = 0,
            attributumLista* resz = nullptr, bool* vanResz = nullptr,
            std::uint32_t kihagy = UINT32_MAX) {
-    attributumLista elotte;
-    attributumLista sor;
+    // Kept between calls: on a large rest the copies would each be a fresh
+    // allocation.
+    attributumLista& elotte = parElotte_;
+    attributumLista& sor = parSor_;
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
       // An attribute on no right side follows from no others; kihagy is
       // known to have no B.
       if (a == kihagy || jobbon_.hossz(a) == 0) continue;
-      sor = nelkul(R, a);
+      sor.clear();
+      for (std::uint32_t x : R) {
+        if (x != a) sor.push_back(x);
+      }
       const std::size_t utolso = sor.size() - 1;
       elotte.assign(sor.begin(), sor.end() - 1);
       if (lz_->eleri_e(elotte, a)) {
@@ -323,8 +332,6 @@ class bonto {
     }
   }
 
-  std::uint64_t munka() const { return lz_->munka() + sajatMunka_; }
-
   std::uint32_t n_;
   sorTabla bal_, jobb_, balon_, jobbon_;
   std::vector<std::uint32_t> hianyBal_, hianyJobb_;
@@ -335,6 +342,7 @@ class bonto {
   bool vanUresBal_ = false;
   std::unique_ptr<tervLezaras> lz_;
   belyegHalmaz jel_;
+  attributumLista parElotte_, parSor_;
 };
 
 // Returns true when no two attributes A, B of R have A in (R − {A,B})+, so
@@ -342,10 +350,14 @@ class bonto {
 // and X lies in R − {A,B}. Returns false when some pair has, or when the
 // closures pass keret steps. Each pair is tried on its own, not as the
 // decomposition's search tries them. Requires: R sorted.
-bool parNelkul_e(tervLezaras& lz, const attributumLista& R, std::uint64_t keret) {
+bool parNelkul_e(tervLezaras& lz, const sorTabla& jobbon, const attributumLista& R,
+                 std::uint64_t keret) {
   const std::uint64_t kezdet = lz.munka();
   attributumLista S;
   for (std::uint32_t a : R) {
+    // An attribute on no right side follows from no others.
+    if (jobbon.hossz(a) == 0) continue;
+    if (lz.munka() - kezdet > keret) return false;
     lz.lezar(nelkul(R, a));
     if (!lz.benne_e(a)) continue;
     for (std::uint32_t b : R) {
@@ -358,6 +370,39 @@ bool parNelkul_e(tervLezaras& lz, const attributumLista& R, std::uint64_t keret)
   return lz.munka() - kezdet <= keret;
 }
 
+enum class zartsag { nemZart, bcnf, serto };
+
+// Tells of R whether it is closed: no row of (bal, jobb) whose left side
+// lies in R has a right attribute outside it. Then the closure of a part of
+// R stays in R, so the rows inside R cover its projection, and R is in BCNF
+// exactly when each of their left sides reaches all of R (bcnf), else a row
+// breaks it (serto). The rows are bonto's: no right attribute on the left,
+// none empty. A left side met before is not closed again.
+zartsag zartVizsgal(tervLezaras& lz, const sorTabla& bal, const sorTabla& jobb,
+                    const sorTabla& balon, const std::vector<char>& ismetelt,
+                    const attributumLista& uresBal, const attributumLista& R,
+                    belyegSzamlalo<>& hany, belyegHalmaz& benne, attributumLista& belul) {
+  hany.urit(), benne.urit(), belul = uresBal;
+  for (std::uint32_t a : R) benne.betesz(a);
+  for (std::uint32_t a : R) {
+    for (std::uint32_t d : balon.sor(a)) {
+      if (--hany.ertek(d, bal.hossz(d)) == 0) belul.push_back(d);
+    }
+  }
+  for (std::uint32_t d : belul) {
+    const auto j = jobb.sor(d);
+    if (!std::all_of(j.begin(), j.end(), [&](std::uint32_t a) { return benne.benne_e(a); })) {
+      return zartsag::nemZart;
+    }
+  }
+  for (std::uint32_t d : belul) {
+    if (ismetelt[d]) continue;
+    lz.lezar(bal.sor(d));
+    if (lz.db() != R.size()) return zartsag::serto;
+  }
+  return zartsag::bcnf;
+}
+
 }  // namespace
 
 bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
@@ -367,20 +412,33 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
   e.ellenorzes.vizsgalat = vizsgalat;
   if (n == 0) return e.ellenorzes.vesztesegmentes = true, e;
   bonto b(n, bal, jobb);
+  std::uint64_t bontasMunka = 0;
   if (!b.vetitessel(hangolas, e)) {
     e = bcnfEredmeny{};
     e.modszer = bontasModszer::tsouFischer;
     const std::uint64_t keret =
         hangolas.polinomKeret
             ? hangolas.polinomKeret
-            : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 4'000'000;
-    if (!bonto(n, bal, jobb).polinomialisan(e, keret)) {
+            : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 40'000'000;
+    bonto p(n, bal, jobb);
+    const bool kesz = p.polinomialisan(e, keret);
+    bontasMunka = p.munka();
+    if (!kesz) {
       e = bcnfEredmeny{};
       e.modszer = bontasModszer::tsouFischer;
       e.teljes = false;
       e.ellenorzes.vesztesegmentesEldontve = false;
       return e;
     }
+  } else {
+    bontasMunka = b.munka();
+  }
+  // The parts of Tsou and Fischer's method join back losslessly in the
+  // reverse of their order: the last rest first, then each Y, whose Y − A
+  // meets the rest so far and determines A.
+  std::vector<attributumLista> reszek;
+  if (e.modszer == bontasModszer::tsouFischer && vizsgalat == tervVizsgalat::mind) {
+    reszek.assign(e.komponensek.rbegin(), e.komponensek.rend());
   }
   const std::vector<std::uint32_t> t = tartalmazottak(n, e.komponensek);
   std::vector<attributumLista> maradt;
@@ -396,13 +454,24 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
     e.lepesek.push_back(std::move(l));
   }
   e.komponensek = std::move(maradt);
-  e.ellenorzes = tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat);
+  e.ellenorzes =
+      tervetEllenoriz(n, e.komponensek, bal, jobb, vizsgalat, reszek.empty() ? nullptr : &reszek);
   if (vizsgalat != tervVizsgalat::mind) return e;
   // Two attributes or fewer are in BCNF: a dependency inside them that is
   // not trivial has the other attribute, a key, on its left. A larger
-  // component with no pair is too; the witness search takes the rest.
+  // component that is closed is told by its rows, one with no pair is in
+  // BCNF; the witness search takes the rest.
   sorTabla komp;
   tervLezaras lz(n, b.bal(), b.jobb());
+  const sorTabla balon = b.bal().megfordit(n), jobbon = b.jobb().megfordit(n);
+  attributumLista uresBal, belul;
+  for (std::uint32_t d = 0; d < b.bal().sorokSzama(); ++d) {
+    if (b.bal().hossz(d) == 0) uresBal.push_back(d);
+  }
+  belyegSzamlalo<> hany(b.bal().sorokSzama());
+  belyegHalmaz benne(n);
+  const std::uint64_t osszKeret =
+      hangolas.parOsszKeret ? hangolas.parOsszKeret : bontasMunka + 4'000'000;
   for (const attributumLista& R : e.komponensek) {
     if (R.size() <= 2) {
       ++e.bcnfIgazolt;
@@ -411,9 +480,18 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
     const std::uint64_t m = R.size(), egy = lz.munka();
     bool igazolt = false;
     if (m <= hangolas.parHatar) {
+      const zartsag z =
+          zartVizsgal(lz, b.bal(), b.jobb(), balon, b.ismetelt(), uresBal, R, hany, benne, belul);
+      if (z != zartsag::nemZart) {
+        e.bcnfIgazolt += z == zartsag::bcnf;
+        continue;
+      }
+      const std::uint64_t zarva = lz.munka();
       lz.lezar(R);
-      const std::uint64_t keret = hangolas.parSzorzo * m * (lz.munka() - egy + m);
-      igazolt = parNelkul_e(lz, R, keret + hangolas.parAlap);
+      const std::uint64_t sajat =
+          hangolas.parSzorzo * m * (lz.munka() - zarva + m) + hangolas.parAlap;
+      const std::uint64_t maradt = osszKeret > egy ? osszKeret - egy : 0;
+      igazolt = parNelkul_e(lz, jobbon, R, std::min(sajat, maradt));
     }
     if (igazolt) {
       ++e.bcnfIgazolt;

@@ -51,12 +51,16 @@ struct bontasHangolas {
   // default 16 times the size of the input plus four million), and the
   // decomposition is not made.
   std::uint64_t polinomKeret = 0;
-  // A component of the result of up to parHatar attributes is shown in BCNF
-  // by having no pair when the closures for it stay within parSzorzo times
-  // its size times the steps of its own closure, plus parAlap; else the
-  // witness search of komponensekElemzese tells.
-  std::size_t parHatar = 16;
-  std::uint64_t parSzorzo = 4, parAlap = 4096;
+  // A component of the result of up to parHatar attributes (any, by
+  // default) that is closed (no row of F with its left side in it leaves
+  // it) is told in BCNF or not by its own rows; else it is shown in BCNF by
+  // having no pair when the closures for it stay within parSzorzo times its
+  // size times the steps of its own closure, plus parAlap, and those of all
+  // the components together within parOsszKeret steps (by default the steps
+  // the decomposition took plus four million); else the witness search of
+  // komponensekElemzese tells.
+  std::size_t parHatar = SIZE_MAX;
+  std::uint64_t parSzorzo = 4, parAlap = 4096, parOsszKeret = 0;
 };
 
 enum class bontasModszer { vetites, tsouFischer };
@@ -85,14 +89,16 @@ struct bcnfEredmeny {
   // components, steps or checks.
   bool teljes = true;
   // The checks: the rows of (bal, jobb) lost, and the lossless join (which
-  // holds unless the decomposition is at fault).
+  // holds unless the decomposition is at fault): for the polynomial method
+  // by its parts joined back, else (or when they do not join back) by the
+  // chase.
   tervEllenorzes ellenorzes;
   // With the checks mind, how many components are shown in BCNF, and how
   // many are left undecided; the rest, none unless the decomposition is at
   // fault, are found below BCNF. A component of two attributes or fewer is
-  // in BCNF; one with no pair A, B (above) is, found closure by closure
-  // within a budget; any other is left to the witness search of
-  // komponensekElemzese and its budget.
+  // in BCNF; a closed one is told by its rows; one with no pair A, B
+  // (above) is, found closure by closure within a budget; any other is left
+  // to the witness search of komponensekElemzese and its budget.
   std::size_t bcnfIgazolt = 0, bcnfEldontetlen = 0;
 };
 

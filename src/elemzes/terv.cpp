@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adatszerk.h"
+#include "belyeg.h"
 #include "kepviselok.h"
 #include "megorzes.h"
 #include "vesztesegmentes.h"
@@ -18,14 +19,18 @@ tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& j
   elert_.bovit(n);
   kell_.bovit(n);
   honnan_.assign(n, kNincs);
-  szamlalo_.bovit(bal_.sorokSzama());
+  balHossz_.resize(bal_.sorokSzama());
   for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) {
+    balHossz_[d] = bal_.hossz(d);
     if (bal_.hossz(d) == 0) urese_.push_back(d);
   }
+  szamlalo_ = balHossz_;
 }
 
 void tervLezaras::kezd() {
-  elert_.urit(), szamlalo_.urit(), verem_.clear(), elertek_.clear(), db_ = 0;
+  elert_.urit(), verem_.clear(), elertek_.clear(), db_ = 0;
+  for (std::uint32_t d : lepett_) szamlalo_[d] = balHossz_[d];
+  lepett_.clear();
   for (std::uint32_t d : urese_) {
     for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
   }
@@ -33,17 +38,26 @@ void tervLezaras::kezd() {
 
 bool tervLezaras::zar(std::uint32_t cel) {
   if (cel != kNincs && elert_.benne_e(cel)) return true;
-  while (!verem_.empty()) {
+  std::uint32_t* const szamlalo = szamlalo_.data();
+  std::uint64_t munka = 0;
+  bool elerte = false;
+  while (!verem_.empty() && !elerte) {
     const std::uint32_t a = verem_.back();
     verem_.pop_back();
-    for (std::uint32_t d : balon_.sor(a)) {
-      ++munka_;
-      if (--szamlalo_.ertek(d, bal_.hossz(d)) != 0) continue;
+    const auto sor = balon_.sor(a);
+    lepett_.insert(lepett_.end(), sor.begin(), sor.end());
+    for (std::uint32_t d : sor) {
+      ++munka;
+      if (--szamlalo[d] != 0) continue;
       for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
-      if (cel != kNincs && elert_.benne_e(cel)) return true;
+      if (cel != kNincs && elert_.benne_e(cel)) {
+        elerte = true;
+        break;
+      }
     }
   }
-  return false;
+  munka_ += munka;
+  return elerte;
 }
 
 attributumLista tervLezaras::resze(const attributumLista& S, std::uint32_t a) {
@@ -76,8 +90,78 @@ attributumLista tervLezaras::nyom(const attributumLista& S, std::uint32_t a) {
   return T;
 }
 
+bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
+                                 const std::vector<attributumLista>& reszek) {
+  belyegHalmaz J(n), P(n);
+  std::size_t jDb = 0;
+  attributumLista C, maradek;
+  for (std::size_t i = 0; i < reszek.size(); ++i) {
+    const attributumLista& R = reszek[i];
+    C.clear(), maradek.clear();
+    P.urit();
+    for (std::uint32_t a : R) {
+      if (!P.betesz(a)) continue;
+      (J.benne_e(a) ? C : maradek).push_back(a);
+    }
+    if (i > 0 && !maradek.empty()) {
+      bool egyik;
+      if (maradek.size() == 1) {
+        egyik = lz.eleri_e(C, maradek[0]);
+      } else {
+        lz.lezar(C);
+        egyik = std::all_of(maradek.begin(), maradek.end(),
+                            [&](std::uint32_t a) { return lz.benne_e(a); });
+      }
+      if (!egyik) {
+        // The other side: C determines all that J holds beyond it.
+        lz.lezar(C);
+        for (std::uint32_t a = 0; a < n; ++a) {
+          if (J.benne_e(a) && !lz.benne_e(a)) return false;
+        }
+      }
+    }
+    for (std::uint32_t a : maradek) J.betesz(a), ++jDb;
+  }
+  return jDb == n;
+}
+
+namespace {
+
+// Returns true when each part lies in some component.
+bool mindBenne_e(std::uint32_t n, const std::vector<attributumLista>& reszek,
+                 const std::vector<attributumLista>& komponensek) {
+  sorTabla::parok p;
+  for (std::uint32_t i = 0; i < komponensek.size(); ++i) {
+    for (std::uint32_t a : komponensek[i]) p.emplace_back(a, i);
+  }
+  const sorTabla attrKomp = sorTabla::parokbol(n, p);
+  belyegHalmaz benne(n);
+  for (const attributumLista& R : reszek) {
+    if (R.empty()) {
+      if (komponensek.empty()) return false;
+      continue;
+    }
+    std::uint32_t ritka = R[0];
+    for (std::uint32_t a : R) ritka = attrKomp.hossz(a) < attrKomp.hossz(ritka) ? a : ritka;
+    bool van = false;
+    for (std::uint32_t j : attrKomp.sor(ritka)) {
+      benne.urit();
+      for (std::uint32_t a : komponensek[j]) benne.betesz(a);
+      if (std::all_of(R.begin(), R.end(), [&](std::uint32_t a) { return benne.benne_e(a); })) {
+        van = true;
+        break;
+      }
+    }
+    if (!van) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
-                               const sorTabla& bal, const sorTabla& jobb, tervVizsgalat vizsgalat) {
+                               const sorTabla& bal, const sorTabla& jobb, tervVizsgalat vizsgalat,
+                               const std::vector<attributumLista>* reszek) {
   tervEllenorzes e;
   e.vizsgalat = vizsgalat;
   if (vizsgalat == tervVizsgalat::semmi) return e;
@@ -103,6 +187,13 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
     }
   }
   if (vizsgalat == tervVizsgalat::megorzes) return e;
+  if (reszek != nullptr && n > 0) {
+    tervLezaras lz(n, bal, jobb);
+    if (sorrendbenVesztesegmentes_e(lz, n, *reszek) && mindBenne_e(n, *reszek, komponensek)) {
+      e.bontasbol = true;
+      return e.vesztesegmentes = true, e;
+    }
+  }
   // An attribute that no dependency names is still one of U's: the chase
   // sees it through a dependency of it on itself.
   std::vector<char> nevezett(n, 0);

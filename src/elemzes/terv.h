@@ -83,7 +83,10 @@ class tervLezaras {
   attributumLista honnan_;  // per representative reached: the dependency, or kNincs
   sorTabla bal_, jobb_, balon_, tagok_;
   belyegHalmaz elert_, kell_;
-  belyegSzamlalo<> szamlalo_;
+  // Per row of bal_: how many of its left side are still missing; the rows
+  // counted down since kezd (with repeats), set back to their length by the
+  // next kezd, so that a step is one decrement.
+  attributumLista szamlalo_, balHossz_, lepett_;
   std::size_t db_ = 0;
   std::uint64_t munka_ = 0;
 };
@@ -101,13 +104,30 @@ struct tervEllenorzes {
   // within its budget.
   bool vesztesegmentes = false;
   bool vesztesegmentesEldontve = true;
+  // The join was shown lossless by the splits joined back (reszek of
+  // tervetEllenoriz), with no chase.
+  bool bontasbol = false;
 };
 
+// Returns true when the parts, joined one by one in their order (each to the
+// union J of those before it), give all n attributes and each join is
+// lossless by itself: the common part C of J and the next part P has a
+// closure (under lz's dependencies) that holds P or J. Then, join by join
+// (Heath), the join of all the parts is lossless; false decides nothing.
+bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
+                                 const std::vector<attributumLista>& reszek);
+
 // Returns the checks that vizsgalat asks of the components (each a list of
-// attributes 0..n-1) under the dependencies (bal, jobb).
+// attributes 0..n-1) under the dependencies (bal, jobb). reszek, when given,
+// are the parts of a decomposition made by lossless splits, in an order of
+// joins for sorrendbenVesztesegmentes_e: when it accepts them and each part
+// lies in a component, the join of the components is lossless with no chase
+// (a tuple of their join agrees on each part with a tuple of the relation,
+// so it lies in the parts' join); else the chase tells.
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
                                const sorTabla& bal, const sorTabla& jobb,
-                               tervVizsgalat vizsgalat = tervVizsgalat::mind);
+                               tervVizsgalat vizsgalat = tervVizsgalat::mind,
+                               const std::vector<attributumLista>* reszek = nullptr);
 
 // Returns, per component, i itself when it is to be kept, or the index of a
 // kept component that holds it when it lies in another (of two equal ones

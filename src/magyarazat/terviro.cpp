@@ -10,6 +10,10 @@ std::string vesztesegmentesSzoveg(const tervEllenorzes& e, bool hu) {
     return hu ? "a veszteségmentességet az üldözés nem döntötte el (keret)"
               : "the chase did not decide the lossless join (budget)";
   }
+  if (e.vesztesegmentes && e.bontasbol) {
+    return hu ? "veszteségmentes (a vágások visszaillesztve)"
+              : "lossless join (the splits joined back)";
+  }
   if (e.vesztesegmentes) return hu ? "veszteségmentes (üldözés)" : "lossless join (the chase)";
   return hu ? "HIBA: az üldözés szerint veszteséges" : "FAULT: the chase finds the join lossy";
 }
