@@ -15,8 +15,10 @@ class zHalmaz {
  public:
   // The source of an attribute: kBalrol for X's, else a component, with
   // kIsmertbol set when a known dependency inside it gave the attribute
-  // rather than its closure.
+  // rather than its closure; kMegosztott for what another test's Z gave
+  // (ztar.h).
   static constexpr std::uint32_t kBalrol = UINT32_MAX;
+  static constexpr std::uint32_t kMegosztott = UINT32_MAX - 1;
   static constexpr std::uint32_t kIsmertbol = 0x80000000u;
 
   zHalmaz(std::size_t n, std::uint32_t belyegHatar)

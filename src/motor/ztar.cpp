@@ -1,0 +1,144 @@
+#include "ztar.h"
+
+#include <algorithm>
+#include <random>
+
+std::size_t zTar::kulcsHasito::operator()(const std::vector<std::uint32_t>& X) const {
+  std::uint64_t h = mag ^ X.size();
+  for (std::uint32_t x : X) {
+    h = (h ^ x) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+  }
+  return static_cast<std::size_t>(h);
+}
+
+zTar::zTar(std::uint32_t n, std::size_t bemenet, const megorzesHangolas& h)
+    : xSzerint_(
+          0, kulcsHasito{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()}),
+      n_(n),
+      memoriaKeret_(static_cast<std::size_t>(
+          h.megosztasMemoriaAlap + h.megosztasMemoriaSzorzo * static_cast<double>(bemenet))),
+      keret_(h.megosztasAlap, h.megosztasHanyad) {}
+
+void zTar::halad(zHalmaz& z, std::uint64_t magMunka) {
+  if (tar_.empty() || kurzor_ >= z.lista().size() || z.hianyzik() == 0) return;
+  const std::uint64_t maradek = keret_.maradek(magMunka, megtakaritva_);
+  std::uint64_t lepes = 0;
+  while (kurzor_ < z.lista().size() && z.hianyzik() > 0) {
+    if (lepes >= maradek) {
+      ++munka_.megosztasKimerult;
+      break;
+    }
+    const std::uint32_t a = z.lista()[kurzor_++];
+    ++lepes;
+    // The entries watching a move to an attribute of their left side that Z
+    // lacks, or, where there is none, give their Z.
+    std::uint32_t* elozo = &figyelo_[a];
+    for (std::uint32_t e = *elozo; e != kNincs && z.hianyzik() > 0 && lepes < maradek;) {
+      bejegyzes& b = tar_[e];
+      const std::uint32_t kov = b.kovetkezo;
+      std::uint32_t w = kNincs;
+      for (std::uint32_t x : b.X) {
+        ++lepes;
+        if (!z.benne_e(x)) {
+          w = x;
+          break;
+        }
+      }
+      if (w == kNincs) {
+        lepes += ad(z, b, maradek - std::min(maradek, lepes));
+        elozo = &b.kovetkezo;
+      } else {
+        *elozo = kov;
+        b.kovetkezo = figyelo_[w];
+        figyelo_[w] = e;
+      }
+      e = kov;
+    }
+  }
+  kolt(lepes);
+}
+
+std::uint64_t zTar::ad(zHalmaz& z, const bejegyzes& e, std::uint64_t maradek) {
+  std::uint64_t lepes = 0;
+  // Where the stored Z holds what Z lacks of Y, that alone.
+  bool yBenne = true;
+  for (std::uint32_t y : y_) {
+    ++lepes;
+    if (z.benne_e(y)) continue;
+    for (std::size_t k = e.Z.size(); k > 1; k >>= 1) ++lepes;
+    if (!std::binary_search(e.Z.begin(), e.Z.end(), y)) {
+      yBenne = false;
+      break;
+    }
+  }
+  const std::size_t elotte = z.lista().size();
+  if (yBenne) {
+    for (std::uint32_t y : y_) {
+      if (!z.benne_e(y)) z.betesz(y, zHalmaz::kMegosztott);
+    }
+    ++munka_.megosztasValasz;
+    if (e.ara > lepes) {
+      megtakaritva_ += e.ara - lepes;
+      kapott_ += e.ara - lepes;
+    }
+  } else if (lepes + e.Z.size() > maradek) {
+    ++munka_.megosztasKimerult;
+  } else {
+    for (std::uint32_t b : e.Z) {
+      ++lepes;
+      if (!z.benne_e(b)) z.betesz(b, zHalmaz::kMegosztott);
+    }
+  }
+  hasznalt_ = hasznalt_ || z.lista().size() > elotte;
+  return lepes;
+}
+
+void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunka,
+                  std::uint64_t ara) {
+  const auto& Z = z.lista();
+  if (X.empty() || Z.size() <= X.size()) return;
+  const std::size_t meret = X.size() + Z.size() + 8;
+  if (meret > memoriaKeret_) return;
+  std::uint64_t rendezes = Z.size();
+  for (std::size_t k = Z.size(); k > 1; k >>= 1) rendezes += Z.size();
+  const std::uint64_t tarolas = X.size() + meret + rendezes;
+  if (keret_.maradek(magMunka, megtakaritva_) < tarolas) {
+    ++munka_.megosztasKimerult;
+    return;
+  }
+  kolt(tarolas);
+  ara += kapott_;
+  std::vector<std::uint32_t> kulcs(X.begin(), X.end());
+  const auto it = xSzerint_.find(kulcs);
+  if (it != xSzerint_.end()) {
+    bejegyzes& b = tar_[it->second];
+    if (b.Z.size() >= Z.size()) return;
+    if (meret_ + Z.size() - b.Z.size() > memoriaKeret_) return;
+    meret_ += Z.size() - b.Z.size();
+    b.ara = ara;
+    b.Z.assign(Z.begin(), Z.end());
+    std::sort(b.Z.begin(), b.Z.end());
+    return;
+  }
+  if (meret_ + meret > memoriaKeret_) torol();
+  // A word per attribute, made when first needed, as the other tables of
+  // the set-up are.
+  if (figyelo_.empty()) figyelo_.assign(n_, kNincs);
+  const std::uint32_t e = static_cast<std::uint32_t>(tar_.size());
+  tar_.push_back(
+      {kulcs, std::vector<std::uint32_t>(Z.begin(), Z.end()), figyelo_[X[X.size() - 1]], ara});
+  std::sort(tar_.back().Z.begin(), tar_.back().Z.end());
+  figyelo_[X[X.size() - 1]] = e;
+  xSzerint_.emplace(std::move(kulcs), e);
+  meret_ += meret;
+}
+
+void zTar::torol() {
+  kolt(tar_.size());
+  tar_.clear();
+  xSzerint_.clear();
+  std::fill(figyelo_.begin(), figyelo_.end(), kNincs);
+  meret_ = 0;
+  ++munka_.megosztasTorles;
+}
