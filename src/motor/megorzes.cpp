@@ -208,7 +208,7 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt, bool t
   if (tarral) {
     // A Z that took another's is not the one the core grows step by step.
     zHelyen_ = zHelyen_ && !zTar_.hasznalt_e();
-    zTar_.eltesz(leiras_.bal.sor(f), z_, munka_.mag, munka().osszes() - elotte);
+    zTar_.eltesz(leiras_.bal.sor(f), z_, zMunka(), munka().osszes() - elotte);
     tarral_ = false;
   }
   return orzott;
@@ -250,7 +250,7 @@ bool megorzesVizsgalo::novesztBelul(std::uint32_t f, megallas m, bool megoszt) {
   // What finished tests' Z give, once Z holds their left side.
   auto tarbol = [&] {
     if (!tarral_) return false;
-    zTar_.halad(z_, munka_.mag);
+    zTar_.halad(z_, zMunka());
     return megall && z_.hianyzik() == 0;
   };
   if (tarbol()) return true;
@@ -259,7 +259,7 @@ bool megorzesVizsgalo::novesztBelul(std::uint32_t f, megallas m, bool megoszt) {
   auto zbeFv = [this](std::uint32_t a, std::uint32_t R) {
     if (komp_.ismertAdott.betesz(R)) ismert_.megtakarit(2 * leiras_.komp.hossz(R));
     const std::uint64_t lepes = zbe(a, R | zHalmaz::kIsmertbol);
-    if (tarral_) zTar_.halad(z_, munka_.mag);
+    if (tarral_) zTar_.halad(z_, zMunka());
     return lepes;
   };
   bool yVizsgalva = !megall;

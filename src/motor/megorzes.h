@@ -119,6 +119,9 @@ class megorzesVizsgalo {
   // the Z of finished tests too, and this one's is kept for later ones.
   bool noveszt(std::uint32_t f, megallas m, bool megoszt = false, bool tarral = false);
   bool novesztBelul(std::uint32_t f, megallas m, bool megoszt);
+  // Returns the work that grew Z so far: the core's, and that of the known
+  // dependencies, which do the core's work where they can.
+  std::uint64_t zMunka() const { return munka_.mag + ismert_.munka().ismert; }
   // Returns the core's steps spared when a test ends now: the queueing of
   // the attributes of Z not yet queued, but for those a stored Z gave.
   std::uint64_t sorbaNemTettAra() const;

@@ -97,7 +97,9 @@ std::uint64_t zTar::ad(zHalmaz& z, const bejegyzes& e, std::uint64_t maradek) {
 void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunka,
                   std::uint64_t ara) {
   const auto& Z = z.lista();
-  if (X.empty() || Z.size() <= X.size()) return;
+  // A Z of X and Y alone says no more than the dependency tested, which
+  // some known dependency or closure gave at once.
+  if (X.empty() || Z.size() <= X.size() + y_.size()) return;
   const std::size_t meret = X.size() + Z.size() + 8;
   if (meret > memoriaKeret_) return;
   std::uint64_t rendezes = Z.size();
