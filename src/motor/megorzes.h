@@ -17,12 +17,13 @@
 // budget is spent, a closure starts over, which is the textbook cost.
 //
 // The accelerators, each with a budget in time as well as memory: the closure
-// of X (ballezaras.h), the dependencies inside one component (ismert.h) and
-// the closures kept by their start set (lezarasmemo.h). Each may spend at most
-// a fixed base plus a fixed multiple of the core's work so far (or, for the
-// memo, of what it has saved), as its header states; when that is spent it
-// gives way, and the core alone still gives the answer. So the whole test
-// costs at most a constant times the core's work plus the bases. Every limit
+// of X (ballezaras.h), the dependencies inside one component (ismert.h), the
+// closures kept by their start set (lezarasmemo.h), and in mindOrzi_e the Z
+// of finished tests (ztar.h). Each may spend at most a base, plus what it
+// has saved, plus a fixed share of the core's work so far (the shares adding
+// up to a quarter), as its header states; when that is spent it gives way,
+// and the core alone still gives the answer. So the whole test costs at most
+// 1.25 times the core's work plus the bases and what was saved. Every limit
 // is a field of megorzesHangolas (hangolas.h). docs/motor.md has the argument.
 
 #ifndef RELSEMA_MEGORZES_H_
