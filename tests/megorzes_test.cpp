@@ -591,6 +591,7 @@ TEST(Megorzes, KorlatokUtjai) {
       osszes.megosztasValasz += m.megosztasValasz;
       osszes.megosztasKimerult += m.megosztasKimerult;
       osszes.megosztasTorles += m.megosztasTorles;
+      osszes.hatraMegszakitva += m.hatraMegszakitva;
       osszes.memoTalalat += m.memoTalalat;
       osszes.memoTorles += m.memoTorles;
       osszes.memoKimerult += m.memoKimerult;
@@ -609,6 +610,7 @@ TEST(Megorzes, KorlatokUtjai) {
   EXPECT_GT(osszes.megosztasValasz, 0u) << "a test answered by a finished test's Z";
   EXPECT_GT(osszes.megosztasKimerult, 0u) << "sharing's time budget spent";
   EXPECT_GT(osszes.megosztasTorles, 0u) << "the store of Z's cleared when full";
+  EXPECT_GT(osszes.hatraMegszakitva, 0u) << "a test from the end of the list left undecided";
   EXPECT_GT(osszes.memoTalalat, 0u) << "a closure found by its start set";
   EXPECT_GT(osszes.memoTorles, 0u) << "the memo cleared when full";
   EXPECT_GT(osszes.memoKimerult, 0u) << "the memo's time budget spent";

@@ -53,6 +53,9 @@ struct megorzesHangolas {
   // times the core's work so far + what it saved.
   double megosztasMemoriaAlap = 1 << 16, megosztasMemoriaSzorzo = 2;
   double megosztasAlap = 1 << 12, megosztasHanyad = 0.025;
+  // The verdict run takes tests from the end of the list while they have
+  // cost at most hatraAlap + a quarter of those from its start.
+  double hatraAlap = 1 << 12;
 
   // Kept closures: a component gets a closure of its own once its work in
   // one test reaches tartosAr times the closure's size; all of them fit in
@@ -78,8 +81,9 @@ struct megorzesHangolas {
     h.memoBalHossz = 1;
     h.memoMemoriaAlap = 64, h.memoMemoriaSzorzo = 0;
     h.memoAlap = 8, h.memoSzorzo = 1, h.memoHanyad = 0.025;
-    h.megosztasMemoriaAlap = 64, h.megosztasMemoriaSzorzo = 0;
+    h.megosztasMemoriaAlap = 24, h.megosztasMemoriaSzorzo = 0;
     h.megosztasAlap = 64, h.megosztasHanyad = 0.025;
+    h.hatraAlap = 2;
     h.tartosAr = 0;
     h.tartosMemoriaAlap = 200, h.tartosMemoriaSzorzo = 0;
     return h;

@@ -23,6 +23,7 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       memo_(leiras_.meret(), h),
       tartos_(graf_, leiras_.n, leiras_.komp.sorokSzama(), leiras_.meret(), h),
       zTar_(leiras_.n, leiras_.meret(), h),
+      hatraAlap_(h.hatraAlap),
       itelet_(leiras_.bal.sorokSzama(), itelet::ismeretlen),
       szukitesKeret_(static_cast<std::uint64_t>(
           h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))) {
@@ -53,9 +54,8 @@ bool megorzesVizsgalo::mindOrzi_e() {
   // The work each side has spent; the end may spend a quarter of the start's,
   // beyond a base.
   std::uint64_t elore = 0, hatra = 0;
-  constexpr std::uint64_t kHatraAlap = 1 << 12;
   while (eleje < vege) {
-    const std::uint64_t keret = kHatraAlap + elore / 4;
+    const std::uint64_t keret = static_cast<std::uint64_t>(hatraAlap_) + elore / 4;
     const bool hatrafele = hatra < keret;
     const std::size_t i = hatrafele ? vege - 1 : eleje;
     const std::uint64_t elotte = munka().osszes();
@@ -64,7 +64,10 @@ bool megorzesVizsgalo::mindOrzi_e() {
     const bool orzott = tarralItel(i);
     magHatar_ = UINT64_MAX;
     (hatrafele ? hatra : elore) += munka().osszes() - elotte;
-    if (megszakadt_) continue;
+    if (megszakadt_) {
+      ++munka_.hatraMegszakitva;
+      continue;
+    }
     if (hatrafele) {
       --vege;
     } else {
@@ -509,6 +512,7 @@ megorzesMunka& megorzesMunka::operator+=(const megorzesMunka& m) {
   megosztasValasz += m.megosztasValasz;
   megosztasKimerult += m.megosztasKimerult;
   megosztasTorles += m.megosztasTorles;
+  hatraMegszakitva += m.hatraMegszakitva;
   belyegKorbeeres += m.belyegKorbeeres;
   osztalyValasz += m.osztalyValasz;
   return *this;

@@ -194,6 +194,7 @@ class megorzesVizsgalo {
   // work passes magHatar_.
   std::uint64_t magHatar_ = UINT64_MAX;
   bool megszakadt_ = false;
+  double hatraAlap_;
 
   std::vector<itelet> itelet_;   // per dependency tested
   bool zHelyen_ = true;          // Z is the one the last test grew

@@ -24,6 +24,7 @@ struct megorzesMunka {
   // Tests answered by a finished test's Z (ztar.h); its budget spent; the
   // store dropped when full.
   std::uint64_t megosztasValasz = 0, megosztasKimerult = 0, megosztasTorles = 0;
+  std::uint64_t hatraMegszakitva = 0;  // tests from the end left undecided
 
   // Adds the counts of m, which counted another part of the same test.
   megorzesMunka& operator+=(const megorzesMunka& m);
