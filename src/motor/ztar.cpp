@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <random>
 
-std::size_t zTar::kulcsHasito::operator()(const std::vector<std::uint32_t>& X) const {
-  std::uint64_t h = mag ^ X.size();
+std::uint64_t zTar::hasit(sorTabla::tartomany X) const {
+  std::uint64_t h = mag_ ^ X.size();
   for (std::uint32_t x : X) {
     h = (h ^ x) * 0x9e3779b97f4a7c15ull;
     h ^= h >> 29;
   }
-  return static_cast<std::size_t>(h);
+  return h;
 }
 
 zTar::zTar(std::uint32_t n, std::size_t bemenet, const megorzesHangolas& h)
-    : xSzerint_(
-          0, kulcsHasito{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()}),
+    : mag_((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()),
       n_(n),
       memoriaKeret_(static_cast<std::size_t>(
           h.megosztasMemoriaAlap + h.megosztasMemoriaSzorzo * static_cast<double>(bemenet))),
@@ -111,9 +110,10 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
   }
   kolt(tarolas);
   ara += kapott_;
-  std::vector<std::uint32_t> kulcs(X.begin(), X.end());
+  const std::uint64_t kulcs = hasit(X);
   const auto it = xSzerint_.find(kulcs);
-  if (it != xSzerint_.end()) {
+  if (it != xSzerint_.end() &&
+      std::equal(X.begin(), X.end(), tar_[it->second].X.begin(), tar_[it->second].X.end())) {
     bejegyzes& b = tar_[it->second];
     if (b.Z.size() >= Z.size()) return;
     if (meret_ + Z.size() - b.Z.size() > memoriaKeret_) return;
@@ -128,11 +128,11 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
   // the set-up are.
   if (figyelo_.empty()) figyelo_.assign(n_, kNincs);
   const std::uint32_t e = static_cast<std::uint32_t>(tar_.size());
-  tar_.push_back(
-      {kulcs, std::vector<std::uint32_t>(Z.begin(), Z.end()), figyelo_[X[X.size() - 1]], ara});
+  tar_.push_back({std::vector<std::uint32_t>(X.begin(), X.end()),
+                  std::vector<std::uint32_t>(Z.begin(), Z.end()), figyelo_[X[X.size() - 1]], ara});
   std::sort(tar_.back().Z.begin(), tar_.back().Z.end());
   figyelo_[X[X.size() - 1]] = e;
-  xSzerint_.emplace(std::move(kulcs), e);
+  xSzerint_.emplace(kulcs, e);
   meret_ += meret;
 }
 

@@ -68,10 +68,8 @@ class zTar {
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
-  struct kulcsHasito {
-    std::uint64_t mag;
-    std::size_t operator()(const std::vector<std::uint32_t>& X) const;
-  };
+  // Returns a hash of X under the store's random key.
+  std::uint64_t hasit(sorTabla::tartomany X) const;
   struct bejegyzes {
     std::vector<std::uint32_t> X, Z;  // Z sorted
     std::uint32_t kovetkezo;          // the next that watches the same attribute
@@ -89,7 +87,10 @@ class zTar {
   }
 
   std::vector<bejegyzes> tar_;
-  std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, kulcsHasito> xSzerint_;
+  // The entries by the hash of their left side: one whose hash another
+  // holds is kept, but not found again.
+  std::unordered_map<std::uint64_t, std::uint32_t> xSzerint_;
+  std::uint64_t mag_;
   std::vector<std::uint32_t> figyelo_;  // per attribute, the first entry watching it
   std::uint32_t n_;
   std::size_t meret_ = 0, memoriaKeret_;
