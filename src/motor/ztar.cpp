@@ -15,8 +15,9 @@ std::uint64_t zTar::hasit(sorTabla::tartomany X) const {
 zTar::zTar(std::uint32_t n, std::size_t bemenet, const megorzesHangolas& h)
     : mag_((std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()),
       n_(n),
-      memoriaKeret_(static_cast<std::size_t>(
-          h.megosztasMemoriaAlap + h.megosztasMemoriaSzorzo * static_cast<double>(bemenet))),
+      memoriaKeret_(static_cast<std::size_t>(std::min<double>(
+          UINT32_MAX / 2,
+          h.megosztasMemoriaAlap + h.megosztasMemoriaSzorzo * static_cast<double>(bemenet)))),
       keret_(h.megosztasAlap, h.megosztasHanyad) {}
 
 void zTar::halad(zHalmaz& z, std::uint64_t magMunka) {
@@ -37,10 +38,10 @@ void zTar::halad(zHalmaz& z, std::uint64_t magMunka) {
       bejegyzes& b = tar_[e];
       const std::uint32_t kov = b.kovetkezo;
       std::uint32_t w = kNincs;
-      for (std::uint32_t x : b.X) {
+      for (const std::uint32_t *x = X(b), *vege = x + b.xHossz; x < vege; ++x) {
         ++lepes;
-        if (!z.benne_e(x)) {
-          w = x;
+        if (!z.benne_e(*x)) {
+          w = *x;
           break;
         }
       }
@@ -61,12 +62,13 @@ void zTar::halad(zHalmaz& z, std::uint64_t magMunka) {
 std::uint64_t zTar::ad(zHalmaz& z, const bejegyzes& e, std::uint64_t maradek) {
   std::uint64_t lepes = 0;
   // Where the stored Z holds what Z lacks of Y, that alone.
+  const std::uint32_t *eleje = Z(e), *vege = eleje + e.zHossz;
   bool yBenne = true;
   for (std::uint32_t y : y_) {
     ++lepes;
     if (z.benne_e(y)) continue;
-    for (std::size_t k = e.Z.size(); k > 1; k >>= 1) ++lepes;
-    if (!std::binary_search(e.Z.begin(), e.Z.end(), y)) {
+    for (std::size_t k = e.zHossz; k > 1; k >>= 1) ++lepes;
+    if (!std::binary_search(eleje, vege, y)) {
       yBenne = false;
       break;
     }
@@ -81,12 +83,12 @@ std::uint64_t zTar::ad(zHalmaz& z, const bejegyzes& e, std::uint64_t maradek) {
       megtakaritva_ += e.ara - lepes;
       kapott_ += e.ara - lepes;
     }
-  } else if (lepes + e.Z.size() > maradek) {
+  } else if (lepes + e.zHossz > maradek) {
     ++munka_.megosztasKimerult;
   } else {
-    for (std::uint32_t b : e.Z) {
+    for (const std::uint32_t* b = eleje; b < vege; ++b) {
       ++lepes;
-      if (!z.benne_e(b)) z.betesz(b, zHalmaz::kMegosztott);
+      if (!z.benne_e(*b)) z.betesz(*b, zHalmaz::kMegosztott);
     }
   }
   hasznalt_ = hasznalt_ || z.lista().size() > elotte;
@@ -112,26 +114,35 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
   ara += kapott_;
   const std::uint64_t kulcs = hasit(X);
   const auto it = xSzerint_.find(kulcs);
-  if (it != xSzerint_.end() &&
-      std::equal(X.begin(), X.end(), tar_[it->second].X.begin(), tar_[it->second].X.end())) {
+  // Z is added to the end of elemek_, sorted.
+  auto zTesz = [&](bejegyzes& b) {
+    b.zEleje = static_cast<std::uint32_t>(elemek_.size());
+    b.zHossz = static_cast<std::uint32_t>(Z.size());
+    elemek_.insert(elemek_.end(), Z.begin(), Z.end());
+    std::sort(elemek_.begin() + b.zEleje, elemek_.end());
+  };
+  if (it != xSzerint_.end()) {
     bejegyzes& b = tar_[it->second];
-    if (b.Z.size() >= Z.size()) return;
-    if (meret_ + Z.size() - b.Z.size() > memoriaKeret_) return;
-    meret_ += Z.size() - b.Z.size();
-    b.ara = ara;
-    b.Z.assign(Z.begin(), Z.end());
-    std::sort(b.Z.begin(), b.Z.end());
-    return;
+    if (std::equal(X.begin(), X.end(), this->X(b), this->X(b) + b.xHossz)) {
+      // The larger Z stays; the smaller one's room is not used again.
+      if (b.zHossz >= Z.size() || meret_ + Z.size() > memoriaKeret_) return;
+      meret_ += Z.size();
+      b.ara = ara;
+      zTesz(b);
+      return;
+    }
   }
   if (meret_ + meret > memoriaKeret_) torol();
   // A word per attribute, made when first needed, as the other tables of
   // the set-up are.
   if (figyelo_.empty()) figyelo_.assign(n_, kNincs);
   const std::uint32_t e = static_cast<std::uint32_t>(tar_.size());
-  tar_.push_back({std::vector<std::uint32_t>(X.begin(), X.end()),
-                  std::vector<std::uint32_t>(Z.begin(), Z.end()), figyelo_[X[X.size() - 1]], ara});
-  std::sort(tar_.back().Z.begin(), tar_.back().Z.end());
-  figyelo_[X[X.size() - 1]] = e;
+  const std::uint32_t w = X[X.size() - 1];
+  tar_.push_back({static_cast<std::uint32_t>(elemek_.size()), static_cast<std::uint32_t>(X.size()),
+                  0, 0, figyelo_[w], ara});
+  elemek_.insert(elemek_.end(), X.begin(), X.end());
+  zTesz(tar_.back());
+  figyelo_[w] = e;
   xSzerint_.emplace(kulcs, e);
   meret_ += meret;
 }
@@ -139,6 +150,7 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
 void zTar::torol() {
   kolt(tar_.size());
   tar_.clear();
+  elemek_.clear();
   xSzerint_.clear();
   std::fill(figyelo_.begin(), figyelo_.end(), kNincs);
   meret_ = 0;

@@ -70,13 +70,16 @@ class zTar {
   static constexpr std::uint32_t kNincs = UINT32_MAX;
   // Returns a hash of X under the store's random key.
   std::uint64_t hasit(sorTabla::tartomany X) const;
+  // An entry: its left side and its Z (sorted) as spans of elemek_.
   struct bejegyzes {
-    std::vector<std::uint32_t> X, Z;  // Z sorted
-    std::uint32_t kovetkezo;          // the next that watches the same attribute
+    std::uint32_t xEleje, xHossz, zEleje, zHossz;
+    std::uint32_t kovetkezo;  // the next that watches the same attribute
     // What finding Z cost: the work of its test, and what was credited for
     // the tests whose Z answered it.
     std::uint64_t ara;
   };
+  const std::uint32_t* X(const bejegyzes& e) const { return elemek_.data() + e.xEleje; }
+  const std::uint32_t* Z(const bejegyzes& e) const { return elemek_.data() + e.zEleje; }
   // Adds to z what entry e gives, where that fits in the steps left;
   // returns its steps.
   std::uint64_t ad(zHalmaz& z, const bejegyzes& e, std::uint64_t maradek);
@@ -87,6 +90,7 @@ class zTar {
   }
 
   std::vector<bejegyzes> tar_;
+  std::vector<std::uint32_t> elemek_;  // the entries' left sides and Z's
   // The entries by the hash of their left side: one whose hash another
   // holds is kept, but not found again.
   std::unordered_map<std::uint64_t, std::uint32_t> xSzerint_;
