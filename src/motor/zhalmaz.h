@@ -36,6 +36,8 @@ class zHalmaz {
   }
 
   bool benne_e(std::uint32_t a) const { return benne_.benne_e(a); }
+  // True when Y holds a.
+  bool yben_e(std::uint32_t a) const { return y_.benne_e(a); }
   // True when a came from X.
   bool xbeli_e(std::uint32_t a) const { return x_.benne_e(a); }
   // Requires: a is not in Z.

@@ -63,20 +63,16 @@ std::uint64_t zTar::ad(zHalmaz& z, const bejegyzes& e, std::uint64_t maradek) {
   std::uint64_t lepes = 0;
   // Where the stored Z holds what Z lacks of Y, that alone.
   const std::uint32_t *eleje = Z(e), *vege = eleje + e.zHossz;
-  bool yBenne = true;
-  for (std::uint32_t y : y_) {
+  std::size_t yben = 0;
+  for (const std::uint32_t* b = eleje; b < vege; ++b) {
     ++lepes;
-    if (z.benne_e(y)) continue;
-    for (std::size_t k = e.zHossz; k > 1; k >>= 1) ++lepes;
-    if (!std::binary_search(eleje, vege, y)) {
-      yBenne = false;
-      break;
-    }
+    yben += !z.benne_e(*b) && z.yben_e(*b);
   }
+  const bool yBenne = yben == z.hianyzik();
   const std::size_t elotte = z.lista().size();
   if (yBenne) {
-    for (std::uint32_t y : y_) {
-      if (!z.benne_e(y)) z.betesz(y, zHalmaz::kMegosztott);
+    for (const std::uint32_t* b = eleje; b < vege; ++b) {
+      if (!z.benne_e(*b) && z.yben_e(*b)) z.betesz(*b, zHalmaz::kMegosztott);
     }
     ++munka_.megosztasValasz;
     if (e.ara > lepes) {
@@ -103,9 +99,7 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
   if (X.empty() || Z.size() <= X.size() + y_.size()) return;
   const std::size_t meret = X.size() + Z.size() + 8;
   if (meret > memoriaKeret_) return;
-  std::uint64_t rendezes = Z.size();
-  for (std::size_t k = Z.size(); k > 1; k >>= 1) rendezes += Z.size();
-  const std::uint64_t tarolas = X.size() + meret + rendezes;
+  const std::uint64_t tarolas = meret;
   if (keret_.maradek(magMunka, megtakaritva_) < tarolas) {
     ++munka_.megosztasKimerult;
     return;
@@ -114,12 +108,11 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
   ara += kapott_;
   const std::uint64_t kulcs = hasit(X);
   const auto it = xSzerint_.find(kulcs);
-  // Z is added to the end of elemek_, sorted.
+  // Z is added to the end of elemek_.
   auto zTesz = [&](bejegyzes& b) {
     b.zEleje = static_cast<std::uint32_t>(elemek_.size());
     b.zHossz = static_cast<std::uint32_t>(Z.size());
     elemek_.insert(elemek_.end(), Z.begin(), Z.end());
-    std::sort(elemek_.begin() + b.zEleje, elemek_.end());
   };
   if (it != xSzerint_.end()) {
     bejegyzes& b = tar_[it->second];

@@ -70,7 +70,7 @@ class zTar {
   static constexpr std::uint32_t kNincs = UINT32_MAX;
   // Returns a hash of X under the store's random key.
   std::uint64_t hasit(sorTabla::tartomany X) const;
-  // An entry: its left side and its Z (sorted) as spans of elemek_.
+  // An entry: its left side and its Z as spans of elemek_.
   struct bejegyzes {
     std::uint32_t xEleje, xHossz, zEleje, zHossz;
     std::uint32_t kovetkezo;  // the next that watches the same attribute
