@@ -74,6 +74,18 @@ class sorTabla {
     kezdet_.push_back(static_cast<std::uint32_t>(elem_.size()));
   }
 
+  // Returns the bytes it holds, by capacity, once sorok more rows of elemek
+  // more integers in all are appended: a full vector grows to twice its
+  // size, or to what it must hold when that is more.
+  std::size_t bajtokUtana(std::size_t sorok, std::size_t elemek) const {
+    return (kapacitasUtana(kezdet_, sorok) + kapacitasUtana(elem_, elemek)) * sizeof(std::uint32_t);
+  }
+  template <class T>
+  static std::size_t kapacitasUtana(const std::vector<T>& v, std::size_t tobb) {
+    if (v.size() + tobb <= v.capacity()) return v.capacity();
+    return v.size() + std::max(v.size(), tobb);
+  }
+
   tartomany sor(std::uint32_t r) const {
     return {elem_.data() + kezdet_[r], elem_.data() + kezdet_[r + 1]};
   }
@@ -88,7 +100,40 @@ class sorTabla {
   }
 
  private:
+  friend class sorTablaEpito;
   std::vector<std::uint32_t> kezdet_{0}, elem_;
+};
+
+// Rows built in place in two passes over the same (row, value) pairs:
+// first each is counted, then, after kitolt(), each is put, in the same
+// order; no list of the pairs is made. kesz() returns the rows, each in
+// the order its values were put.
+class sorTablaEpito {
+ public:
+  explicit sorTablaEpito(std::size_t sorok) { t_.kezdet_.assign(sorok + 1, 0); }
+  void szamol(std::uint32_t r) { ++t_.kezdet_[r + 1]; }
+  void kitolt() {
+    // kezdet_[r] becomes the start of row r and is moved on as row r is
+    // put, so that it ends at the start of row r + 1.
+    const std::size_t sorok = t_.kezdet_.size() - 1;
+    std::uint32_t osszeg = 0;
+    for (std::size_t r = 0; r < sorok; ++r) {
+      const std::uint32_t db = t_.kezdet_[r + 1];
+      t_.kezdet_[r] = osszeg;
+      osszeg += db;
+    }
+    t_.kezdet_[sorok] = osszeg;
+    t_.elem_.resize(osszeg);
+  }
+  void betesz(std::uint32_t r, std::uint32_t x) { t_.elem_[t_.kezdet_[r]++] = x; }
+  sorTabla kesz() {
+    std::copy_backward(t_.kezdet_.begin(), t_.kezdet_.end() - 1, t_.kezdet_.end());
+    t_.kezdet_[0] = 0;
+    return std::move(t_);
+  }
+
+ private:
+  sorTabla t_;
 };
 
 #endif  // RELSEMA_SORTABLA_H_

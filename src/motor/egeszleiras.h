@@ -113,6 +113,8 @@ struct egeszLeiras {
   std::size_t meret() const {
     return bal.elemSzam() + jobb.elemSzam() + 2 * komp.elemSzam() + kepviselo.size() + n;
   }
+  // The same in bytes, four per integer: what the memory budgets are set by.
+  std::size_t bajtok() const { return 4 * meret(); }
 };
 
 // Returns the preservation test's view of f. Requires: f numbered by

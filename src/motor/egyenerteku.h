@@ -35,7 +35,7 @@ class egyenertekuek {
     std::sort(el.begin(), el.end());
     for (std::size_t x = el.size(); x > 1; x >>= 1) lepes += el.size();
     std::vector<std::uint32_t> sorszam(n, kNincs), legkisebb(n), verem, hivas;
-    std::vector<std::size_t> kovetkezo(n);
+    std::vector<std::uint32_t> kovetkezo(n);  // el has fewer pairs than the input has words
     std::vector<bool> veremben(n, false);
     std::uint32_t szamlalo = 0;
     auto elei = [&](std::uint32_t u) {
@@ -52,7 +52,7 @@ class egyenertekuek {
         ++lepes;
         if (sorszam[u] == kNincs) {
           sorszam[u] = legkisebb[u] = szamlalo++;
-          kovetkezo[u] = elei(u);
+          kovetkezo[u] = static_cast<std::uint32_t>(elei(u));
           verem.push_back(u);
           veremben[u] = true;
         }

@@ -30,14 +30,15 @@ struct megorzesHangolas {
   // closing Z under them at most alap + what they saved + hanyad times the
   // core's work so far; learned ones have left sides of at most
   // tanultBalHossz attributes, and all of them fit in alap + szorzo times
-  // the input, in integers.
+  // the input, in bytes (the input's being four per integer), counted by the
+  // capacity of what holds them.
   double ismertKeresesAlap = 1 << 16, ismertKeresesSzorzo = 4;
   double ismertAlap = 1 << 12, ismertHanyad = 0.1;
   std::size_t tanultBalHossz = 32;
   // The classes of attributes with one Z (egyenerteku.h) are made once
   // closing Z under known dependencies has cost osztalyAr times their price.
   double osztalyAr = 4;
-  double ismertMemoriaAlap = 1 << 16, ismertMemoriaSzorzo = 4;
+  double ismertMemoriaAlap = 1 << 18, ismertMemoriaSzorzo = 1;
 
   // Closures kept by their start set: start sets of at most memoBalHossz
   // nodes; memory for at most alap + szorzo times the size of the input, in
@@ -77,7 +78,7 @@ struct megorzesHangolas {
     h.ismertAlap = 1, h.ismertHanyad = 0.1;
     h.tanultBalHossz = 2;
     h.osztalyAr = 0;
-    h.ismertMemoriaAlap = 24, h.ismertMemoriaSzorzo = 0;
+    h.ismertMemoriaAlap = 200, h.ismertMemoriaSzorzo = 0;
     h.memoBalHossz = 1;
     h.memoMemoriaAlap = 64, h.memoMemoriaSzorzo = 0;
     h.memoAlap = 8, h.memoSzorzo = 1, h.memoHanyad = 0.025;

@@ -1,17 +1,21 @@
 #include "ismert.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h)
-    : fej_(l.n, kNincs),
-      jobbFej_(l.n, kNincs),
+    : l_(l),
       tanultBalHossz_(h.tanultBalHossz),
       osztalyAr_(h.osztalyAr),
       memoriaKeret_(static_cast<std::size_t>(
-          h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.meret()))),
+          h.ismertMemoriaAlap + h.ismertMemoriaSzorzo * static_cast<double>(l.bajtok()))),
       keret_(h.ismertAlap, h.ismertHanyad) {
   idoKeret kereses(h.ismertKeresesAlap, h.ismertKeresesSzorzo);
   const std::uint64_t bemenet = l.meret();
+  // The dependencies found, and their component, are kept first, so that
+  // their rows and chains are made at their size, with no room to spare.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> talalt;
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
     if (l.kepviselo[f] != f || l.jobb.hossz(f) == 0) continue;
     if (kereses.maradek(bemenet) == 0) {
@@ -21,11 +25,27 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
     const auto bal = l.bal.sor(f), jobb = l.jobb.sor(f);
     const std::uint64_t lepes = tartalmazoKomponensek(
         l.komp, l.attrKomp, bal, jobb, kereses.maradek(bemenet), [&](std::uint32_t R) {
-          felvesz(bal, jobb, R);
+          talalt.emplace_back(f, R);
           return true;
         });
     kereses.kolt(lepes);
     munka_.ismertKereses += lepes;
+  }
+  std::size_t balDb = 0, jobbDb = 0;
+  for (const auto& fR : talalt) balDb += l.bal.hossz(fR.first), jobbDb += l.jobb.hossz(fR.first);
+  std::uint32_t utolso = 0;  // the greatest attribute named, plus one
+  for (const auto& fR : talalt) {
+    utolso = std::max(utolso, l.bal.sor(fR.first).end()[-1] + 1);
+    if (l.jobb.hossz(fR.first) > 0) utolso = std::max(utolso, l.jobb.sor(fR.first).end()[-1] + 1);
+  }
+  fej_.assign(utolso, kNincs);
+  jobbFej_.assign(utolso, kNincs);
+  lanc_.reserve(balDb);
+  jobbLanc_.reserve(jobbDb);
+  forras_.reserve(talalt.size());
+  komponens_.reserve(talalt.size());
+  for (const auto& fR : talalt) {
+    felvesz(l.bal.sor(fR.first), l.jobb.sor(fR.first), fR.second, fR.first);
   }
   szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
   n_ = l.n;
@@ -45,11 +65,13 @@ bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
     osztalyokKeszek_ = true;
     osztalyEl_ = egyEl_;
     osztalyKoltseg_ += ara;
+    osztalyok_ = egyenertekuek();  // before the new one's arrays are made
     std::vector<std::pair<std::uint32_t, std::uint32_t>> el;
     el.reserve(egyEl_);
     for (std::uint32_t t = 0; t < komponens_.size(); ++t) {
-      if (balSzam_[t] != 1) continue;
-      for (std::uint32_t b : jobb_.sor(t)) el.emplace_back(bal_.sor(t)[0], b);
+      const auto bal = balja(t);
+      if (bal.size() != 1) continue;
+      for (std::uint32_t b : jobbja(t)) el.emplace_back(bal[0], b);
     }
     osztalyok_ = egyenertekuek(n_, std::move(el), lepes);
   }
@@ -60,27 +82,42 @@ bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
   return igen;
 }
 
-void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R) {
+void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R,
+                               std::uint32_t f) {
   const auto t = static_cast<std::uint32_t>(komponens_.size());
   for (std::uint32_t a : bal) {
+    if (a >= fej_.size()) fej_.resize(a + 1, kNincs);
     lanc_.emplace_back(fej_[a], t);
     fej_[a] = static_cast<std::uint32_t>(lanc_.size() - 1);
   }
   for (std::uint32_t b : jobb) {
+    if (b >= jobbFej_.size()) jobbFej_.resize(b + 1, kNincs);
     jobbLanc_.emplace_back(jobbFej_[b], t);
     jobbFej_[b] = static_cast<std::uint32_t>(jobbLanc_.size() - 1);
   }
-  balSzam_.push_back(static_cast<std::uint32_t>(bal.size()));
-  bal_.hozzaad(bal.begin(), bal.end());
-  jobb_.hozzaad(jobb.begin(), jobb.end());
+  if (f != kNincs) {
+    forras_.push_back(f);
+  } else {
+    bal_.hozzaad(bal.begin(), bal.end());
+    jobb_.hozzaad(jobb.begin(), jobb.end());
+  }
   komponens_.push_back(R);
   if (bal.size() == 1) egyEl_ += jobb.size();
-  meret_ += 3 * bal.size() + 3 * jobb.size() + 3;
+}
+
+std::size_t ismertFuggosegek::bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const {
+  using sT = sorTabla;
+  const std::size_t lancok = sT::kapacitasUtana(lanc_, b) + sT::kapacitasUtana(jobbLanc_, j);
+  // The counters, a stamp and a value per dependency, grow as komponens_.
+  const std::size_t fuggosegenkent =
+      sT::kapacitasUtana(forras_, 0) + 3 * sT::kapacitasUtana(komponens_, db);
+  return lancok * sizeof(lanc_[0]) + fuggosegenkent * sizeof(std::uint32_t) +
+         bal_.bajtokUtana(db, b) + jobb_.bajtokUtana(db, j);
 }
 
 void ismertFuggosegek::tanul(const std::vector<std::uint32_t>& bal,
                              const std::vector<std::uint32_t>& jobb, std::uint32_t R) {
-  if (meret_ + 3 * bal.size() + 3 * jobb.size() + 3 > memoriaKeret_) {
+  if (bajtokUtana(1, bal.size(), jobb.size()) > memoriaKeret_) {
     ++munka_.tanultTele;
     return;
   }

@@ -8,13 +8,12 @@
 // + ismertKeresesSzorzo times the size of the input (the dependencies not
 // reached by then are simply not known); learned ones have left sides of at
 // most tanultBalHossz attributes and all of them hold at most
-// ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in integers, after
-// which nothing more is learned; closing Z under them, over the whole run,
-// costs at most ismertAlap + ismertHanyad times the core's work so far + what
-// they saved it: when they answer a test before the core has queued a
-// component, the queueing of X's components at least; and in each test, for
-// each component whose dependency first adds to Z, a look at each of that
-// component's attributes, which the closure that would add it takes.
+// ismertMemoriaAlap + ismertMemoriaSzorzo times the input, in bytes by the
+// capacity of what holds them, after which nothing more is learned; closing Z under them, over the
+// whole run, costs at most ismertAlap + ismertHanyad times the core's work so far + what they saved
+// it: when they answer a test before the core has queued a component, the queueing of X's
+// components at least; and in each test, for each component whose dependency first adds to Z, a
+// look at each of that component's attributes, which the closure that would add it takes.
 //
 // A test first looks its right side up: per attribute of a right side, the
 // known dependencies that hold it, so that an attribute of Y given by one
@@ -45,7 +44,11 @@
 
 class ismertFuggosegek {
  public:
+  // Requires: l outlives it (the dependencies found in its components use
+  // its rows).
   ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas& h);
+  ismertFuggosegek(const ismertFuggosegek&) = delete;
+  ismertFuggosegek& operator=(const ismertFuggosegek&) = delete;
 
   // Returns true when a left side of s attributes may be learned.
   bool tanulhato_e(std::size_t s) const { return s > 0 && s <= tanultBalHossz_; }
@@ -95,11 +98,11 @@ class ismertFuggosegek {
       }
       const std::uint32_t a = z.lista()[kurzor_++];
       ++lepes;
-      for (std::uint32_t e = fej_[a]; e != kNincs; e = lanc_[e].first) {
+      for (std::uint32_t e = lancFeje(fej_, a); e != kNincs; e = lanc_[e].first) {
         const std::uint32_t t = lanc_[e].second;
         ++lepes;
-        if (--szamlalo_.ertek(t, balSzam_[t]) != 0) continue;
-        for (std::uint32_t b : jobb_.sor(t)) {
+        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(balja(t).size())) != 0) continue;
+        for (std::uint32_t b : jobbja(t)) {
           ++lepes;
           if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
         }
@@ -111,6 +114,9 @@ class ismertFuggosegek {
   }
 
   std::uint64_t korbeeres() const { return szamlalo_.korbeeres(); }
+  // The bytes the known dependencies hold, by capacity: within the memory
+  // budget once anything has been learned.
+  std::size_t bajtok() const { return bajtokUtana(0, 0, 0); }
 
  private:
   // The lookup of Y's attributes; returns its steps.
@@ -119,10 +125,10 @@ class ismertFuggosegek {
     std::uint64_t lepes = 0;
     for (std::uint32_t y : y_) {
       if (z.benne_e(y)) continue;
-      for (std::uint32_t e = jobbFej_[y]; e != kNincs; e = jobbLanc_[e].first) {
+      for (std::uint32_t e = lancFeje(jobbFej_, y); e != kNincs; e = jobbLanc_[e].first) {
         if (lepes >= maradek) return lepes;
         const std::uint32_t t = jobbLanc_[e].second;
-        const auto bal = bal_.sor(t);
+        const auto bal = balja(t);
         ++lepes;
         bool mind = true;
         for (std::uint32_t a : bal) {
@@ -146,20 +152,44 @@ class ismertFuggosegek {
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
-  void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R);
+  // Adds bal -> jobb, inside component R: dependency f of the description
+  // when f is given, whose rows are then not copied.
+  void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R,
+               std::uint32_t f = kNincs);
+  // The two sides of known dependency t.
+  sorTabla::tartomany balja(std::uint32_t t) const {
+    return t < forras_.size() ? l_.bal.sor(forras_[t])
+                              : bal_.sor(t - static_cast<std::uint32_t>(forras_.size()));
+  }
+  sorTabla::tartomany jobbja(std::uint32_t t) const {
+    return t < forras_.size() ? l_.jobb.sor(forras_[t])
+                              : jobb_.sor(t - static_cast<std::uint32_t>(forras_.size()));
+  }
+  static std::uint32_t lancFeje(const std::vector<std::uint32_t>& fejek, std::uint32_t a) {
+    return a < fejek.size() ? fejek[a] : kNincs;
+  }
+  // Returns the bytes the known dependencies hold, by capacity, once db more
+  // with b attributes on their left sides and j on their right are added.
+  std::size_t bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const;
 
-  // Per known dependency: the size of its left side, its two sides, its
-  // component. Per attribute, the known dependencies with it on the left:
+  // Per known dependency: its component. The dependencies of the
+  // description found inside a component come first, each its number there
+  // (forras_), its sides the description's rows; the learned ones' sides
+  // are in bal_ and jobb_. Per attribute, the known dependencies with it on the left:
   // fej_[a] starts a chain through lanc_ of (next, dependency); and those
-  // with it on the right, through jobbFej_ and jobbLanc_.
-  std::vector<std::uint32_t> balSzam_, komponens_, fej_, jobbFej_;
+  // with it on the right, through jobbFej_ and jobbLanc_. These two reach up
+  // to the greatest attribute a known dependency names, no further: the
+  // attributes of no component, which no known dependency holds, are often
+  // most of them.
+  const egeszLeiras& l_;
+  std::vector<std::uint32_t> forras_, komponens_, fej_, jobbFej_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> lanc_, jobbLanc_;
   sorTabla bal_, jobb_;
   sorTabla::tartomany y_;
   bool yKeresve_ = false;
   std::size_t tanultBalHossz_;
   double osztalyAr_;
-  std::size_t meret_ = 0, memoriaKeret_;
+  std::size_t memoriaKeret_;  // in bytes
   belyegSzamlalo<> szamlalo_;
   egyenertekuek osztalyok_;
   bool osztalyokKeszek_ = false;

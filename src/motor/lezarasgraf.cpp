@@ -4,7 +4,6 @@
 
 namespace {
 
-using parok = sorTabla::parok;
 constexpr std::uint32_t kNincs = UINT32_MAX;
 
 // Returns, for each vertex of the graph, the number of its strongly connected
@@ -12,7 +11,7 @@ constexpr std::uint32_t kNincs = UINT32_MAX;
 std::vector<std::uint32_t> erosKomponensek(const sorTabla& g, std::uint32_t* darab) {
   const std::uint32_t n = g.sorokSzama();
   std::vector<std::uint32_t> sorszam(n, kNincs), legkisebb(n), komponens(n, kNincs), verem;
-  parok hivasok;  // vertex, edges of it taken so far
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> hivasok;  // vertex, edges of it taken so far
   std::uint32_t kovetkezo = 0;
   *darab = 0;
   auto belep = [&](std::uint32_t v) {
@@ -59,49 +58,74 @@ std::vector<std::uint32_t> erosKomponensek(const sorTabla& g, std::uint32_t* dar
 
 lezarasGraf::lezarasGraf(const egeszLeiras& l) {
   const std::uint32_t m = l.bal.sorokSzama();
-  parok egyesek;
-  for (std::uint32_t f = 0; f < m; ++f) {
-    if (l.bal.hossz(f) != 1) continue;
-    for (std::uint32_t b : l.jobb.sor(f)) egyesek.emplace_back(l.bal.sor(f)[0], b);
-  }
+  // Every table is built in place in two passes (count, then put): pair
+  // lists would take twice the words, and more as they grow.
   std::uint32_t csucsok = 0;
-  csucs_ = erosKomponensek(sorTabla::parokbol(l.n, egyesek), &csucsok);
-  egyesek = {};
-  parok tagok;
-  for (std::uint32_t a = 0; a < l.n; ++a) tagok.emplace_back(csucs_[a], a);
-  attributumai_ = sorTabla::parokbol(csucsok, tagok);
-  tagok = {};
-
-  // Over nodes: the left nodes without repetition, the right nodes not
-  // among them.
-  std::vector<std::uint32_t> jel(csucsok, kNincs), balCsucsok;
-  parok el, szamlalt, jobbParok;
-  for (std::uint32_t f = 0; f < m; ++f) {
-    if (l.kepviselo[f] != f) continue;
-    balCsucsok.clear();
-    for (std::uint32_t a : l.bal.sor(f)) {
-      const std::uint32_t u = csucs_[a];
-      if (jel[u] != f) jel[u] = f, balCsucsok.push_back(u);
-    }
-    const auto t = static_cast<std::uint32_t>(balSzam_.size());
-    bool vanJobb = false;
-    for (std::uint32_t b : l.jobb.sor(f)) {
-      const std::uint32_t v = csucs_[b];
-      if (jel[v] == f) continue;
-      jel[v] = f;
-      vanJobb = true;
-      if (balCsucsok.size() == 1) {
-        el.emplace_back(balCsucsok[0], v);
-      } else {
-        jobbParok.emplace_back(t, v);
+  {
+    sorTablaEpito egyesek(l.n);
+    for (int menet = 0; menet < 2; ++menet) {
+      if (menet == 1) egyesek.kitolt();
+      for (std::uint32_t f = 0; f < m; ++f) {
+        if (l.bal.hossz(f) != 1) continue;
+        const std::uint32_t a = l.bal.sor(f)[0];
+        for (std::uint32_t b : l.jobb.sor(f)) menet == 0 ? egyesek.szamol(a) : egyesek.betesz(a, b);
       }
     }
-    if (balCsucsok.size() > 1 && vanJobb) {
-      for (std::uint32_t u : balCsucsok) szamlalt.emplace_back(u, t);
-      balSzam_.push_back(static_cast<std::uint32_t>(balCsucsok.size()));
+    csucs_ = erosKomponensek(egyesek.kesz(), &csucsok);
+  }
+  csucsSzam_ = csucsok;
+  egyenkent_ = csucsok == l.n;
+  if (egyenkent_) {
+    tagok_.resize(l.n);
+    for (std::uint32_t a = 0; a < l.n; ++a) tagok_[csucs_[a]] = a;
+  } else {
+    sorTablaEpito tagok(csucsok);
+    for (std::uint32_t a = 0; a < l.n; ++a) tagok.szamol(csucs_[a]);
+    tagok.kitolt();
+    for (std::uint32_t a = 0; a < l.n; ++a) tagok.betesz(csucs_[a], a);
+    attributumai_ = tagok.kesz();
+  }
+
+  // Over nodes: the left nodes without repetition, the right nodes not
+  // among them. The first pass counts, and makes the right nodes of the
+  // counted dependencies, which come in their order; the second puts.
+  std::vector<std::uint32_t> jel(csucsok, kNincs), balCsucsok, jobbCsucsok;
+  sorTablaEpito el(csucsok), szamlalt(csucsok);
+  for (int menet = 0; menet < 2; ++menet) {
+    if (menet == 1) {
+      el.kitolt();
+      szamlalt.kitolt();
+      std::fill(jel.begin(), jel.end(), kNincs);
+    }
+    std::uint32_t t = 0;
+    for (std::uint32_t f = 0; f < m; ++f) {
+      if (l.kepviselo[f] != f) continue;
+      balCsucsok.clear();
+      jobbCsucsok.clear();
+      for (std::uint32_t a : l.bal.sor(f)) {
+        const std::uint32_t u = csucs_[a];
+        if (jel[u] != f) jel[u] = f, balCsucsok.push_back(u);
+      }
+      for (std::uint32_t b : l.jobb.sor(f)) {
+        const std::uint32_t v = csucs_[b];
+        if (jel[v] != f) jel[v] = f, jobbCsucsok.push_back(v);
+      }
+      if (jobbCsucsok.empty()) continue;
+      if (balCsucsok.size() == 1) {
+        for (std::uint32_t v : jobbCsucsok) {
+          menet == 0 ? el.szamol(balCsucsok[0]) : el.betesz(balCsucsok[0], v);
+        }
+        continue;
+      }
+      for (std::uint32_t u : balCsucsok) menet == 0 ? szamlalt.szamol(u) : szamlalt.betesz(u, t);
+      if (menet == 0) {
+        jobbCsucsok_.hozzaad(jobbCsucsok.begin(), jobbCsucsok.end());
+        balSzam_.push_back(static_cast<std::uint32_t>(balCsucsok.size()));
+      }
+      ++t;
     }
   }
-  elek_ = sorTabla::parokbol(csucsok, el);
-  szamlaltak_ = sorTabla::parokbol(csucsok, szamlalt);
-  jobbCsucsok_ = sorTabla::parokbol(balSzam_.size(), jobbParok);
+  jel = {};
+  elek_ = el.kesz();
+  if (!balSzam_.empty()) szamlaltak_ = szamlalt.kesz();
 }

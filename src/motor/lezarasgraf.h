@@ -27,20 +27,31 @@ class lezarasGraf {
  public:
   explicit lezarasGraf(const egeszLeiras& l);
 
-  std::uint32_t csucsSzam() const { return attributumai_.sorokSzama(); }
+  std::uint32_t csucsSzam() const { return csucsSzam_; }
   std::uint32_t szamlaltSzam() const { return static_cast<std::uint32_t>(balSzam_.size()); }
   // The node of attribute a, and the attributes of node u.
   std::uint32_t csucs(std::uint32_t a) const { return csucs_[a]; }
-  sorTabla::tartomany attributumai(std::uint32_t u) const { return attributumai_.sor(u); }
+  sorTabla::tartomany attributumai(std::uint32_t u) const {
+    if (egyenkent_) return {tagok_.data() + u, tagok_.data() + u + 1};
+    return attributumai_.sor(u);
+  }
   // The nodes that an edge leads to from u; the counted dependencies with u
   // on the left; the left nodes and the right nodes of counted dependency t.
   sorTabla::tartomany elek(std::uint32_t u) const { return elek_.sor(u); }
-  sorTabla::tartomany szamlaltak(std::uint32_t u) const { return szamlaltak_.sor(u); }
+  sorTabla::tartomany szamlaltak(std::uint32_t u) const {
+    return balSzam_.empty() ? sorTabla::tartomany() : szamlaltak_.sor(u);
+  }
   std::uint32_t balSzam(std::uint32_t t) const { return balSzam_[t]; }
   sorTabla::tartomany jobbCsucsok(std::uint32_t t) const { return jobbCsucsok_.sor(t); }
 
  private:
+  std::uint32_t csucsSzam_ = 0;
   std::vector<std::uint32_t> csucs_;
+  // Where every node is one attribute (no cycle), tagok_[u] is node u's
+  // attribute and attributumai_ is empty; and without counted dependencies
+  // szamlaltak_ is empty: a word per node less for each.
+  bool egyenkent_ = false;
+  std::vector<std::uint32_t> tagok_;
   sorTabla attributumai_, elek_, szamlaltak_, jobbCsucsok_;
   std::vector<std::uint32_t> balSzam_;
 };

@@ -4,11 +4,11 @@
 #ifndef RELSEMA_ZHALMAZ_H_
 #define RELSEMA_ZHALMAZ_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "belyeg.h"
 #include "sortabla.h"
 
 class zHalmaz {
@@ -22,40 +22,55 @@ class zHalmaz {
   static constexpr std::uint32_t kIsmertbol = 0x80000000u;
 
   zHalmaz(std::size_t n, std::uint32_t belyegHatar)
-      : benne_(n, belyegHatar), y_(n, belyegHatar), x_(n, belyegHatar) {}
+      : jel_(n, 0), hatar_(std::max<std::uint32_t>(std::min(belyegHatar, kBelyegHatar), 2)) {}
 
   // Starts a test of X -> Y: Z is empty and lacks all of Y.
   void uj(sorTabla::tartomany Y) {
-    benne_.urit();
-    y_.urit();
-    x_.urit();
+    if (++belyeg_ >= hatar_) {
+      std::fill(jel_.begin(), jel_.end(), 0);
+      belyeg_ = 1;
+      ++korbeeres_;
+    }
     lista_.clear();
     forras_.clear();
-    for (std::uint32_t b : Y) y_.betesz(b);
+    for (std::uint32_t b : Y) jelol(b, kY);
     hianyzik_ = Y.size();
   }
 
-  bool benne_e(std::uint32_t a) const { return benne_.benne_e(a); }
+  bool benne_e(std::uint32_t a) const { return van_e(a, kZ); }
   // True when Y holds a.
-  bool yben_e(std::uint32_t a) const { return y_.benne_e(a); }
+  bool yben_e(std::uint32_t a) const { return van_e(a, kY); }
   // True when a came from X.
-  bool xbeli_e(std::uint32_t a) const { return x_.benne_e(a); }
+  bool xbeli_e(std::uint32_t a) const { return van_e(a, kX); }
   // Requires: a is not in Z.
   void betesz(std::uint32_t a, std::uint32_t forras) {
-    benne_.betesz(a);
-    if (forras == kBalrol) x_.betesz(a);
+    jelol(a, forras == kBalrol ? kZ | kX : kZ);
     lista_.push_back(a);
     forras_.push_back(forras);
-    if (y_.benne_e(a)) --hianyzik_;
+    if (van_e(a, kY)) --hianyzik_;
   }
 
   std::size_t hianyzik() const { return hianyzik_; }
   const std::vector<std::uint32_t>& lista() const { return lista_; }
   const std::vector<std::uint32_t>& forras() const { return forras_; }
-  std::uint64_t korbeeres() const { return benne_.korbeeres() + y_.korbeeres() + x_.korbeeres(); }
+  std::uint64_t korbeeres() const { return korbeeres_; }
 
  private:
-  belyegHalmaz benne_, y_, x_;
+  // One word per attribute for the three sets (in Z, in X, in Y): the test's
+  // stamp above three bits, so that a new test clears them all at once.
+  static constexpr std::uint32_t kZ = 1, kX = 2, kY = 4, kBitek = 3;
+  static constexpr std::uint32_t kBelyegHatar = UINT32_MAX >> kBitek;
+  bool van_e(std::uint32_t a, std::uint32_t bit) const {
+    return (jel_[a] >> kBitek) == belyeg_ && (jel_[a] & bit) != 0;
+  }
+  void jelol(std::uint32_t a, std::uint32_t bitek) {
+    if ((jel_[a] >> kBitek) != belyeg_) jel_[a] = belyeg_ << kBitek;
+    jel_[a] |= bitek;
+  }
+
+  std::vector<std::uint32_t> jel_;
+  std::uint32_t belyeg_ = 0, hatar_;
+  std::uint64_t korbeeres_ = 0;
   std::vector<std::uint32_t> lista_, forras_;
   std::size_t hianyzik_ = 0;
 };
