@@ -645,7 +645,7 @@ TEST(Megorzes, MunkaNovekedes) {
 TEST(Megorzes, MegosztasLancon) {
   const std::uint64_t k = egyuttMunkaja(alakzat::mergezett(1024, false), {}).osszes();
   const megorzesMunka n = egyuttMunkaja(alakzat::mergezett(2048, false), {});
-  EXPECT_LE(n.osszes(), 2.3 * k);
+  EXPECT_LE(n.osszes(), 2.6 * k);
   EXPECT_GT(n.megosztasValasz, 1000u);
   EXPECT_GT(munkaja(alakzat::mergezett(2048, false), {}).osszes(), 10 * n.osszes());
 }

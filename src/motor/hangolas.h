@@ -52,7 +52,7 @@ struct megorzesHangolas {
   // tests are run together: memory for at most alap + szorzo times the size
   // of the input, in integers, then cleared; work at most alap + hanyad
   // times the core's work so far + what it saved.
-  double megosztasMemoriaAlap = 1 << 16, megosztasMemoriaSzorzo = 1;
+  double megosztasMemoriaAlap = 1 << 17, megosztasMemoriaSzorzo = 1;
   double megosztasAlap = 1 << 12, megosztasHanyad = 0.025;
   // The verdict run takes tests from the end of the list while they have
   // cost at most hatraAlap + a quarter of those from its start.

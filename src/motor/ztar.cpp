@@ -98,7 +98,7 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
   // some known dependency or closure gave at once.
   if (X.empty() || Z.size() <= X.size() + y_.size()) return;
   const std::size_t meret = X.size() + Z.size() + 8;
-  if (meret > memoriaKeret_) return;
+  if (4 * meret > 4 * memoriaKeret_) return;
   const std::uint64_t tarolas = meret;
   if (keret_.maradek(magMunka, megtakaritva_) < tarolas) {
     ++munka_.megosztasKimerult;
@@ -118,14 +118,13 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
     bejegyzes& b = tar_[it->second];
     if (std::equal(X.begin(), X.end(), this->X(b), this->X(b) + b.xHossz)) {
       // The larger Z stays; the smaller one's room is not used again.
-      if (b.zHossz >= Z.size() || meret_ + Z.size() > memoriaKeret_) return;
-      meret_ += Z.size();
+      if (b.zHossz >= Z.size() || bajtok(Z.size(), false) > 4 * memoriaKeret_) return;
       b.ara = ara;
       zTesz(b);
       return;
     }
   }
-  if (meret_ + meret > memoriaKeret_) torol();
+  if (bajtok(X.size() + Z.size(), true) > 4 * memoriaKeret_) torol();
   // A word per attribute, made when first needed, as the other tables of
   // the set-up are.
   if (figyelo_.empty()) figyelo_.assign(n_, kNincs);
@@ -137,15 +136,25 @@ void zTar::eltesz(sorTabla::tartomany X, const zHalmaz& z, std::uint64_t magMunk
   zTesz(tar_.back());
   figyelo_[w] = e;
   xSzerint_.emplace(kulcs, e);
-  meret_ += meret;
+}
+
+std::size_t zTar::bajtok(std::size_t elemek, bool bejegyzessel) const {
+  // A vector about to grow holds twice its capacity.
+  auto kapacitas = [](std::size_t meret, std::size_t kap, std::size_t uj) {
+    return meret + uj > kap ? std::max(2 * kap, meret + uj) : kap;
+  };
+  const std::size_t b = bejegyzessel ? 1 : 0;
+  return 4 * kapacitas(elemek_.size(), elemek_.capacity(), elemek) +
+         sizeof(bejegyzes) * kapacitas(tar_.size(), tar_.capacity(), b) +
+         sizeof(void*) * xSzerint_.bucket_count() + kHashCsomopont * (xSzerint_.size() + b);
 }
 
 void zTar::torol() {
   kolt(tar_.size());
-  tar_.clear();
-  elemek_.clear();
-  xSzerint_.clear();
+  // Freed, not only emptied: the budget counts what is held.
+  tar_ = {};
+  elemek_ = {};
+  xSzerint_ = {};
   std::fill(figyelo_.begin(), figyelo_.end(), kNincs);
-  meret_ = 0;
   ++munka_.megosztasTorles;
 }

@@ -12,9 +12,11 @@
 // is right for the next one, since each starts from nothing; so a left side
 // costs a look only when its watched attribute enters Z.
 //
-// Budgets: the stored left sides and Z's hold at most megosztasMemoriaAlap +
-// megosztasMemoriaSzorzo times the input, in integers, and are all dropped
-// when the next would not fit; a left side stored again keeps the larger Z.
+// Budgets: the stored left sides and Z's, the entries and their index hold
+// at most megosztasMemoriaAlap + megosztasMemoriaSzorzo times the input, in
+// integers of four bytes, counted by the capacity of what holds them as it
+// will be once the next is added, and are all freed when the next would not
+// fit; a left side stored again keeps the larger Z.
 // Storing, watching and adding cost, over the run, at most megosztasAlap +
 // megosztasHanyad times the core's work so far + what they saved: for each
 // test a stored Z answered, what finding that Z cost (the work of its test,
@@ -83,6 +85,10 @@ class zTar {
   // Adds to z what entry e gives, where that fits in the steps left;
   // returns its steps.
   std::uint64_t ad(zHalmaz& z, const bejegyzes& e, std::uint64_t maradek);
+  // Returns the bytes held, by capacity, once elemek integers and (with
+  // bejegyzessel) an entry are added.
+  std::size_t bajtok(std::size_t elemek, bool bejegyzessel) const;
+  static constexpr std::size_t kHashCsomopont = 32;  // a node of xSzerint_
   void torol();
   void kolt(std::uint64_t lepes) {
     keret_.kolt(lepes);
@@ -97,7 +103,7 @@ class zTar {
   std::uint64_t mag_;
   std::vector<std::uint32_t> figyelo_;  // per attribute, the first entry watching it
   std::uint32_t n_;
-  std::size_t meret_ = 0, memoriaKeret_;
+  std::size_t memoriaKeret_;  // in integers: four bytes each
   sorTabla::tartomany y_;
   std::size_t kurzor_ = 0;  // the attributes of Z seen so far
   bool hasznalt_ = false;
