@@ -1,7 +1,9 @@
-// munka DESCRIPTION [mag|apro|bal SHARE]: runs the preservation test as
-// relsema does and prints the engine's work counters; with "mag" the core
-// alone, with "apro" every limit tiny, with "bal" the closure of X given
-// SHARE of the core's work (balLezarasHanyad).
+// munka DESCRIPTION [mag|apro|bal SHARE] [sorban|mind]: runs the
+// preservation test as relsema does and prints the engine's work counters;
+// with "mag" the core alone, with "apro" every limit tiny, with "bal" the
+// closure of X given SHARE of the core's work (balLezarasHanyad); with
+// "sorban" the tests one by one in the order of the file, sharing nothing,
+// and with "mind" too, every test.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +21,26 @@ int main(int argc, char* argv[]) {
   if (argc > 2 && std::strcmp(argv[2], "mag") == 0) h = megorzesHangolas::csakMag();
   if (argc > 2 && std::strcmp(argv[2], "apro") == 0) h = megorzesHangolas::apro();
   if (argc > 3 && std::strcmp(argv[2], "bal") == 0) h.balLezarasHanyad = std::atof(argv[3]);
+  bool sorban = false, mind = false;
+  for (int k = 2; k < argc; ++k) {
+    sorban = sorban || std::strcmp(argv[k], "sorban") == 0;
+    mind = mind || std::strcmp(argv[k], "mind") == 0;
+  }
   megorzesVizsgalo v(r.semak, r.fuggosegek, h);
   bool orzo = true;
-  for (std::size_t i = 0; orzo && i < r.fuggosegek.size(); ++i) orzo = v.orzi_e(i);
+  if (sorban) {
+    for (std::size_t i = 0; (orzo || mind) && i < r.fuggosegek.size(); ++i)
+      orzo = v.orzi_e(i) && orzo;
+  } else {
+    orzo = r.fuggosegek.empty() || v.mindOrzi_e();
+  }
   const megorzesMunka m = v.munka();
   std::printf(
       "%s all %llu core %llu leftclosure %llu knownsearch %llu known %llu memo %llu visits %llu "
       "kept %llu/%llu refused memo hit/miss/clear %llu/%llu/%llu spent left/search/known/memo "
-      "%llu/%llu/%llu/%llu wraps %llu learned %llu full %llu classes %llu\n",
+      "%llu/%llu/%llu/%llu wraps %llu learned %llu full %llu classes %llu shared %llu "
+      "answered/spent/clear "
+      "%llu/%llu/%llu\n",
       orzo ? "preserved" : "lost", (unsigned long long)m.osszes(), (unsigned long long)m.mag,
       (unsigned long long)m.balLezarasLepes, (unsigned long long)m.ismertKereses,
       (unsigned long long)m.ismert, (unsigned long long)m.memo,
@@ -36,6 +50,8 @@ int main(int argc, char* argv[]) {
       (unsigned long long)m.balLezarasKimerult, (unsigned long long)m.ismertKeresesKimerult,
       (unsigned long long)m.ismertKimerult, (unsigned long long)m.memoKimerult,
       (unsigned long long)m.belyegKorbeeres, (unsigned long long)m.tanult,
-      (unsigned long long)m.tanultTele, (unsigned long long)m.osztalyValasz);
+      (unsigned long long)m.tanultTele, (unsigned long long)m.osztalyValasz,
+      (unsigned long long)m.megosztas, (unsigned long long)m.megosztasValasz,
+      (unsigned long long)m.megosztasKimerult, (unsigned long long)m.megosztasTorles);
   return 0;
 }

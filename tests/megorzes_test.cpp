@@ -44,6 +44,24 @@ void osszevet(const leiras& r) {
           << "Z of dependency " << i << ", tuning " << nagy << "\n"
           << leirasSzovege(r);
     }
+    // The tests run together, sharing their Z, to the first lost one found;
+    // then every verdict, and a lost one's Z grown afresh.
+    megorzesVizsgalo itelo(r.semak, r.fuggosegek, nagy ? osztalyokkal() : megorzesHangolas::apro());
+    ASSERT_EQ(r.fuggosegek.empty() || itelo.mindOrzi_e(), szoSzerintMegorzi_e(r))
+        << "verdict, tuning " << nagy << "\n"
+        << leirasSzovege(r);
+    for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
+      const attributumHalmaz Z = szoSzerintZ(r, i);
+      const bool orzott = reszhalmaz_e(r.fuggosegek[i].second, Z);
+      ASSERT_EQ(itelo.orzi_e(i), orzott)
+          << "after sharing, dependency " << i << ", tuning " << nagy << "\n"
+          << leirasSzovege(r);
+      if (orzott) continue;
+      const auto elert = itelo.elert(i);
+      ASSERT_TRUE(egyenlo_e(attributumHalmaz(elert.begin(), elert.end()), Z))
+          << "Z of dependency " << i << " after sharing, tuning " << nagy << "\n"
+          << leirasSzovege(r);
+    }
   }
 }
 
@@ -522,12 +540,20 @@ TEST(Megorzes, VeletlenAlakzatok) {
   }
 }
 
-// Runs the test as relsema does, up to the first lost dependency, and
-// returns the engine's work.
-megorzesMunka munkaja(const alakzat::leiras& l, const megorzesHangolas& h) {
+// Runs the tests one by one in the order of the list, up to the first lost
+// dependency, and returns the engine's work.
+// With mind, every dependency.
+megorzesMunka munkaja(const alakzat::leiras& l, const megorzesHangolas& h, bool mind = false) {
   megorzesVizsgalo v(l.first, l.second, h);
-  for (std::size_t i = 0; i < l.second.size() && v.orzi_e(i); ++i) {
+  for (std::size_t i = 0; i < l.second.size() && (v.orzi_e(i) || mind); ++i) {
   }
+  return v.munka();
+}
+
+// The same run together, sharing Z: the verdict as relsema finds it.
+megorzesMunka egyuttMunkaja(const alakzat::leiras& l, const megorzesHangolas& h) {
+  megorzesVizsgalo v(l.first, l.second, h);
+  if (!l.second.empty()) v.mindOrzi_e();
   return v.munka();
 }
 
@@ -560,7 +586,12 @@ TEST(Megorzes, KorlatokUtjai) {
   for (const auto& c : kAlakzatok) {
     for (long n : {4, 12}) {
       const alakzat::leiras l = c.keszit(n);
-      const megorzesMunka m = munkaja(l, megorzesHangolas::apro());
+      megorzesMunka m = munkaja(l, megorzesHangolas::apro());
+      m += egyuttMunkaja(l, megorzesHangolas::apro());
+      osszes.megosztasValasz += m.megosztasValasz;
+      osszes.megosztasKimerult += m.megosztasKimerult;
+      osszes.megosztasTorles += m.megosztasTorles;
+      osszes.hatraMegszakitva += m.hatraMegszakitva;
       osszes.memoTalalat += m.memoTalalat;
       osszes.memoTorles += m.memoTorles;
       osszes.memoKimerult += m.memoKimerult;
@@ -576,6 +607,10 @@ TEST(Megorzes, KorlatokUtjai) {
       EXPECT_EQ(megorzi_e(r.semak, r.fuggosegek), szoSzerintMegorzi_e(r)) << c.nev << " " << n;
     }
   }
+  EXPECT_GT(osszes.megosztasValasz, 0u) << "a test answered by a finished test's Z";
+  EXPECT_GT(osszes.megosztasKimerult, 0u) << "sharing's time budget spent";
+  EXPECT_GT(osszes.megosztasTorles, 0u) << "the store of Z's cleared when full";
+  EXPECT_GT(osszes.hatraMegszakitva, 0u) << "a test from the end of the list left undecided";
   EXPECT_GT(osszes.memoTalalat, 0u) << "a closure found by its start set";
   EXPECT_GT(osszes.memoTorles, 0u) << "the memo cleared when full";
   EXPECT_GT(osszes.memoKimerult, 0u) << "the memo's time budget spent";
@@ -599,7 +634,20 @@ TEST(Megorzes, MunkaNovekedes) {
     const std::uint64_t mag = munkaja(nagy, megorzesHangolas::csakMag()).osszes();
     EXPECT_LE(n, 4.5 * k) << c.nev;
     EXPECT_LE(n, 1.25 * mag) << c.nev;
+    // Run together, sharing Z, against the core alone one by one.
+    EXPECT_LE(egyuttMunkaja(nagy, {}).osszes(), 1.25 * mag) << c.nev;
   }
+}
+
+// The chain's tests Aj -> An, taken from the end, each find the next one's
+// left side and take its Z: the work grows with n, not with n squared as
+// one by one in the order of the list.
+TEST(Megorzes, MegosztasLancon) {
+  const std::uint64_t k = egyuttMunkaja(alakzat::mergezett(1024, false), {}).osszes();
+  const megorzesMunka n = egyuttMunkaja(alakzat::mergezett(2048, false), {});
+  EXPECT_LE(n.osszes(), 2.6 * k);
+  EXPECT_GT(n.megosztasValasz, 1000u);
+  EXPECT_GT(munkaja(alakzat::mergezett(2048, false), {}).osszes(), 10 * n.osszes());
 }
 
 // In nagy every test Aj,K -> Cn meets the component (K, Cj-1, Aj), whose

@@ -46,7 +46,17 @@ struct megorzesHangolas {
   // saved + hanyad times the core's work so far.
   std::size_t memoBalHossz = 32;
   double memoMemoriaAlap = 1 << 16, memoMemoriaSzorzo = 2;
-  double memoAlap = 1 << 12, memoSzorzo = 1, memoHanyad = 0.05;
+  double memoAlap = 1 << 12, memoSzorzo = 1, memoHanyad = 0.025;
+
+  // The Z of finished tests, shared with later ones (ztar.h), where the
+  // tests are run together: memory for at most alap + szorzo times the size
+  // of the input, in integers, then cleared; work at most alap + hanyad
+  // times the core's work so far + what it saved.
+  double megosztasMemoriaAlap = 1 << 17, megosztasMemoriaSzorzo = 1;
+  double megosztasAlap = 1 << 12, megosztasHanyad = 0.025;
+  // The verdict run takes tests from the end of the list while they have
+  // cost at most hatraAlap + a quarter of those from its start.
+  double hatraAlap = 1 << 12;
 
   // Kept closures: a component gets a closure of its own once its work in
   // one test reaches tartosAr times the closure's size; all of them fit in
@@ -71,7 +81,10 @@ struct megorzesHangolas {
     h.ismertMemoriaAlap = 200, h.ismertMemoriaSzorzo = 0;
     h.memoBalHossz = 1;
     h.memoMemoriaAlap = 64, h.memoMemoriaSzorzo = 0;
-    h.memoAlap = 8, h.memoSzorzo = 1, h.memoHanyad = 0.05;
+    h.memoAlap = 8, h.memoSzorzo = 1, h.memoHanyad = 0.025;
+    h.megosztasMemoriaAlap = 24, h.megosztasMemoriaSzorzo = 0;
+    h.megosztasAlap = 64, h.megosztasHanyad = 0.025;
+    h.hatraAlap = 2;
     h.tartosAr = 0;
     h.tartosMemoriaAlap = 200, h.tartosMemoriaSzorzo = 0;
     return h;
@@ -85,6 +98,7 @@ struct megorzesHangolas {
     h.ismertAlap = h.ismertHanyad = 0;
     h.tanultBalHossz = 0;
     h.memoBalHossz = 0;
+    h.megosztasAlap = h.megosztasHanyad = 0;
     return h;
   }
 };

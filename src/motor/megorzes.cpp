@@ -22,6 +22,8 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
       tartos_(graf_, leiras_.n, leiras_.komp.sorokSzama(), leiras_.meret(), h),
+      zTar_(leiras_.n, leiras_.meret(), h),
+      hatraAlap_(h.hatraAlap),
       itelet_(leiras_.bal.sorokSzama(), itelet::ismeretlen),
       szukitesKeret_(static_cast<std::uint64_t>(
           h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))) {
@@ -35,6 +37,45 @@ bool megorzesVizsgalo::orzi_e(std::size_t i) {
     itelet_[f] = noveszt(f, megallas::yMegvan, true) ? itelet::orzott : itelet::elveszett;
   }
   return itelet_[f] == itelet::orzott;
+}
+
+bool megorzesVizsgalo::tarralItel(std::size_t i) {
+  const std::uint32_t f = leiras_.kepviselo[i];
+  if (itelet_[f] == itelet::ismeretlen) {
+    const bool orzott = noveszt(f, megallas::yMegvan, true, true);
+    if (megszakadt_) return false;
+    itelet_[f] = orzott ? itelet::orzott : itelet::elveszett;
+  }
+  return itelet_[f] == itelet::orzott;
+}
+
+bool megorzesVizsgalo::mindOrzi_e() {
+  std::size_t eleje = 0, vege = leiras_.kepviselo.size();
+  // The work each side has spent; the end may spend a quarter of the start's,
+  // beyond a base.
+  std::uint64_t elore = 0, hatra = 0;
+  while (eleje < vege) {
+    const std::uint64_t keret = static_cast<std::uint64_t>(hatraAlap_) + elore / 4;
+    const bool hatrafele = hatra < keret;
+    const std::size_t i = hatrafele ? vege - 1 : eleje;
+    const std::uint64_t elotte = munka().osszes();
+    if (hatrafele) magHatar_ = munka_.mag + (keret - hatra);
+    megszakadt_ = false;
+    const bool orzott = tarralItel(i);
+    magHatar_ = UINT64_MAX;
+    (hatrafele ? hatra : elore) += munka().osszes() - elotte;
+    if (megszakadt_) {
+      ++munka_.hatraMegszakitva;
+      continue;
+    }
+    if (hatrafele) {
+      --vege;
+    } else {
+      ++eleje;
+    }
+    if (!orzott) return false;
+  }
+  return true;
 }
 
 std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
@@ -156,13 +197,35 @@ megorzesMunka megorzesVizsgalo::munka() const {
   m += balLezaras_.munka();
   m += memo_.munka();
   m += tartos_.munka();
+  m += zTar_.munka();
   m.belyegKorbeeres = z_.korbeeres() + komp_.kesz.korbeeres() + folyo_.keresett.korbeeres() +
                       komp_.ismertAdott.korbeeres() + komp_.munka.korbeeres() + kozos_.korbeeres() +
                       ismert_.korbeeres() + balLezaras_.korbeeres() + tartos_.korbeeres();
   return m;
 }
 
-bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
+bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt, bool tarral) {
+  tarral_ = tarral;
+  const std::uint64_t elotte = tarral ? munka().osszes() : 0;
+  const bool orzott = novesztBelul(f, m, megoszt);
+  if (tarral) {
+    // A Z that took another's is not the one the core grows step by step.
+    zHelyen_ = zHelyen_ && !zTar_.hasznalt_e();
+    zTar_.eltesz(leiras_.bal.sor(f), z_, zMunka(), munka().osszes() - elotte);
+    tarral_ = false;
+  }
+  return orzott;
+}
+
+std::uint64_t megorzesVizsgalo::sorbaNemTettAra() const {
+  std::uint64_t ara = 0;
+  for (std::size_t k = sorbaTett_; k < z_.lista().size(); ++k) {
+    if (z_.forras()[k] != zHalmaz::kMegosztott) ara += 1 + leiras_.attrKomp.hossz(z_.lista()[k]);
+  }
+  return ara;
+}
+
+bool megorzesVizsgalo::novesztBelul(std::uint32_t f, megallas m, bool megoszt) {
   const bool megall = m == megallas::yMegvan;
   const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
   folyoTeszt_ = f;
@@ -174,6 +237,7 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
   tartos_.ujTeszt();
   ismert_.ujTeszt(Y);
   balLezaras_.ujTeszt(X);
+  if (tarral_) zTar_.ujTeszt(Y);
   zHelyen_ = true;
   if (megall && Y.empty()) return true;
   if (megoszt && ismert_.egyutt_e(X, Y)) {
@@ -186,22 +250,29 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
     if (!leiras_.jobbOldalon[a]) komp_.xSajat.push_back(a);
   }
   sorbaTett_ = 0;
+  // What finished tests' Z give, once Z holds their left side.
+  auto tarbol = [&] {
+    if (!tarral_) return false;
+    zTar_.halad(z_, zMunka());
+    return megall && z_.hianyzik() == 0;
+  };
+  if (tarbol()) return true;
   // The first attribute a component's known dependency adds spares at least
   // what a closure of that component costs: two looks at each attribute.
   auto zbeFv = [this](std::uint32_t a, std::uint32_t R) {
     if (komp_.ismertAdott.betesz(R)) ismert_.megtakarit(2 * leiras_.komp.hossz(R));
-    return zbe(a, R | zHalmaz::kIsmertbol);
+    const std::uint64_t lepes = zbe(a, R | zHalmaz::kIsmertbol);
+    if (tarral_) zTar_.halad(z_, zMunka());
+    return lepes;
   };
   bool yVizsgalva = !megall;
   for (;;) {
     ismert_.terjeszt(z_, zbeFv, munka_.mag);
     if (megall && z_.hianyzik() == 0) {
       // Answered before the core queued the components of what the known
-      // dependencies added: the queueing they spared.
-      std::uint64_t megtakaritva = 0;
-      for (std::size_t k = sorbaTett_; k < z_.lista().size(); ++k)
-        megtakaritva += 1 + leiras_.attrKomp.hossz(z_.lista()[k]);
-      ismert_.megtakarit(megtakaritva);
+      // dependencies (or a finished test's Z they led to) added: the
+      // queueing they spared.
+      ismert_.megtakarit(sorbaNemTettAra());
       return true;
     }
     balLezaras_.halad(munka_.mag);
@@ -211,10 +282,7 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
         if (balLezaras_.benne_e(graf_.csucs(b))) continue;
         // The core would have queued, at least, the components of Z's
         // attributes not yet queued.
-        std::uint64_t megtakaritva = 0;
-        for (std::size_t k = sorbaTett_; k < z_.lista().size(); ++k)
-          megtakaritva += 1 + leiras_.attrKomp.hossz(z_.lista()[k]);
-        balLezaras_.megtakarit(megtakaritva);
+        balLezaras_.megtakarit(sorbaNemTettAra());
         return false;
       }
     }
@@ -222,6 +290,11 @@ bool megorzesVizsgalo::noveszt(std::uint32_t f, megallas m, bool megoszt) {
     const std::uint32_t R = komp_.varo.kivesz();
     if (R == korSor::kNincs) break;
     lezar(R);
+    if (munka_.mag > magHatar_) {
+      megszakadt_ = true;
+      return false;
+    }
+    if (tarbol()) return true;
     if (megall && z_.hianyzik() == 0) return true;
   }
   return z_.hianyzik() == 0;
@@ -435,6 +508,11 @@ megorzesMunka& megorzesMunka::operator+=(const megorzesMunka& m) {
   ismertKeresesKimerult += m.ismertKeresesKimerult;
   ismertKimerult += m.ismertKimerult;
   memoKimerult += m.memoKimerult;
+  megosztas += m.megosztas;
+  megosztasValasz += m.megosztasValasz;
+  megosztasKimerult += m.megosztasKimerult;
+  megosztasTorles += m.megosztasTorles;
+  hatraMegszakitva += m.hatraMegszakitva;
   belyegKorbeeres += m.belyegKorbeeres;
   osztalyValasz += m.osztalyValasz;
   return *this;
@@ -444,10 +522,7 @@ bool megorzi_e(const std::vector<attributumHalmaz>& semak,
                const std::vector<fuggoseg>& fuggosegek) {
   if (fuggosegek.empty()) return true;
   megorzesVizsgalo vizsgalo(semak, fuggosegek);
-  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
-    if (!vizsgalo.orzi_e(i)) return false;
-  }
-  return true;
+  return vizsgalo.mindOrzi_e();
 }
 
 bool megorzi_e(egeszForma f) {
@@ -456,10 +531,7 @@ bool megorzi_e(egeszForma f) {
   // A verdict shows no name: the table goes before the test is set up.
   f.tar = nevTar();
   megorzesVizsgalo vizsgalo(std::move(f));
-  for (std::uint32_t i = 0; i < m; ++i) {
-    if (!vizsgalo.orzi_e(i)) return false;
-  }
-  return true;
+  return vizsgalo.mindOrzi_e();
 }
 
 std::size_t megorzottSzam(const std::vector<attributumHalmaz>& semak,

@@ -17,12 +17,13 @@
 // budget is spent, a closure starts over, which is the textbook cost.
 //
 // The accelerators, each with a budget in time as well as memory: the closure
-// of X (ballezaras.h), the dependencies inside one component (ismert.h) and
-// the closures kept by their start set (lezarasmemo.h). Each may spend at most
-// a fixed base plus a fixed multiple of the core's work so far (or, for the
-// memo, of what it has saved), as its header states; when that is spent it
-// gives way, and the core alone still gives the answer. So the whole test
-// costs at most a constant times the core's work plus the bases. Every limit
+// of X (ballezaras.h), the dependencies inside one component (ismert.h), the
+// closures kept by their start set (lezarasmemo.h), and in mindOrzi_e the Z
+// of finished tests (ztar.h). Each may spend at most a base, plus what it
+// has saved, plus a fixed share of the core's work so far (the shares adding
+// up to a quarter), as its header states; when that is spent it gives way,
+// and the core alone still gives the answer. So the whole test costs at most
+// 1.25 times the core's work plus the bases and what was saved. Every limit
 // is a field of megorzesHangolas (hangolas.h). docs/motor.md has the argument.
 
 #ifndef RELSEMA_MEGORZES_H_
@@ -45,6 +46,7 @@
 #include "megorzesmunka.h"
 #include "tartostar.h"
 #include "zhalmaz.h"
+#include "ztar.h"
 
 // One step of how Z grew: a component (its place in the list given to
 // megorzesVizsgalo, from 0) and the attributes it added, which lie in
@@ -70,6 +72,16 @@ class megorzesVizsgalo {
   // Returns true when dependency i of the list given to the constructor is
   // preserved.
   bool orzi_e(std::size_t i);
+
+  // Returns true when every dependency is preserved; stops at the first lost
+  // one it finds. The tests share their Z (ztar.h): they are taken from the
+  // end of the list, where a chain's later tests lie, whose Z an earlier
+  // test's Z comes to hold, and from its start in turn: the end while it has
+  // spent at most a quarter of the work of the start, a test from the end
+  // stopping undecided (and taken again later) where it would pass that, so
+  // that the whole costs at most 1.25 times the order of the list's work up
+  // to the lost dependency it finds, plus a base. Afterwards orzi_e gives each verdict found.
+  bool mindOrzi_e();
 
   // Returns the working set Z of dependency i in full: every attribute that
   // the projections derive from its left side, the left side first, then in
@@ -104,8 +116,18 @@ class megorzesVizsgalo {
 
   // Grows Z for dependency f, up to Y or to its end; returns true when Y lies
   // in Z. With megoszt, what other tests showed may answer it without
-  // growing Z (zHelyen_ then says so): for the verdict alone.
-  bool noveszt(std::uint32_t f, megallas m, bool megoszt = false);
+  // growing Z (zHelyen_ then says so): for the verdict alone; with tarral,
+  // the Z of finished tests too, and this one's is kept for later ones.
+  bool noveszt(std::uint32_t f, megallas m, bool megoszt = false, bool tarral = false);
+  bool novesztBelul(std::uint32_t f, megallas m, bool megoszt);
+  // Returns the work that grew Z so far: the core's, and that of the known
+  // dependencies, which do the core's work where they can.
+  std::uint64_t zMunka() const { return munka_.mag + ismert_.munka().ismert; }
+  // Returns the core's steps spared when a test ends now: the queueing of
+  // the attributes of Z not yet queued, but for those a stored Z gave.
+  std::uint64_t sorbaNemTettAra() const;
+  // The verdict of dependency i, sharing Z with the other tests.
+  bool tarralItel(std::size_t i);
   // Adds a to Z; returns the steps.
   std::uint64_t zbe(std::uint32_t a, std::uint32_t forras);
   // Queues the components of the attributes Z has gained since the last
@@ -166,6 +188,13 @@ class megorzesVizsgalo {
   balLezaras balLezaras_;
   lezarasMemo memo_;
   tartosTar tartos_;
+  zTar zTar_;
+  bool tarral_ = false;  // the test under way shares Z with the others
+  // A test taken from the end of the list stops, undecided, once the core's
+  // work passes magHatar_.
+  std::uint64_t magHatar_ = UINT64_MAX;
+  bool megszakadt_ = false;
+  double hatraAlap_;
 
   std::vector<itelet> itelet_;   // per dependency tested
   bool zHelyen_ = true;          // Z is the one the last test grew

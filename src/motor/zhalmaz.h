@@ -15,8 +15,10 @@ class zHalmaz {
  public:
   // The source of an attribute: kBalrol for X's, else a component, with
   // kIsmertbol set when a known dependency inside it gave the attribute
-  // rather than its closure.
+  // rather than its closure; kMegosztott for what another test's Z gave
+  // (ztar.h).
   static constexpr std::uint32_t kBalrol = UINT32_MAX;
+  static constexpr std::uint32_t kMegosztott = UINT32_MAX - 1;
   static constexpr std::uint32_t kIsmertbol = 0x80000000u;
 
   zHalmaz(std::size_t n, std::uint32_t belyegHatar)
@@ -36,6 +38,8 @@ class zHalmaz {
   }
 
   bool benne_e(std::uint32_t a) const { return van_e(a, kZ); }
+  // True when Y holds a.
+  bool yben_e(std::uint32_t a) const { return van_e(a, kY); }
   // True when a came from X.
   bool xbeli_e(std::uint32_t a) const { return van_e(a, kX); }
   // Requires: a is not in Z.
