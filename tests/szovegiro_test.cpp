@@ -243,7 +243,8 @@ TEST(Szovegiro, IrasnalUgyanaz) {
   for (const alakzat::leiras& a :
        {alakzat::kozpont(12, true), alakzat::szeles(12), alakzat::mergezett(12, true),
         alakzat::ketbal(12), alakzat::ciklusTavol(12), alakzat::nagy(12, 2),
-        alakzat::forditottLegyezo(12, 5), alakzat::hosszuBal(8, 4), alakzat::legyezo(12, 5)}) {
+        alakzat::forditottLegyezo(12, 5), alakzat::hosszuBal(8, 4), alakzat::legyezo(12, 5),
+        alakzat::legyezo(12, 60)}) {
     leiras l;
     l.semak = a.first;
     l.fuggosegek = a.second;
@@ -260,6 +261,9 @@ TEST(Szovegiro, IrasnalUgyanaz) {
     const auto mindIrasnal = magyarazat(levezetesek::mindIrasnal);
     const auto elveszettek = magyarazat(levezetesek::elveszettek);
     const auto elveszettekIrasnal = magyarazat(levezetesek::elveszettekIrasnal);
+    // The proofs the text does not show are made as the JSON is written: a fan's
+    // cover proofs each repeat its whole line.
+    ASSERT_LE(mindIrasnal[0].bizonyitasok.size(), kLatszoLepesek) << szoveg;
     for (nyelv ny : {nyelv::magyar, nyelv::angol}) {
       const std::string json = magyarazatJson(mind, ny);
       ASSERT_EQ(magyarazatJson(mindIrasnal, ny), json) << szoveg;

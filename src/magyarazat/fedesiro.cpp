@@ -1,5 +1,7 @@
 #include "fedesiro.h"
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "nevelo.h"
@@ -159,7 +161,9 @@ void fedesMagyarazata(fajlMagyarazat& m,
   const auto n = static_cast<std::uint32_t>(m.egesz.nevek.size());
   m.fedes = minimalisFedest(n, m.egesz.bal, m.egesz.jobb);
   bizonyito b(n, m.egesz.bal, m.egesz.jobb);
-  for (std::size_t d = 0; d < m.fedes.bal.size(); ++d) {
+  const std::size_t bizonyitott =
+      irasnal_e(m.melyek) ? std::min(m.fedes.bal.size(), kLatszoLepesek) : m.fedes.bal.size();
+  for (std::size_t d = 0; d < bizonyitott; ++d) {
     m.bizonyitasok.push_back(b.bizonyit(m.fedes.bal[d], {m.fedes.jobb[d]}, m.fedes.honnan[d]));
   }
   std::size_t cellak = 0, tartott = 0;
@@ -291,8 +295,8 @@ std::string fedesSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
     s += (hu ? "Bizonyítás: " : "Proof: ") + fuggosegSzovege(f.bal[d], {f.jobb[d]}, N, nev) + "\n" +
          bizonyitasSorai(m.bizonyitasok[d], N, nev, hu, m.l.elsoFuggosegSor());
   }
-  if (m.bizonyitasok.size() > kLatszoLepesek) {
-    const std::string tobb = std::to_string(m.bizonyitasok.size() - kLatszoLepesek);
+  if (f.bal.size() > kLatszoLepesek) {
+    const std::string tobb = std::to_string(f.bal.size() - kLatszoLepesek);
     s += hu ? "… (további " + tobb + " bizonyítás; mindet a --json adja)\n"
             : "… (+" + tobb + " proofs; --json gives them all)\n";
   }
@@ -317,7 +321,8 @@ std::string celSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
          bizonyitasSorai(b, m.celNevek, nev, hu, m.l.elsoFuggosegSor());
 }
 
-void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev) {
+void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev,
+               const std::function<void(std::string&)>& darab) {
   if (m.vanFedes) {
     const nevLista& N = m.egesz.nevek;
     const minimalisFedes& f = m.fedes;
@@ -345,10 +350,21 @@ void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev) {
       ki += "}";
     }
     ki += "],\"bizonyitasok\":[";
-    for (std::size_t d = 0; d < m.bizonyitasok.size(); ++d) {
+    std::unique_ptr<bizonyito> b;
+    for (std::size_t d = 0; d < f.bal.size(); ++d) {
       ki += (d ? ",{\"fedes\":" : "{\"fedes\":") + std::to_string(d + 1) + ",\"lepesek\":";
-      bizonyitasJson(ki, m.bizonyitasok[d], N, nev, m.l.elsoFuggosegSor());
+      if (d < m.bizonyitasok.size()) {
+        bizonyitasJson(ki, m.bizonyitasok[d], N, nev, m.l.elsoFuggosegSor());
+      } else {
+        if (!b) {
+          b = std::make_unique<bizonyito>(static_cast<std::uint32_t>(N.size()), m.egesz.bal,
+                                          m.egesz.jobb);
+        }
+        bizonyitasJson(ki, b->bizonyit(f.bal[d], {f.jobb[d]}, f.honnan[d]), N, nev,
+                       m.l.elsoFuggosegSor());
+      }
       ki += "}";
+      if (darab) darab(ki);
     }
     ki += "]";
   }

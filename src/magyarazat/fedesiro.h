@@ -39,8 +39,11 @@ std::string fedesSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu);
 std::string celSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu);
 
 // Append ,"fedes", ,"fedesLepesek", ,"bizonyitasok" and ,"bizonyit" as m has
-// them, and ,"ellenpelda" of a relation over the columns.
-void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev);
+// them (the proofs m does not keep made here), and ,"ellenpelda" of a relation
+// over the columns. darab, when given, is called after each proof and may
+// send ki's bytes on and clear it.
+void fedesJson(std::string& ki, const fajlMagyarazat& m, const nevAlak& nev,
+               const std::function<void(std::string&)>& darab = nullptr);
 
 template <class Nevek>
 void ellenpeldaJson(std::string& ki, const ellenpelda& e, const Nevek& oszlopok,

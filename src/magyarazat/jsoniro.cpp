@@ -170,7 +170,9 @@ void fajlJson(std::string& ki, const fajlMagyarazat& m, nyelv ny, const kiado& k
   }
   ki += std::string("],\"javaslatTeljes\":") + (m.javitas.teljes ? "true" : "false");
   tervekJson(ki, m, nev);
-  fedesJson(ki, m, nev);
+  fedesJson(ki, m, nev, [&kiad](std::string& d) {
+    if (d.size() >= kDarab) kiurit(d, kiad);
+  });
   ki += ",\"figyelmeztetesek\":[";
   for (std::size_t i = 0; i < m.figyelmeztetesek.size(); ++i) {
     const auto& f = m.figyelmeztetesek[i];

@@ -163,7 +163,9 @@ struct fajlMagyarazat {
   // Set with levezetesek::mind and mindIrasnal. The integer form (every attribute named
   // anywhere, in order of first mention), the minimal cover with its steps,
   // and per dependency of the cover its proof from the dependencies as
-  // written.
+  // written. With mindIrasnal only the proofs the text shows are kept (a
+  // proof repeats the lines it uses, so all of them can be the square of the
+  // input); the JSON writer makes the others as it writes them.
   bool vanFedes = false;
   egeszFuggosegek egesz;
   minimalisFedes fedes;
