@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "armstrong.h"
+#include "figyelolezaras.h"
 #include "normalizalas.h"
 #include "veletlen.h"
 
@@ -52,6 +53,48 @@ leiras fuggosegekbol(std::vector<std::pair<attributumHalmaz, attributumHalmaz>> 
   leiras l;
   for (auto& f : F) l.fuggosegek.emplace_back(std::move(f.first), std::move(f.second));
   return l;
+}
+
+// Many closures one after another over one set, as the cover asks them: the
+// watches left by one closure must not hide a dependency from the next. Each
+// answer against the literal closure without the dependency left out and
+// those taken out.
+TEST(figyeloLezaro, EgymasUtaniLezarasok) {
+  std::mt19937 gen(1984);
+  for (int kor = 0; kor < 300; ++kor) {
+    const std::uint32_t n = 1 + gen() % 10;
+    const std::size_t m = gen() % 14;
+    std::vector<attributumLista> bal(m), jobb(m);
+    std::vector<szoSzerint::fuggosegMaszk> F(m);
+    auto reszhalmaz = [&](unsigned p) {
+      attributumLista h;
+      for (std::uint32_t a = 0; a < n; ++a) {
+        if (gen() % 100 < p) h.push_back(a);
+      }
+      return h;
+    };
+    for (std::size_t t = 0; t < m; ++t) {
+      bal[t] = reszhalmaz(gen() % 2 ? 30 : 60);
+      jobb[t] = reszhalmaz(25);
+      F[t] = {maszkba(bal[t]), maszkba(jobb[t])};
+    }
+    figyeloLezaro L(n, bal, jobb);
+    std::vector<char> kint(m, 0);
+    for (int k = 0; k < 40; ++k) {
+      if (m > 0 && gen() % 8 == 0) {
+        const std::uint32_t t = gen() % m;
+        L.kivesz(t), kint[t] = 1;
+      }
+      const attributumLista X = reszhalmaz(gen() % 80), cel = reszhalmaz(20);
+      const std::uint32_t kihagy = m > 0 && gen() % 2 ? gen() % m : UINT32_MAX;
+      std::vector<szoSzerint::fuggosegMaszk> G;
+      for (std::size_t t = 0; t < m; ++t) {
+        if (!kint[t] && t != kihagy) G.push_back(F[t]);
+      }
+      const bool vart = szoSzerint::kovetkezik_e(G, maszkba(X), maszkba(cel));
+      ASSERT_EQ(L.lezar_e(X, cel, kihagy), vart) << "round " << kor << ", closure " << k;
+    }
+  }
 }
 
 TEST(minimalisFedes, tankonyviPeldak) {

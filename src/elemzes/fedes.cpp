@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "belyeg.h"
+#include "figyelolezaras.h"
 
 namespace {
 
@@ -135,8 +136,10 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
   }
   // Removing an extraneous attribute keeps the set equivalent, so every
   // closure here is the same under the set as split: one index serves all.
+  // Only yes or no is asked, and the closures start from sets that differ in
+  // one attribute, which is what watching pays for.
   {
-    lezaro L(n, B, J);
+    figyeloLezaro L(n, B, J);
     std::vector<attributumLista> ujBal(B.size());
     for (std::uint32_t d = 0; d < B.size(); ++d) {
       attributumLista X = B[d];
@@ -145,7 +148,7 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
         for (std::uint32_t x : X) {
           if (x != b) nelkul.push_back(x);
         }
-        if (!L.lezar(nelkul, J[d])) continue;
+        if (!L.lezar_e(nelkul, J[d])) continue;
         f.lepesek.push_back({fedesLepesFajta::foloslegesAttributum, f.honnan[d], X, J[d], b});
         X = std::move(nelkul);
       }
@@ -153,19 +156,19 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
     }
     B = std::move(ujBal);
   }
-  lezaro L(n, B, J);
+  figyeloLezaro L(n, B, J);
   // A right side that no other dependency gives cannot come from them.
   std::vector<std::uint32_t> adja(n);
   for (const attributumLista& j : J) ++adja[j[0]];
   for (std::uint32_t d = 0; d < B.size(); ++d) {
-    if (adja[J[d][0]] == 1 || !L.lezar(B[d], J[d], d)) continue;
+    if (adja[J[d][0]] == 1 || !L.lezar_e(B[d], J[d], d)) continue;
     L.kivesz(d);
     --adja[J[d][0]];
     f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], J[d], 0});
   }
   std::vector<std::uint32_t> honnan;
   for (std::uint32_t d = 0; d < B.size(); ++d) {
-    if (!L.aktiv[d]) continue;
+    if (!L.aktiv_e(d)) continue;
     f.bal.push_back(std::move(B[d]));
     f.jobb.push_back(J[d][0]);
     honnan.push_back(f.honnan[d]);
