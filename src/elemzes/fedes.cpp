@@ -119,11 +119,13 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
   minimalisFedes f;
   std::vector<attributumLista> B;
   std::vector<attributumLista> J;
+  belyegHalmaz yban(n);
   for (std::uint32_t r = 0; r < bal.sorokSzama(); ++r) {
     const attributumLista X = halmazba(bal.sor(r));
     attributumLista Y;
+    yban.urit();
     for (std::uint32_t a : jobb.sor(r)) {
-      if (std::find(Y.begin(), Y.end(), a) == Y.end()) Y.push_back(a);
+      if (yban.betesz(a)) Y.push_back(a);
     }
     if (Y.size() > 1) f.lepesek.push_back({fedesLepesFajta::felbontas, r, X, Y, 0});
     for (std::uint32_t a : Y) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "belyeg.h"
 #include "egeszleiras.h"
 #include "megorzes.h"
 #include "szamlalolezaras.h"
@@ -97,21 +98,23 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   {
     megorzesVizsgalo v(semak, fuggosegek);
     std::set<lista> kert;  // the components asked for so far, sorted
+    // By attribute: in Z, or already taken into M or X. Y and Z can both be
+    // as large as the input.
+    belyegHalmaz zben(L.n()), felvett(L.n());
     for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
       if (v.orzi_e(i)) continue;
       // M: what Y lacks of Z; S: from X, which lies in Z and derives Y.
-      const auto Z = v.elert(i);
+      zben.urit(), felvett.urit();
+      for (std::string_view z : v.elert(i)) zben.betesz(L.szam(z));
       lista M, X;
       for (const auto& b : fuggosegek[i].second) {
         const std::uint32_t id = L.szam(b);
-        if (std::find(Z.begin(), Z.end(), std::string_view(b)) == Z.end() &&
-            std::find(M.begin(), M.end(), id) == M.end()) {
-          M.push_back(id);
-        }
+        if (!zben.benne_e(id) && felvett.betesz(id)) M.push_back(id);
       }
+      felvett.urit();
       for (const auto& a : fuggosegek[i].first) {
         const std::uint32_t id = L.szam(a);
-        if (std::find(X.begin(), X.end(), id) == X.end()) X.push_back(id);
+        if (felvett.betesz(id)) X.push_back(id);
       }
       const lista S = L.minimalis(X, M, munka);
       // Lost dependencies often ask for the same component: the first asks.
