@@ -65,13 +65,6 @@ void osszevet(const leiras& r) {
   }
 }
 
-leiras semabol(const alakzat::leiras& l) {
-  leiras r;
-  r.semak = l.first;
-  r.fuggosegek = l.second;
-  return r;
-}
-
 TEST(NevTar, Szamozas) {
   nevTar t;
   const std::string nul("A\0B", 3), nul2("A\0C", 3);
@@ -494,7 +487,7 @@ TEST(Megorzes, Alakzatok) {
   for (const auto& c : cases) {
     for (long n : {2, 3, 6}) {
       SCOPED_TRACE(std::string(c.nev) + " " + std::to_string(n));
-      const leiras r = semabol(c.keszit(n));
+      const leiras r = alakzat::leirasba(c.keszit(n));
       EXPECT_EQ(megorzi_e(r.semak, r.fuggosegek), c.orzo);
       osszevet(r);
     }
@@ -529,7 +522,7 @@ TEST(Megorzes, VeletlenAlakzatok) {
     };
     ritkit(l.first);
     ritkit(l.second);
-    osszevet(semabol(l));
+    osszevet(alakzat::leirasba(l));
     if (HasFatalFailure()) return;
   }
   for (int i = 0; i < 3000; ++i) {
@@ -603,7 +596,7 @@ TEST(Megorzes, KorlatokUtjai) {
       osszes.belyegKorbeeres += m.belyegKorbeeres;
       osszes.tanult += m.tanult;
       osszes.tanultTele += m.tanultTele;
-      const leiras r = semabol(l);
+      const leiras r = alakzat::leirasba(l);
       EXPECT_EQ(megorzi_e(r.semak, r.fuggosegek), szoSzerintMegorzi_e(r)) << c.nev << " " << n;
     }
   }
@@ -714,7 +707,7 @@ bool visszajatszik(const leiras& r, std::size_t j, const std::vector<levezetesLe
 // other: it replays to Y and no step of it can be dropped.
 TEST(Megorzes, LevezetesOsztalyUtan) {
   for (long n : {3, 6, 9}) {
-    const leiras r = semabol(alakzat::mergezettKor(n));
+    const leiras r = alakzat::leirasba(alakzat::mergezettKor(n));
     megorzesVizsgalo v(r.semak, r.fuggosegek, osztalyokkal());
     for (std::size_t j = 0; j < r.fuggosegek.size(); ++j) {
       ASSERT_TRUE(v.orzi_e(j)) << n << " " << j;

@@ -245,10 +245,7 @@ TEST(Szovegiro, IrasnalUgyanaz) {
         alakzat::ketbal(12), alakzat::ciklusTavol(12), alakzat::nagy(12, 2),
         alakzat::forditottLegyezo(12, 5), alakzat::hosszuBal(8, 4), alakzat::legyezo(12, 5),
         alakzat::legyezo(12, 60)}) {
-    leiras l;
-    l.semak = a.first;
-    l.fuggosegek = a.second;
-    leirasok.push_back(leirasSzovege(l));
+    leirasok.push_back(leirasSzovege(alakzat::leirasba(a)));
   }
   leirasok.push_back(sokElveszett(45));
   for (const std::string& szoveg : leirasok) {

@@ -236,37 +236,31 @@ TEST(Terv, SorrendbenVesztesegmentes) {
       {{{"A", "B"}, {"B"}}, {}, true},
       {{{"A", "B"}}, {{{"A"}, {"C"}}}, false},
   };
-  for (const auto& c : esetek) {
-    leiras l;
-    l.semak = c.reszek;
-    l.fuggosegek = c.F;
-    const std::string eset = leirasSzovege(l);
-    const szamozott s = szamoz(l);
+  // The components as the parts, in their order.
+  auto visszailleszt = [](const szamozott& s) {
     const auto n = static_cast<std::uint32_t>(s.U.size());
     std::vector<attributumLista> reszek;
     for (std::uint32_t i = 0; i < s.komp.sorokSzama(); ++i) {
       reszek.emplace_back(s.komp.sor(i).begin(), s.komp.sor(i).end());
     }
     tervLezaras lz(n, s.bal, s.jobb);
-    EXPECT_EQ(sorrendbenVesztesegmentes_e(lz, n, reszek), c.igen) << eset;
+    return sorrendbenVesztesegmentes_e(lz, n, reszek);
+  };
+  for (const auto& c : esetek) {
+    leiras l;
+    l.semak = c.reszek;
+    l.fuggosegek = c.F;
+    EXPECT_EQ(visszailleszt(szamoz(l)), c.igen) << leirasSzovege(l);
   }
   std::mt19937 gen(2313);
   std::size_t igenek = 0;
   for (int kor = 0; kor < 3000; ++kor) {
     leiras l;
     veletlenSema(gen, l);
-    const std::string eset = leirasSzovege(l);
     const szamozott s = szamoz(l);
-    const auto n = static_cast<std::uint32_t>(s.U.size());
-    if (n == 0) continue;
-    std::vector<attributumLista> reszek;
-    for (std::uint32_t i = 0; i < s.komp.sorokSzama(); ++i) {
-      reszek.emplace_back(s.komp.sor(i).begin(), s.komp.sor(i).end());
-    }
-    tervLezaras lz(n, s.bal, s.jobb);
-    if (!sorrendbenVesztesegmentes_e(lz, n, reszek)) continue;
+    if (s.U.empty() || !visszailleszt(s)) continue;
     ++igenek;
-    EXPECT_TRUE(szoSzerintUldoz(l).igen) << eset;
+    EXPECT_TRUE(szoSzerintUldoz(l).igen) << leirasSzovege(l);
   }
   EXPECT_GT(igenek, 300u);
 }

@@ -44,6 +44,13 @@ bool kituntetett_e(const literalisTablo& l, std::size_t i) {
 // dense once it has a class, by cells.
 const char* const kUldozesek[] = {"by partitions", "by dense columns", "by cells"};
 
+// The dependencies in the order numbered sorrend: 0 as given, 1 reversed,
+// 2 shuffled by gen.
+void sorbaRak(std::vector<fuggoseg>& F, int sorrend, std::mt19937& gen) {
+  if (sorrend == 1) std::reverse(F.begin(), F.end());
+  if (sorrend == 2) std::shuffle(F.begin(), F.end(), gen);
+}
+
 vesztesegmentesHangolas uldozesHangolasa(int chase) {
   vesztesegmentesHangolas h;
   h.oszlopos = chase < 2;
@@ -353,8 +360,7 @@ TEST(Vesztesegmentes, Alakzatok) {
     for (int sorrend = 0; sorrend < 3; ++sorrend) {
       SCOPED_TRACE(std::string(e.nev) + " order " + std::to_string(sorrend));
       alakzat::leiras l = e.l;
-      if (sorrend == 1) std::reverse(l.second.begin(), l.second.end());
-      if (sorrend == 2) std::shuffle(l.second.begin(), l.second.end(), gen);
+      sorbaRak(l.second, sorrend, gen);
       vesztesegmentesHangolas h;
       h.gyorsTesztek = false;
       const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
@@ -396,15 +402,12 @@ TEST(Vesztesegmentes, Particiok) {
   for (const bool ketOszlopos : {false, true}) {
     for (unsigned mag = 1; mag <= 6; ++mag) {
       const alakzat::leiras eredeti = alakzat::veletlenTablo(30, ketOszlopos, mag);
-      leiras r;
-      r.semak = eredeti.first;
-      r.fuggosegek = eredeti.second;
+      leiras r = alakzat::leirasba(eredeti);
       const literalisTablo l = szoSzerintUldoz(r);
       for (int sorrend = 0; sorrend < 3; ++sorrend) {
         SCOPED_TRACE(std::to_string(mag) + (ketOszlopos ? " two" : " one") + " order " +
                      std::to_string(sorrend));
-        if (sorrend == 1) std::reverse(r.fuggosegek.begin(), r.fuggosegek.end());
-        if (sorrend == 2) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
+        sorbaRak(r.fuggosegek, sorrend, gen);
         vesztesegmentesHangolas h;
         h.gyorsTesztek = false;
         h.tablaHatar = 0;
@@ -426,8 +429,7 @@ TEST(Vesztesegmentes, Particiok) {
     for (int sorrend = 0; sorrend < 3; ++sorrend) {
       SCOPED_TRACE(std::string(e.nev) + " order " + std::to_string(sorrend));
       alakzat::leiras l = e.l;
-      if (sorrend == 1) std::reverse(l.second.begin(), l.second.end());
-      if (sorrend == 2) std::shuffle(l.second.begin(), l.second.end(), gen);
+      sorbaRak(l.second, sorrend, gen);
       vesztesegmentesHangolas h;
       h.gyorsTesztek = false;
       const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
@@ -444,9 +446,7 @@ TEST(Vesztesegmentes, Particiok) {
 // a budget of its own, so the answer is still given.
 TEST(Vesztesegmentes, ParticiokUtanOszlopok) {
   const alakzat::leiras t = alakzat::veletlenTablo(60, true);
-  leiras r;
-  r.semak = t.first;
-  r.fuggosegek = t.second;
+  const leiras r = alakzat::leirasba(t);
   const literalisTablo l = szoSzerintUldoz(r);
   vesztesegmentesHangolas h;
   h.gyorsTesztek = false;
@@ -513,9 +513,7 @@ TEST(Vesztesegmentes, Hatastalanok) {
     for (unsigned mag = 1; mag <= 4; ++mag) {
       SCOPED_TRACE(std::to_string(mag) + (ketK ? " K twice" : ""));
       const alakzat::leiras t = alakzat::veletlenTablo(30, true, mag, ketK);
-      leiras r;
-      r.semak = t.first;
-      r.fuggosegek = t.second;
+      leiras r = alakzat::leirasba(t);
       std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
       elleneriz(r);
       if (HasFatalFailure()) return;

@@ -10,6 +10,16 @@
 
 namespace {
 
+// The starting tableau's distinguished cells as bit rows: w words a column,
+// bit r of column c set when component r holds c.
+std::vector<std::uint64_t> kezdoJelek(const egeszForma& e, std::size_t w) {
+  std::vector<std::uint64_t> jel(std::size_t{e.n} * w, 0);
+  for (std::uint32_t r = 0; r < e.komp.sorokSzama(); ++r) {
+    for (std::uint32_t c : e.komp.sor(r)) jel[c * w + r / 64] |= std::uint64_t{1} << (r % 64);
+  }
+  return jel;
+}
+
 // The chase's budgets: the tableau's cells, the steps, and the bytes that
 // each chase may hold (the bit sets, and the classes or the cells made
 // equal), with room left under 64 MB for the description itself.
@@ -223,10 +233,7 @@ bool felulrolKizart(const egeszForma& e, std::uint64_t keret, std::uint64_t memo
   if (std::uint64_t{n} * w * 8 + 16 * std::uint64_t{m} + 64 * std::uint64_t{w} > memoriaKeret) {
     return false;
   }
-  std::vector<std::uint64_t> A(std::size_t{n} * w, 0), S(w);
-  for (std::uint32_t r = 0; r < k; ++r) {
-    for (std::uint32_t c : e.komp.sor(r)) A[c * w + r / 64] |= std::uint64_t{1} << (r % 64);
-  }
+  std::vector<std::uint64_t> A = kezdoJelek(e, w), S(w);
   const sorTabla balon = e.bal.megfordit(n), jobbon = e.jobb.megfordit(n);
   munka += e.komp.elemSzam() + 2 * (e.bal.elemSzam() + e.jobb.elemSzam()) + 2 * n;
   // S(X) of f into T; returns how many rows it holds, up to 2.
@@ -884,7 +891,7 @@ class oszlopTablo {
         k_(e.komp.sorokSzama()),
         n_(e.n),
         w_((k_ + 63) / 64),
-        jel_(std::size_t{n_} * w_, 0),
+        jel_(kezdoJelek(e, w_)),
         db_(k_, 0),
         elso_(n_, kNincs),
         tombben_(static_cast<std::uint32_t>(std::max<std::size_t>(1, 8192 / w_))),
@@ -892,7 +899,6 @@ class oszlopTablo {
         suru_(n_, kNincs),
         varo_(F, balon, e.n) {
     for (std::uint32_t r = 0; r < k_; ++r) {
-      for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
       db_[r] = e.komp.hossz(r);
       if (db_[r] == n_ && kesz_ == kNincs) kesz_ = r;
     }
@@ -1304,14 +1310,11 @@ class particioTablo {
         k_(e.komp.sorokSzama()),
         n_(e.n),
         w_((k_ + 63) / 64),
-        jel_(std::size_t{n_} * w_, 0),
+        jel_(kezdoJelek(e, w_)),
         p_(n_, 0),
         varo_(F, balon, e.n) {
     particiok_.emplace_back();  // 0: every row a class of its own
     particiok_[0].ref = UINT32_MAX / 2;
-    for (std::uint32_t r = 0; r < k_; ++r) {
-      for (std::uint32_t c : e.komp.sor(r)) jel_[std::size_t{c} * w_ + r / 64] |= bit(r);
-    }
   }
 
   // The memory that a tableau of k rows and n columns takes before its

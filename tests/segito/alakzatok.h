@@ -13,11 +13,20 @@
 #include <vector>
 
 #include "adatszerk.h"
+#include "leiras.h"
 
 namespace alakzat {
 
 // The components and the dependencies of one description.
 using leiras = std::pair<std::vector<attributumHalmaz>, std::vector<fuggoseg>>;
+
+// The shape as the description the reader would give, without its text.
+inline ::leiras leirasba(const leiras& l) {
+  ::leiras r;
+  r.semak = l.first;
+  r.fuggosegek = l.second;
+  return r;
+}
 
 inline std::string N(const char* elotag, long i) { return elotag + std::to_string(i); }
 
