@@ -1907,8 +1907,11 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                const vesztesegmentesHangolas& h) {
+  return vesztesegmentesVizsgal(egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind), h);
+}
+
+vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegmentesHangolas& h) {
   vesztesegmentesEredmeny v;
-  egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
   const std::uint64_t bemenet = e.komp.elemSzam() + e.bal.elemSzam() + e.jobb.elemSzam();
   const std::uint64_t munkaKeret = h.munkaKeret == 0 ? kMunkaHatar : h.munkaKeret;
   const std::uint64_t memoriaKeret = h.memoriaKeret == 0 ? kMemoriaHatar : h.memoriaKeret;

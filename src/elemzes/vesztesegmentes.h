@@ -61,6 +61,7 @@
 #include <vector>
 
 #include "adatszerk.h"
+#include "egeszleiras.h"
 
 struct vesztesegmentesEredmeny {
   // True or false; eldontve is false when a budget ran out first.
@@ -126,6 +127,8 @@ struct vesztesegmentesHangolas {
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                const vesztesegmentesHangolas& h);
+// The same on the integer form, numbered by egeszForma::szamozas::mind.
+vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegmentesHangolas& h);
 
 // Returns the lossless-join result of the components under the
 // dependencies. The chase takes at most munkaKeret steps, by default
