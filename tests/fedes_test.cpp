@@ -155,6 +155,13 @@ TEST(minimalisFedes, veletlenSemakon) {
     const auto F = szoSzerint::maszkokba(g.nevek, l.fuggosegek);
     const auto G = fedesMaszkjai(f);
     ASSERT_TRUE(szoSzerint::ekvivalens_e(F, G)) << leirasSzovege(l);
+    // Without its steps, the same cover.
+    const minimalisFedes h =
+        minimalisFedest(static_cast<std::uint32_t>(g.nevek.size()), g.bal, g.jobb, false);
+    ASSERT_EQ(h.bal, f.bal) << leirasSzovege(l);
+    ASSERT_EQ(h.jobb, f.jobb) << leirasSzovege(l);
+    ASSERT_EQ(h.honnan, f.honnan) << leirasSzovege(l);
+    ASSERT_TRUE(h.lepesek.empty()) << leirasSzovege(l);
     for (std::size_t d = 0; d < G.size(); ++d) {
       ASSERT_EQ(G[d].first & G[d].second, 0u) << leirasSzovege(l);
       for (maszk b = G[d].first; b != 0; b &= b - 1) {

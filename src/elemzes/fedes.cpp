@@ -115,7 +115,8 @@ class lezaro {
 
 }  // namespace
 
-minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb) {
+minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                               bool lepesekkel) {
   minimalisFedes f;
   std::vector<attributumLista> B;
   std::vector<attributumLista> J;
@@ -127,10 +128,10 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
     for (std::uint32_t a : jobb.sor(r)) {
       if (yban.betesz(a)) Y.push_back(a);
     }
-    if (Y.size() > 1) f.lepesek.push_back({fedesLepesFajta::felbontas, r, X, Y, 0});
+    if (lepesekkel && Y.size() > 1) f.lepesek.push_back({fedesLepesFajta::felbontas, r, X, Y, 0});
     for (std::uint32_t a : Y) {
       if (std::binary_search(X.begin(), X.end(), a)) {
-        f.lepesek.push_back({fedesLepesFajta::trivialis, r, X, {a}, a});
+        if (lepesekkel) f.lepesek.push_back({fedesLepesFajta::trivialis, r, X, {a}, a});
         continue;
       }
       B.push_back(X), J.push_back({a}), f.honnan.push_back(r);
@@ -151,7 +152,9 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
           if (x != b) nelkul.push_back(x);
         }
         if (!L.lezar_e(nelkul, J[d])) continue;
-        f.lepesek.push_back({fedesLepesFajta::foloslegesAttributum, f.honnan[d], X, J[d], b});
+        if (lepesekkel) {
+          f.lepesek.push_back({fedesLepesFajta::foloslegesAttributum, f.honnan[d], X, J[d], b});
+        }
         X = std::move(nelkul);
       }
       ujBal[d] = std::move(X);
@@ -166,7 +169,7 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
     if (adja[J[d][0]] == 1 || !L.lezar_e(B[d], J[d], d)) continue;
     L.kivesz(d);
     --adja[J[d][0]];
-    f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], J[d], 0});
+    if (lepesekkel) f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], J[d], 0});
   }
   std::vector<std::uint32_t> honnan;
   for (std::uint32_t d = 0; d < B.size(); ++d) {

@@ -43,7 +43,10 @@ struct minimalisFedes {
 // Returns a minimal cover of the dependencies (bal, jobb) over n attributes:
 // equivalent to them, one attribute a right side, no extraneous left-side
 // attribute and no redundant dependency. The rows may hold repetitions.
-minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb);
+// Without lepesekkel, lepesek is left empty: where the steps are not shown,
+// they would be as many as the dependencies.
+minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                               bool lepesekkel = true);
 
 enum class szabaly { adott, reflexivitas, bovites, tranzitivitas, unio, felbontas };
 const char* szabalyNeve(szabaly s);

@@ -608,6 +608,7 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
   // One budget for all the components, so that many of them cannot add up
   // to more than one large input would be allowed.
   keret k = keretje(n, bal, jobb, hangolas);
+  e.reserve(komp.sorokSzama());
   for (std::uint32_t r = 0; r < komp.sorokSzama(); ++r) {
     attributumLista R(komp.sor(r).begin(), komp.sor(r).end());
     std::sort(R.begin(), R.end());
