@@ -366,9 +366,7 @@ egeszFuggosegek egeszFuggosegekbe(const std::vector<attributumHalmaz>& semak,
     return uj.first->second;
   };
   for (const auto& R : semak) {
-    attributumLista k;
-    for (const auto& a : R) k.push_back(szam(a));
-    e.komp.push_back(halmazba({k.data(), k.data() + k.size()}));
+    for (const auto& a : R) szam(a);
   }
   for (const auto& f : fuggosegek) {
     attributumLista b, j;

@@ -88,10 +88,10 @@ class bizonyito {
 
 // The integer form of a description for these: every attribute named
 // anywhere in order of first mention (components, then left and right
-// sides), and the dependencies as rows.
+// sides), and the dependencies as rows. The components only number their
+// names: nothing here reads them.
 struct egeszFuggosegek {
   std::vector<std::string> nevek;
-  std::vector<attributumLista> komp;
   sorTabla bal, jobb;
   // The number of a name, or n when it is named nowhere.
   std::uint32_t szama(const std::string& a) const;
