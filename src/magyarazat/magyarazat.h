@@ -89,8 +89,8 @@ class fuggosegMagyarazatok {
                              : teljes_[h];
   }
   // Returns dependency i's explanation to be changed; from then on it is
-  // kept in full. Requires: i < size().
-  // References given before may not outlive the call.
+  // kept in full, and the references given before are void. Requires:
+  // i < size().
   fuggosegMagyarazat& valtoztat(std::size_t i);
   // Sets ellenpeldaIrasnal of dependency i, a lost one, keeping a verdict
   // alone as it is. Requires: i < size().
