@@ -78,7 +78,9 @@ TEST(figyeloLezaro, EgymasUtaniLezarasok) {
       jobb[t] = reszhalmaz(25);
       F[t] = {maszkba(bal[t]), maszkba(jobb[t])};
     }
-    figyeloLezaro L(n, bal, jobb);
+    sorTabla jobbSorok;
+    for (const attributumLista& j : jobb) jobbSorok.hozzaad(j.begin(), j.end());
+    figyeloLezaro L(n, bal, jobbSorok);
     std::vector<char> kint(m, 0);
     for (int k = 0; k < 40; ++k) {
       if (m > 0 && gen() % 8 == 0) {

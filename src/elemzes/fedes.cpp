@@ -119,7 +119,8 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
                                bool lepesekkel) {
   minimalisFedes f;
   std::vector<attributumLista> B;
-  std::vector<attributumLista> J;
+  // One attribute a right side: a row each, not a list each.
+  sorTabla J;
   belyegHalmaz yban(n);
   for (std::uint32_t r = 0; r < bal.sorokSzama(); ++r) {
     const attributumLista X = halmazba(bal.sor(r));
@@ -134,9 +135,11 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
         if (lepesekkel) f.lepesek.push_back({fedesLepesFajta::trivialis, r, X, {a}, a});
         continue;
       }
-      B.push_back(X), J.push_back({a}), f.honnan.push_back(r);
+      B.push_back(X), J.hozzaad(&a, &a + 1), f.honnan.push_back(r);
     }
   }
+  auto jobbja = [&J](std::uint32_t d) { return J.sor(d)[0]; };
+  attributumLista cel(1);
   // Removing an extraneous attribute keeps the set equivalent, so every
   // closure here is the same under the set as split: one index serves all.
   // Only yes or no is asked, and the closures start from sets that differ in
@@ -151,9 +154,10 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
         for (std::uint32_t x : X) {
           if (x != b) nelkul.push_back(x);
         }
-        if (!L.lezar_e(nelkul, J[d])) continue;
+        cel[0] = jobbja(d);
+        if (!L.lezar_e(nelkul, cel)) continue;
         if (lepesekkel) {
-          f.lepesek.push_back({fedesLepesFajta::foloslegesAttributum, f.honnan[d], X, J[d], b});
+          f.lepesek.push_back({fedesLepesFajta::foloslegesAttributum, f.honnan[d], X, cel, b});
         }
         X = std::move(nelkul);
       }
@@ -164,18 +168,19 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
   figyeloLezaro L(n, B, J);
   // A right side that no other dependency gives cannot come from them.
   std::vector<std::uint32_t> adja(n);
-  for (const attributumLista& j : J) ++adja[j[0]];
+  for (std::uint32_t d = 0; d < B.size(); ++d) ++adja[jobbja(d)];
   for (std::uint32_t d = 0; d < B.size(); ++d) {
-    if (adja[J[d][0]] == 1 || !L.lezar_e(B[d], J[d], d)) continue;
+    cel[0] = jobbja(d);
+    if (adja[cel[0]] == 1 || !L.lezar_e(B[d], cel, d)) continue;
     L.kivesz(d);
-    --adja[J[d][0]];
-    if (lepesekkel) f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], J[d], 0});
+    --adja[cel[0]];
+    if (lepesekkel) f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], cel, 0});
   }
   std::vector<std::uint32_t> honnan;
   for (std::uint32_t d = 0; d < B.size(); ++d) {
     if (!L.aktiv_e(d)) continue;
     f.bal.push_back(std::move(B[d]));
-    f.jobb.push_back(J[d][0]);
+    f.jobb.push_back(jobbja(d));
     honnan.push_back(f.honnan[d]);
   }
   f.honnan = std::move(honnan);
