@@ -13,11 +13,11 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
     : leiras_(motorNezete(std::move(f))),
       graf_(leiras_),
       z_(leiras_.n, h.belyegHatar),
-      komp_{korSor(leiras_.komp.sorokSzama()),
-            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+      komp_{korSor(),
+            belyegHalmaz(0, h.belyegHatar),
             belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
             {},
-            belyegSzamlalo<std::uint64_t>(leiras_.komp.sorokSzama(), h.belyegHatar)},
+            belyegSzamlalo<std::uint64_t>(0, h.belyegHatar)},
       ismert_(leiras_, h),
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
@@ -26,9 +26,18 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       hatraAlap_(h.hatraAlap),
       itelet_(leiras_.bal.sorokSzama(), itelet::ismeretlen),
       szukitesKeret_(static_cast<std::uint64_t>(
-          h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))) {
-  folyo_.keresett = belyegHalmaz(graf_.csucsSzam(), h.belyegHatar);
-  kozos_.lefoglal(graf_, h.belyegHatar);
+          h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))),
+      belyegHatar_(h.belyegHatar) {}
+
+void megorzesVizsgalo::magotElokeszit() {
+  if (magKesz_) return;
+  magKesz_ = true;
+  const std::uint32_t k = leiras_.komp.sorokSzama();
+  komp_.varo = korSor(k);
+  komp_.kesz.bovit(k);
+  komp_.munka.bovit(k);
+  folyo_.keresett = belyegHalmaz(graf_.csucsSzam(), belyegHatar_);
+  kozos_.lefoglal(graf_, belyegHatar_);
 }
 
 bool megorzesVizsgalo::orzi_e(std::size_t i) {
@@ -151,6 +160,7 @@ void megorzesVizsgalo::szukit(std::uint32_t f, std::vector<levezetesDarab>& lepe
   lepesek.swap(marad);
   std::uint64_t& keret = szukitesKeret_;
   if (keret == 0 || lepesek.size() < 2) return;
+  magotElokeszit();
   std::unordered_map<std::uint32_t, std::size_t> hely;  // place in Z's list
   hely.reserve(lista.size());
   for (std::size_t k = 0; k < lista.size(); ++k) hely.emplace(lista[k], k);
@@ -307,6 +317,7 @@ std::uint64_t megorzesVizsgalo::zbe(std::uint32_t a, std::uint32_t forras) {
 
 void megorzesVizsgalo::sorbaAll() {
   const auto& lista = z_.lista();
+  if (sorbaTett_ < lista.size()) magotElokeszit();
   for (; sorbaTett_ < lista.size(); ++sorbaTett_) {
     const std::uint32_t a = lista[sorbaTett_], forras = z_.forras()[sorbaTett_];
     const auto komponensei = leiras_.attrKomp.sor(a);

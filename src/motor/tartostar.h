@@ -36,8 +36,8 @@ class tartosTar {
             const megorzesHangolas& h)
       : g_(g),
         n_(n),
-        helye_(komponensek),
-        kiosztott_(komponensek, h.belyegHatar),
+        komponensek_(komponensek),
+        kiosztott_(0, h.belyegHatar),
         meret_(bejaras::meret(g) + n + 1),
         ar_(h.tartosAr),
         belyegHatar_(h.belyegHatar) {
@@ -54,7 +54,7 @@ class tartosTar {
 
   // Returns R's walk in this test, or null.
   tartosLezaras* sajat(std::uint32_t R) {
-    return kiosztott_.benne_e(R) ? &helyek_[helye_[R]] : nullptr;
+    return hasznalt_ > 0 && kiosztott_.benne_e(R) ? &helyek_[helye_[R]] : nullptr;
   }
 
   // Returns a closure of R's own, its walk new and nothing else set, when
@@ -71,6 +71,9 @@ class tartosTar {
       helyek_.back().tagja = belyegHalmaz(n_, belyegHatar_);
     }
     ++munka_.tartosKiosztas;
+    // The tables by component are made with the first walk: most inputs
+    // never give one.
+    if (helye_.empty()) helye_.resize(komponensek_), kiosztott_.bovit(komponensek_);
     tartosLezaras& t = helyek_[hasznalt_];
     t.b.uj();
     t.tagja.urit();
@@ -90,7 +93,7 @@ class tartosTar {
 
  private:
   const lezarasGraf& g_;
-  std::size_t n_;
+  std::size_t n_, komponensek_;
   std::deque<tartosLezaras> helyek_;
   std::vector<std::uint32_t> helye_;  // per component: its walk, when kiosztott_ holds it
   belyegHalmaz kiosztott_;
