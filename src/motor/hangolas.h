@@ -38,21 +38,21 @@ struct megorzesHangolas {
   // The classes of attributes with one Z (egyenerteku.h) are made once
   // closing Z under known dependencies has cost osztalyAr times their price.
   double osztalyAr = 4;
-  double ismertMemoriaAlap = 1 << 18, ismertMemoriaSzorzo = 1;
+  double ismertMemoriaAlap = 1 << 12, ismertMemoriaSzorzo = 1;
 
   // Closures kept by their start set: start sets of at most memoBalHossz
   // nodes; memory for at most alap + szorzo times the size of the input, in
   // integers, then cleared; work at most alap + szorzo times what the hits
   // saved + hanyad times the core's work so far.
   std::size_t memoBalHossz = 32;
-  double memoMemoriaAlap = 1 << 16, memoMemoriaSzorzo = 2;
+  double memoMemoriaAlap = 1 << 10, memoMemoriaSzorzo = 2;
   double memoAlap = 1 << 12, memoSzorzo = 1, memoHanyad = 0.025;
 
   // The Z of finished tests, shared with later ones (ztar.h), where the
   // tests are run together: memory for at most alap + szorzo times the size
   // of the input, in integers, then cleared; work at most alap + hanyad
   // times the core's work so far + what it saved.
-  double megosztasMemoriaAlap = 1 << 17, megosztasMemoriaSzorzo = 1;
+  double megosztasMemoriaAlap = 1 << 10, megosztasMemoriaSzorzo = 1;
   double megosztasAlap = 1 << 12, megosztasHanyad = 0.025;
   // The verdict run takes tests from the end of the list while they have
   // cost at most hatraAlap + a quarter of those from its start.
@@ -62,7 +62,7 @@ struct megorzesHangolas {
   // one test reaches tartosAr times the closure's size; all of them fit in
   // alap + szorzo times the size of the input, in integers.
   double tartosAr = 0.25;
-  double tartosMemoriaAlap = 1 << 16, tartosMemoriaSzorzo = 4;
+  double tartosMemoriaAlap = 1 << 12, tartosMemoriaSzorzo = 4;
 
   // Derivations: dropping the steps that Y does not need replays them, at
   // most alap + szorzo times the size of the input over all derivations.

@@ -17,7 +17,7 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
             belyegHalmaz(0, h.belyegHatar),
             belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
             {},
-            belyegSzamlalo<std::uint64_t>(0, h.belyegHatar)},
+            belyegSzamlalo<std::uint32_t>(0, h.belyegHatar)},
       ismert_(leiras_, h),
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
@@ -317,11 +317,11 @@ std::uint64_t megorzesVizsgalo::zbe(std::uint32_t a, std::uint32_t forras) {
 
 void megorzesVizsgalo::sorbaAll() {
   const auto& lista = z_.lista();
-  if (sorbaTett_ < lista.size()) magotElokeszit();
   for (; sorbaTett_ < lista.size(); ++sorbaTett_) {
     const std::uint32_t a = lista[sorbaTett_], forras = z_.forras()[sorbaTett_];
     const auto komponensei = leiras_.attrKomp.sor(a);
     munka_.mag += 1 + komponensei.size();
+    if (!komponensei.empty()) magotElokeszit();
     for (std::uint32_t R : komponensei) {
       // What R's own closure added brings R nothing new; a twin does what
       // its first does.
@@ -349,10 +349,16 @@ bool megorzesVizsgalo::kulon_e(std::uint32_t R) {
 void megorzesVizsgalo::lezar(std::uint32_t R) {
   ++munka_.komponensLatogatas;
   if (komp_.kesz.benne_e(R)) return;
-  std::uint64_t& munkaR = komp_.munka.ertek(R, 0);
+  std::uint32_t& munkaR = komp_.munka.ertek(R, 0);
+  // Held in 32 bits, stopping at their end: past it every closure pays for
+  // a walk of its own.
+  auto hozzaad = [&munkaR](std::uint64_t lepes) {
+    munkaR = static_cast<std::uint32_t>(std::min<std::uint64_t>(UINT32_MAX, munkaR + lepes));
+  };
   tartosLezaras* t = tartos_.sajat(R);
   // Either way the visit looks at every attribute of R once.
-  if (t == nullptr && (t = tartos_.igenyel(R, munkaR + leiras_.komp.hossz(R))) != nullptr) {
+  if (t == nullptr && (t = tartos_.igenyel(R, std::uint64_t{munkaR} + leiras_.komp.hossz(R))) !=
+                          nullptr) {
     // Once the closure of X is known, only what lies in it is looked for.
     t->balSzerint = balLezaras_.kesz_e();
     t->celSzam = 0;
@@ -364,11 +370,11 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
         ++t->celSzam;
       }
     }
-    munkaR += leiras_.komp.hossz(R);
+    hozzaad(leiras_.komp.hossz(R));
   }
   const std::uint64_t lepes = t == nullptr ? ujraLezar(R) : tovabbLezar(R, *t);
   munka_.mag += lepes;
-  munkaR += lepes;
+  hozzaad(lepes);
 }
 
 std::uint64_t megorzesVizsgalo::tovabbLezar(std::uint32_t R, tartosLezaras& t) {

@@ -168,7 +168,7 @@ class megorzesVizsgalo {
     korSor varo;
     belyegHalmaz kesz, ismertAdott;
     std::vector<std::uint32_t> xSajat;
-    belyegSzamlalo<std::uint64_t> munka;
+    belyegSzamlalo<std::uint32_t> munka;
   };
   // The closure under way: the nodes it looks for and how many are left;
   // its start nodes, and the attributes of R in Z; the nodes it reached; the
