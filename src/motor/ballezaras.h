@@ -38,7 +38,10 @@
 class balLezaras {
  public:
   balLezaras(const lezarasGraf& g, const megorzesHangolas& h)
-      : g_(g), alap_(h.balLezarasAlap), keret_(0, h.balLezarasHanyad), belyegHatar_(h.belyegHatar) {}
+      : g_(g),
+        alap_(h.balLezarasAlap),
+        keret_(0, h.balLezarasHanyad),
+        belyegHatar_(h.belyegHatar) {}
 
   void ujTeszt(sorTabla::tartomany X) {
     if (elkezdve_ && kasszabol_) kuszob_ = (b_.vegig_e() ? 1 : 2) * tesztKoltott_;

@@ -71,7 +71,7 @@ class lezarasMemo {
   static constexpr std::size_t kBejegyzesTobblet = 24, kLatottMeret = 10;
 
   std::unordered_map<std::vector<std::uint32_t>, bejegyzes, kulcsHasito> tar_;
-  std::unordered_set<std::size_t> latott_;  // the hashes of the start sets missed once
+  std::unordered_set<std::size_t> latott_;           // the hashes of the start sets missed once
   std::size_t balHossz_, meret_ = 0, memoriaKeret_;  // in integers of four bytes
   double szorzo_, szorzoMag_;
   idoKeret keret_;

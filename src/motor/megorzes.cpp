@@ -357,8 +357,8 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
   };
   tartosLezaras* t = tartos_.sajat(R);
   // Either way the visit looks at every attribute of R once.
-  if (t == nullptr && (t = tartos_.igenyel(R, std::uint64_t{munkaR} + leiras_.komp.hossz(R))) !=
-                          nullptr) {
+  if (t == nullptr &&
+      (t = tartos_.igenyel(R, std::uint64_t{munkaR} + leiras_.komp.hossz(R))) != nullptr) {
     // Once the closure of X is known, only what lies in it is looked for.
     t->balSzerint = balLezaras_.kesz_e();
     t->celSzam = 0;
