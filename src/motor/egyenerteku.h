@@ -103,7 +103,7 @@ class egyenertekuek {
   std::uint32_t osztalya(std::uint32_t a) const { return osztaly_[a] == kNincs ? a : osztaly_[a]; }
 
   std::vector<std::uint32_t> osztaly_;  // per attribute, its class's first, or kNincs
-  belyegHalmaz jelolt_;
+  kisBelyegHalmaz jelolt_;
 };
 
 #endif  // RELSEMA_EGYENERTEKU_H_

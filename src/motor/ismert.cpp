@@ -47,7 +47,7 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
   for (const auto& fR : talalt) {
     felvesz(l.bal.sor(fR.first), l.jobb.sor(fR.first), fR.second, fR.first);
   }
-  szamlalo_ = belyegSzamlalo<>(0, h.belyegHatar);
+  szamlalo_ = belyegSzamlalo<std::uint32_t, std::uint16_t>(0, h.belyegHatar);
   n_ = l.n;
 }
 

@@ -197,7 +197,7 @@ class ismertFuggosegek {
   std::size_t memoriaKeret_;  // in bytes
   // Per known dependency with more than one attribute on the left, those
   // not yet in Z; made up to the greatest such one met so far.
-  belyegSzamlalo<> szamlalo_;
+  belyegSzamlalo<std::uint32_t, std::uint16_t> szamlalo_;
   std::size_t szamlaltak_ = 0;
   egyenertekuek osztalyok_;
   bool osztalyokKeszek_ = false;

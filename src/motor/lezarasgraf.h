@@ -62,8 +62,8 @@ class lezarasGraf {
 class bejaras {
  public:
   void lefoglal(const lezarasGraf& g, std::uint32_t belyegHatar) {
-    elert_ = belyegHalmaz(g.csucsSzam(), belyegHatar);
-    szamlalo_ = belyegSzamlalo<>(g.szamlaltSzam(), belyegHatar);
+    elert_ = kisBelyegHalmaz(g.csucsSzam(), belyegHatar);
+    szamlalo_ = belyegSzamlalo<std::uint32_t, std::uint16_t>(g.szamlaltSzam(), belyegHatar);
     verem_.clear();
     folyo_ = kNincs;
   }
@@ -123,8 +123,8 @@ class bejaras {
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
-  belyegHalmaz elert_;
-  belyegSzamlalo<> szamlalo_;
+  kisBelyegHalmaz elert_;
+  belyegSzamlalo<std::uint32_t, std::uint16_t> szamlalo_;
   std::vector<std::uint32_t> verem_;
   std::uint32_t folyo_ = kNincs;  // the node being expanded, and its next edge
   std::size_t poz_ = 0;

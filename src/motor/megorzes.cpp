@@ -14,10 +14,10 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       graf_(leiras_),
       z_(leiras_.n, h.belyegHatar),
       komp_{korSor(),
-            belyegHalmaz(0, h.belyegHatar),
-            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            kisBelyegHalmaz(0, h.belyegHatar),
+            kisBelyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
             {},
-            belyegSzamlalo<std::uint32_t>(0, h.belyegHatar)},
+            belyegSzamlalo<std::uint32_t, std::uint16_t>(0, h.belyegHatar)},
       ismert_(leiras_, h),
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
@@ -36,7 +36,7 @@ void megorzesVizsgalo::magotElokeszit() {
   komp_.varo = korSor(k);
   komp_.kesz.bovit(k);
   komp_.munka.bovit(k);
-  folyo_.keresett = belyegHalmaz(graf_.csucsSzam(), belyegHatar_);
+  folyo_.keresett = kisBelyegHalmaz(graf_.csucsSzam(), belyegHatar_);
   kozos_.lefoglal(graf_, belyegHatar_);
 }
 

@@ -166,15 +166,15 @@ class megorzesVizsgalo {
   // side holds, and each component's steps.
   struct komponensAllapot {
     korSor varo;
-    belyegHalmaz kesz, ismertAdott;
+    kisBelyegHalmaz kesz, ismertAdott;
     std::vector<std::uint32_t> xSajat;
-    belyegSzamlalo<std::uint32_t> munka;
+    belyegSzamlalo<std::uint32_t, std::uint16_t> munka;
   };
   // The closure under way: the nodes it looks for and how many are left;
   // its start nodes, and the attributes of R in Z; the nodes it reached; the
   // attributes it adds.
   struct folyoLezaras {
-    belyegHalmaz keresett;
+    kisBelyegHalmaz keresett;
     std::size_t keresettSzam = 0;
     std::vector<std::uint32_t> start, reszZ, elertCsucsok, uj;
   };

@@ -24,7 +24,7 @@
 // A component's closure kept within one test.
 struct tartosLezaras {
   bejaras b;
-  belyegHalmaz tagja;             // the attributes of the component
+  kisBelyegHalmaz tagja;          // the attributes of the component
   std::vector<std::uint32_t> uj;  // its attributes that Z has gained since the last walk
   std::size_t celSzam = 0;  // its attributes Z lacks (within the closure of X, when balSzerint)
   bool balSzerint = false;
@@ -68,7 +68,7 @@ class tartosTar {
       }
       helyek_.emplace_back();
       helyek_.back().b.lefoglal(g_, belyegHatar_);
-      helyek_.back().tagja = belyegHalmaz(n_, belyegHatar_);
+      helyek_.back().tagja = kisBelyegHalmaz(n_, belyegHatar_);
     }
     ++munka_.tartosKiosztas;
     // The tables by component are made with the first walk: most inputs
@@ -96,7 +96,7 @@ class tartosTar {
   std::size_t n_, komponensek_;
   std::deque<tartosLezaras> helyek_;
   std::vector<std::uint32_t> helye_;  // per component: its walk, when kiosztott_ holds it
-  belyegHalmaz kiosztott_;
+  kisBelyegHalmaz kiosztott_;
   std::size_t meret_, keret_, hasznalt_ = 0;
   double ar_;
   std::uint32_t belyegHatar_;
