@@ -359,6 +359,7 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
   // Either way the visit looks at every attribute of R once.
   if (t == nullptr &&
       (t = tartos_.igenyel(R, std::uint64_t{munkaR} + leiras_.komp.hossz(R))) != nullptr) {
+    graf_.tagokatKeszit();
     // Once the closure of X is known, only what lies in it is looked for.
     t->balSzerint = balLezaras_.kesz_e();
     t->celSzam = 0;
