@@ -1,6 +1,7 @@
 // Parameters that affect performance, never the answer: the limits and the
 // budgets of the preservation test's accelerators. Tests set them small, so
-// that every limit is reached on small inputs.
+// that every limit is reached on small inputs. The memory budgets' bases are
+// a few KB, so that memory follows the input on small files too.
 //
 // Each accelerator is paid from what it saves: its time budget is a base,
 // plus the core's steps it has made unnecessary so far, plus a fixed share
