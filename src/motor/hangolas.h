@@ -1,7 +1,8 @@
 // Parameters that affect performance, never the answer: the limits and the
 // budgets of the preservation test's accelerators. Tests set them small, so
-// that every limit is reached on small inputs. The memory budgets' bases are
-// a few KB, so that memory follows the input on small files too.
+// that every limit is reached on small inputs. The verdict's memory budgets
+// have bases of a few KB (verdikt()), so that its memory follows the input
+// on small files too.
 //
 // Each accelerator is paid from what it saves: its time budget is a base,
 // plus the core's steps it has made unnecessary so far, plus a fixed share
@@ -39,7 +40,7 @@ struct megorzesHangolas {
   // The classes of attributes with one Z (egyenerteku.h) are made once
   // closing Z under known dependencies has cost osztalyAr times their price.
   double osztalyAr = 4;
-  double ismertMemoriaAlap = 1 << 12, ismertMemoriaSzorzo = 1;
+  double ismertMemoriaAlap = 1 << 18, ismertMemoriaSzorzo = 1;
 
   // Closures kept by their start set: start sets of at most memoBalHossz
   // nodes; memory for at most alap + szorzo times the size of the input, in
@@ -63,11 +64,22 @@ struct megorzesHangolas {
   // one test reaches tartosAr times the closure's size; all of them fit in
   // alap + szorzo times the size of the input, in integers.
   double tartosAr = 0.25;
-  double tartosMemoriaAlap = 1 << 12, tartosMemoriaSzorzo = 4;
+  double tartosMemoriaAlap = 1 << 16, tartosMemoriaSzorzo = 4;
 
   // Derivations: dropping the steps that Y does not need replays them, at
   // most alap + szorzo times the size of the input over all derivations.
   double levezetesAlap = 1 << 16, levezetesSzorzo = 16;
+
+  // The verdict's (megorzi_e, so relsema): the learned dependencies' and the
+  // kept closures' memory bases a few KB, as the others' are. The
+  // explanation keeps the larger ones: what is learned and kept decides the
+  // order in which Z is reached, which its derivations show.
+  static megorzesHangolas verdikt() {
+    megorzesHangolas h;
+    h.ismertMemoriaAlap = 1 << 12;
+    h.tartosMemoriaAlap = 1 << 12;
+    return h;
+  }
 
   // Every limit tiny: each path of each accelerator is reached on small
   // inputs.

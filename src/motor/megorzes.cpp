@@ -539,7 +539,7 @@ megorzesMunka& megorzesMunka::operator+=(const megorzesMunka& m) {
 bool megorzi_e(const std::vector<attributumHalmaz>& semak,
                const std::vector<fuggoseg>& fuggosegek) {
   if (fuggosegek.empty()) return true;
-  megorzesVizsgalo vizsgalo(semak, fuggosegek);
+  megorzesVizsgalo vizsgalo(semak, fuggosegek, megorzesHangolas::verdikt());
   return vizsgalo.mindOrzi_e();
 }
 
@@ -548,7 +548,7 @@ bool megorzi_e(egeszForma f) {
   if (m == 0) return true;
   // A verdict shows no name: the table goes before the test is set up.
   f.tar = nevTar();
-  megorzesVizsgalo vizsgalo(std::move(f));
+  megorzesVizsgalo vizsgalo(std::move(f), megorzesHangolas::verdikt());
   return vizsgalo.mindOrzi_e();
 }
 
