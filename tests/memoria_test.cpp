@@ -103,7 +103,7 @@ double csucsPerFajl(std::string szoveg) {
 // dependencies answer before the core makes its tables. (Blocks are counted
 // at their size; the allocator's own words and the process's floor come on
 // top.) The hub with its 2-5 byte names, kozpont, and the reversed chain with
-// a fan, forditottLegyezo, still hold 9 to 11 times theirs: the engine's
+// a fan, forditottLegyezo, still hold 8.7 to 10.5 times theirs: the engine's
 // dozen words per attribute.
 TEST(Memoria, VerdiktNyolcszorosonBelul) {
   struct eset {
