@@ -159,10 +159,17 @@ egeszForma egeszFormaba(const tagoltSzoveg& t, egeszForma::szamozas sz) {
   const auto kSzakasz = t.komponensek(), fSzakasz = t.fuggosegek();
   const std::size_t kompNevek = std::count(kSzakasz.begin(), kSzakasz.end(), ',') + t.komponensSzam;
   e.komp.lefoglal(t.komponensSzam, kompNevek);
-  const std::size_t fuggNevek =
-      std::count(fSzakasz.begin(), fSzakasz.end(), ',') + 2 * t.fuggosegSzam;
-  e.bal.lefoglal(t.fuggosegSzam, fuggNevek);
-  e.jobb.lefoglal(t.fuggosegSzam, fuggNevek);
+  // Each side by its own commas: a fan's right side would make room for
+  // its names on every left side too.
+  std::size_t balNevek = 0, jobbNevek = 0;
+  sorokra(fSzakasz, [&](std::string_view f) {
+    const std::size_t nyil = nyilHelye(f);
+    balNevek += 1 + std::count(f.begin(), f.begin() + nyil, ',');
+    jobbNevek += 1 + std::count(f.begin() + nyil + 2, f.end(), ',');
+  });
+  const std::size_t fuggNevek = balNevek + jobbNevek;
+  e.bal.lefoglal(t.fuggosegSzam, balNevek);
+  e.jobb.lefoglal(t.fuggosegSzam, jobbNevek);
   e.tar.lefoglal(fuggNevek + (mind ? kompNevek : 0));
   auto komponensek = [&] {
     // With no name numbered, no lookup can find one.
