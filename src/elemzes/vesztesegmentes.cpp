@@ -2029,7 +2029,6 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   const bool kicsi = e.komp.sorokSzama() <= h.tablaHatar && e.n <= h.tablaHatar;
   std::uint64_t munka = 0;
   if (h.hatastalanElhagyas) hatastalanokNelkul(e, munka);
-  if (h.csillagok) korokCsillagba(e, munka);
   if (!kicsi && h.gyorsTesztek) {
     if (!lehetTeljesSor(e, munka)) return v.munka = munka, v;
     const std::uint32_t r = gyorsSor(e, 8 * bemenet + (1 << 20), munka);
@@ -2041,6 +2040,8 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     }
     if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
   }
+  // After the quick tests, which take closures, the same under either set.
+  if (h.csillagok) korokCsillagba(e, munka);
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
   const bool particios = h.oszlopos && h.particios && !kicsi;
   if (cellak > (particios ? kParticioCellaHatar : kTablaCellaHatar)) {
