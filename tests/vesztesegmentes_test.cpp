@@ -62,6 +62,7 @@ vesztesegmentesHangolas uldozesHangolasa(int chase) {
   h.sejtekElobb = chase == 3;
   h.particioSzelet = chase == 3 ? 1 : 0;
   h.csillagok = chase != 4;
+  h.csillagokKicsin = h.csillagok;
   return h;
 }
 

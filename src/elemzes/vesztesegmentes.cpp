@@ -2040,8 +2040,11 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     }
     if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
   }
-  // After the quick tests, which take closures, the same under either set.
-  if (h.csillagok) korokCsillagba(e, munka);
+  // After the quick tests, which take closures, the same under either set;
+  // on small tableaux only when asked, as the tableau shown for a lossless
+  // join is the one where the chase stopped, which the order of its steps
+  // decides.
+  if (h.csillagok && (!kicsi || h.csillagokKicsin)) korokCsillagba(e, munka);
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
   const bool particios = h.oszlopos && h.particios && !kicsi;
   if (cellak > (particios ? kParticioCellaHatar : kTablaCellaHatar)) {

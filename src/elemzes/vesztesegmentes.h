@@ -132,8 +132,11 @@ struct vesztesegmentesHangolas {
   bool hatastalanElhagyas = true;
   // False: the dependencies of one attribute on the left inside a cycle of
   // such dependencies are kept, not made a star (tests compare the chases
-  // on both sets).
+  // on both sets). True: made a star on tableaux past tablaHatar, and on
+  // smaller ones too with csillagokKicsin (tests compare the tableaux the
+  // chases end with).
   bool csillagok = true;
+  bool csillagokKicsin = false;
   // False: on tableaux past tablaHatar, the chase by cells not tried before
   // the chase by partitions is given all its steps (tests compare the
   // chases).
