@@ -1452,13 +1452,6 @@ class particioTablo {
       alkalmaz(f, munka);
       if (munka > keret) return false;
       if (memoria() > memoriaKeret) return tele_ = true, false;
-      // A row all distinguished stays so: looked for whenever the chase has
-      // spent eight times a look's steps since the last, so that a lossless
-      // join stops early at an eighth more steps.
-      if (munka >= kereses_) {
-        kereses_ = munka + 8 * std::uint64_t{n_} * w_ + 4096;
-        if ((kesz_ = teljesSorKeres(munka)) != kNincs) return true;
-      }
     }
     kesz_ = teljesSorKeres(munka);
     return true;
@@ -1947,7 +1940,6 @@ class particioTablo {
   bool indult_ = false;
   std::vector<std::uint8_t> egyszeru_, osszevont_;
   lista reszFuggosegei_;
-  std::uint64_t kereses_ = 0;  // the steps at which a full row is looked for next
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
 };

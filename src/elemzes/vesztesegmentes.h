@@ -35,9 +35,9 @@
 // large tableaux the chase by partitions takes an eighth of its steps, the
 // upper bound below runs, then the chase by cells (where it runs out of
 // memory, as where a quarter of the tableau shares symbols, the chase by
-// partitions starts afresh with all its steps, then the chase by columns);
-// the chase by partitions looks for a row all distinguished as it goes, at
-// an eighth more steps. First of all, a dependency is dropped when its
+// partitions starts afresh with all its steps, then the chase by columns; the
+// chase by cells does not run twice). First of all, a dependency is dropped
+// when its
 // left side holds a column that no (other kept) right side names and at
 // most one component holds: that column's symbols never change and are all
 // different, so the chase never applies it. Before the chase, on large
