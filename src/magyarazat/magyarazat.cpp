@@ -11,7 +11,9 @@
 #include "fedesiro.h"
 #include "kodolas.h"
 
-fuggosegFolyam::fuggosegFolyam(const leiras& l, levezetesek melyek) : l_(l), melyek_(melyek) {}
+fuggosegFolyam::fuggosegFolyam(const leiras& l, levezetesek melyek,
+                               const std::vector<fuggosegMagyarazat>* iteletek)
+    : l_(l), melyek_(melyek), iteletek_(iteletek) {}
 
 fuggosegFolyam::~fuggosegFolyam() = default;
 
@@ -24,12 +26,27 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   m.levezetes.clear();
   m.elertSzam = m.lepesSzam = 0;
   m.ellenpeldaja = {};
-  // Asked first, the derivation finds the verdict on the way and keeps the
-  // Z of that run.
-  if (melyek_ == levezetesek::mind) m.levezetes = vizsgalo_->levezetes(i);
-  m.orzott = vizsgalo_->orzi_e(i);
-  if (m.orzott && melyek_ == levezetesek::elveszettek) return m;
-  if (melyek_ == levezetesek::elveszettek) m.levezetes = vizsgalo_->levezetes(i);
+  if (iteletek_ == nullptr && melyek_ == levezetesek::elveszettek) {
+    // Only the lost ones grow Z one by one: the verdicts come from a run of
+    // all the tests that shares Z.
+    if (!itelo_) {
+      itelo_ = std::make_unique<megorzesVizsgalo>(l_.semak, l_.fuggosegek);
+      itelo_->mindetEldont();
+    }
+    m.orzott = itelo_->orzi_e(i);
+  } else if (iteletek_ != nullptr) {
+    m.orzott = (*iteletek_)[i].orzott;
+  }
+  if (iteletek_ != nullptr || melyek_ == levezetesek::elveszettek) {
+    if (m.orzott && melyek_ == levezetesek::elveszettek) return m;
+    vizsgalo_->iteletetVesz(i, m.orzott);
+    m.levezetes = vizsgalo_->levezetes(i, nevKorlat_, &osszeg_);
+  } else {
+    // Asked first, the derivation finds the verdict on the way and keeps
+    // the Z of that run.
+    m.levezetes = vizsgalo_->levezetes(i);
+    m.orzott = vizsgalo_->orzi_e(i);
+  }
   std::set<std::string_view> xben;
   for (const std::string& a : l_.fuggosegek[i].first) {
     if (xben.insert(a).second) m.elert.push_back(a);
@@ -37,13 +54,18 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   for (const levezetesLepes& lepes : m.levezetes) {
     m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
   }
-  m.elertSzam = m.elert.size();
-  m.lepesSzam = m.levezetes.size();
+  const bool osszeggel = iteletek_ != nullptr || melyek_ == levezetesek::elveszettek;
+  m.elertSzam = osszeggel ? osszeg_.zSzam : m.elert.size();
+  m.lepesSzam = osszeggel ? osszeg_.lepesSzam : m.levezetes.size();
   if (!m.orzott) {
     // Z can be far larger than Y: Y's names are looked up, Z's are not kept.
-    std::set<std::string_view> ymarad(l_.fuggosegek[i].second.begin(),
-                                      l_.fuggosegek[i].second.end());
-    for (std::size_t j = 0; j < m.elert.size() && !ymarad.empty(); ++j) ymarad.erase(m.elert[j]);
+    std::set<std::string_view> ymarad;
+    if (osszeggel) {
+      ymarad.insert(osszeg_.hianyzik.begin(), osszeg_.hianyzik.end());
+    } else {
+      ymarad.insert(l_.fuggosegek[i].second.begin(), l_.fuggosegek[i].second.end());
+      for (std::size_t j = 0; j < m.elert.size() && !ymarad.empty(); ++j) ymarad.erase(m.elert[j]);
+    }
     for (const std::string& a : l_.fuggosegek[i].second) {
       if (ymarad.erase(a)) m.hianyzik.push_back(a);
     }
@@ -55,6 +77,7 @@ namespace {
 
 std::vector<fuggosegMagyarazat> iteletek(const leiras& l, megorzesVizsgalo& v) {
   std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
+  v.mindetEldont();
   for (std::size_t i = 0; i < eredmeny.size(); ++i) eredmeny[i].orzott = v.orzi_e(i);
   return eredmeny;
 }
@@ -69,6 +92,8 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
   }
   std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
   fuggosegFolyam folyam(l, melyek);
+  // Only what the text shows is kept of the lost ones.
+  if (melyek == levezetesek::elveszettek) folyam.nevKorlat(std::max(kLatszoNevek, kLatszoLepesek));
   for (fuggosegMagyarazat& m : eredmeny) {
     m = std::move(folyam.kovetkezo());
     if (melyek == levezetesek::elveszettek) {
@@ -89,7 +114,8 @@ fuggosegBejaro::fuggosegBejaro(const fajlMagyarazat& m) : m_(m) {}
 
 const fuggosegMagyarazat& fuggosegBejaro::operator[](std::size_t i) {
   if (!irasnal_e(m_.melyek)) return m_.magyarazat[i];
-  if (!folyam_) folyam_ = std::make_unique<fuggosegFolyam>(m_.l, tartalma(m_.melyek));
+  if (!folyam_)
+    folyam_ = std::make_unique<fuggosegFolyam>(m_.l, tartalma(m_.melyek), &m_.magyarazat);
   return folyam_->kovetkezo();
 }
 
@@ -178,7 +204,9 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
   // A repair of what the file was not meant to say would mislead.
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
-    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e);
+    std::vector<bool> orzottek;
+    for (const auto& f : m.magyarazat) orzottek.push_back(f.orzott);
+    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e, &orzottek);
   }
   if (tartalma(melyek) == levezetesek::mind) {
     if (itelo) {

@@ -6,6 +6,7 @@
 #define RELSEMA_MAGYARAZAT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,8 +105,14 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l,
 // the same order, so its steps come out the same.
 class fuggosegFolyam {
  public:
-  // Requires: melyek is mind or elveszettek; l outlives this object.
-  fuggosegFolyam(const leiras& l, levezetesek melyek);
+  // Requires: melyek is mind or elveszettek; l outlives this object, and so
+  // does iteletek, when given: the verdicts of l's dependencies, in their
+  // order, found by another test, which the derivations then need not find
+  // again. Without them, elveszettek finds them first, all the tests
+  // sharing their Z (megorzesVizsgalo::mindetEldont), and grows Z only for
+  // the lost ones.
+  fuggosegFolyam(const leiras& l, levezetesek melyek,
+                 const std::vector<fuggosegMagyarazat>* iteletek = nullptr);
   ~fuggosegFolyam();
   fuggosegFolyam(const fuggosegFolyam&) = delete;
   fuggosegFolyam& operator=(const fuggosegFolyam&) = delete;
@@ -114,11 +121,18 @@ class fuggosegFolyam {
   // lives until the next call, and may be moved from. Requires: one is left.
   fuggosegMagyarazat& kovetkezo();
 
+  // From now on, each derivation's lists hold only the names of its first
+  // n steps, each its first n, and of Z those; the sizes stay whole.
+  void nevKorlat(std::size_t n) { nevKorlat_ = n; }
+
  private:
   const leiras& l_;
   levezetesek melyek_;
   std::size_t i_ = 0;
-  std::unique_ptr<megorzesVizsgalo> vizsgalo_;
+  std::unique_ptr<megorzesVizsgalo> vizsgalo_, itelo_;
+  const std::vector<fuggosegMagyarazat>* iteletek_;
+  std::size_t nevKorlat_ = SIZE_MAX;
+  megorzesVizsgalo::levezetesOsszeg osszeg_;
   fuggosegMagyarazat m_;
 };
 
