@@ -182,8 +182,6 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   }
   if (!F.empty()) {
     megorzesVizsgalo v(semak, F);
-    // Every verdict is wanted: the tests share their Z.
-    v.mindetEldont();
     for (std::uint32_t d = 0; d < F.size(); ++d) {
       if (!v.orzi_e(d)) e.elveszett.push_back(d);
     }

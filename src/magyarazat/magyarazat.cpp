@@ -26,27 +26,21 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   m.levezetes.clear();
   m.elertSzam = m.lepesSzam = 0;
   m.ellenpeldaja = {};
-  if (iteletek_ == nullptr && melyek_ == levezetesek::elveszettek) {
-    // Only the lost ones grow Z one by one: the verdicts come from a run of
-    // all the tests that shares Z.
+  // The verdicts come first, from a run of all the tests that shares Z;
+  // then Z grows once for each derivation, only for the lost ones with
+  // elveszettek, the same whether the verdicts were given or found here.
+  if (iteletek_ != nullptr) {
+    m.orzott = (*iteletek_)[i].orzott;
+  } else {
     if (!itelo_) {
       itelo_ = std::make_unique<megorzesVizsgalo>(l_.semak, l_.fuggosegek);
       itelo_->mindetEldont();
     }
     m.orzott = itelo_->orzi_e(i);
-  } else if (iteletek_ != nullptr) {
-    m.orzott = (*iteletek_)[i].orzott;
   }
-  if (iteletek_ != nullptr || melyek_ == levezetesek::elveszettek) {
-    if (m.orzott && melyek_ == levezetesek::elveszettek) return m;
-    vizsgalo_->iteletetVesz(i, m.orzott);
-    m.levezetes = vizsgalo_->levezetes(i, nevKorlat_, &osszeg_);
-  } else {
-    // Asked first, the derivation finds the verdict on the way and keeps
-    // the Z of that run.
-    m.levezetes = vizsgalo_->levezetes(i);
-    m.orzott = vizsgalo_->orzi_e(i);
-  }
+  if (m.orzott && melyek_ == levezetesek::elveszettek) return m;
+  vizsgalo_->iteletetVesz(i, m.orzott);
+  m.levezetes = vizsgalo_->levezetes(i, nevKorlat_, &osszeg_);
   std::set<std::string_view> xben;
   for (const std::string& a : l_.fuggosegek[i].first) {
     if (xben.insert(a).second) m.elert.push_back(a);
@@ -54,18 +48,11 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   for (const levezetesLepes& lepes : m.levezetes) {
     m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
   }
-  const bool osszeggel = iteletek_ != nullptr || melyek_ == levezetesek::elveszettek;
-  m.elertSzam = osszeggel ? osszeg_.zSzam : m.elert.size();
-  m.lepesSzam = osszeggel ? osszeg_.lepesSzam : m.levezetes.size();
+  m.elertSzam = osszeg_.zSzam;
+  m.lepesSzam = osszeg_.lepesSzam;
   if (!m.orzott) {
     // Z can be far larger than Y: Y's names are looked up, Z's are not kept.
-    std::set<std::string_view> ymarad;
-    if (osszeggel) {
-      ymarad.insert(osszeg_.hianyzik.begin(), osszeg_.hianyzik.end());
-    } else {
-      ymarad.insert(l_.fuggosegek[i].second.begin(), l_.fuggosegek[i].second.end());
-      for (std::size_t j = 0; j < m.elert.size() && !ymarad.empty(); ++j) ymarad.erase(m.elert[j]);
-    }
+    std::set<std::string_view> ymarad(osszeg_.hianyzik.begin(), osszeg_.hianyzik.end());
     for (const std::string& a : l_.fuggosegek[i].second) {
       if (ymarad.erase(a)) m.hianyzik.push_back(a);
     }

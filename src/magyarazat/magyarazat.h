@@ -105,12 +105,13 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l,
 // the same order, so its steps come out the same.
 class fuggosegFolyam {
  public:
-  // Requires: melyek is mind or elveszettek; l outlives this object, and so
-  // does iteletek, when given: the verdicts of l's dependencies, in their
-  // order, found by another test, which the derivations then need not find
-  // again. Without them, elveszettek finds them first, all the tests
-  // sharing their Z (megorzesVizsgalo::mindetEldont), and grows Z only for
-  // the lost ones.
+  // The verdicts come first: iteletek, when given (the verdicts of l's
+  // dependencies in their order, as magyaraz found them), else a run of all
+  // the tests that shares Z (megorzesVizsgalo::mindetEldont). Then Z grows
+  // once for each derivation, in their order, with elveszettek only for the
+  // lost ones; so the derivations are the same either way.
+  // Requires: melyek is mind or elveszettek; l and iteletek outlive this
+  // object.
   fuggosegFolyam(const leiras& l, levezetesek melyek,
                  const std::vector<fuggosegMagyarazat>* iteletek = nullptr);
   ~fuggosegFolyam();
