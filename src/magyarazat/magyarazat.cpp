@@ -97,12 +97,15 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
   return eredmeny;
 }
 
-fuggosegBejaro::fuggosegBejaro(const fajlMagyarazat& m) : m_(m) {}
+fuggosegBejaro::fuggosegBejaro(const fajlMagyarazat& m, std::size_t nevKorlat)
+    : m_(m), nevKorlat_(nevKorlat) {}
 
 const fuggosegMagyarazat& fuggosegBejaro::operator[](std::size_t i) {
   if (!irasnal_e(m_.melyek)) return m_.magyarazat[i];
-  if (!folyam_)
+  if (!folyam_) {
     folyam_ = std::make_unique<fuggosegFolyam>(m_.l, tartalma(m_.melyek), &m_.magyarazat);
+    folyam_->nevKorlat(nevKorlat_);
+  }
   return folyam_->kovetkezo();
 }
 

@@ -214,8 +214,10 @@ struct fajlMagyarazat {
 // made it, and without its counterexample (m.magyarazat holds that).
 class fuggosegBejaro {
  public:
-  // Requires: m outlives this object.
-  explicit fuggosegBejaro(const fajlMagyarazat& m);
+  // Requires: m outlives this object. With nevKorlat, a derivation made as
+  // it is asked keeps only what fuggosegFolyam::nevKorlat keeps, for a
+  // writer who shows no more.
+  explicit fuggosegBejaro(const fajlMagyarazat& m, std::size_t nevKorlat = SIZE_MAX);
 
   // Returns dependency i's explanation; it lives until the next call.
   // Requires: i is 0 on the first call and one more on each after.
@@ -223,6 +225,7 @@ class fuggosegBejaro {
 
  private:
   const fajlMagyarazat& m_;
+  std::size_t nevKorlat_;
   std::unique_ptr<fuggosegFolyam> folyam_;
 };
 
