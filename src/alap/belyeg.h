@@ -50,25 +50,39 @@ class belyegHalmaz {
 
 // Counters that all start again from a value of their own when cleared: a
 // counter untouched since the last urit() reads as the start it is given.
+// Each counter's stamp lies next to its value, so that a step of a closure
+// by counting reads one place, not two.
 template <class T = std::uint32_t>
 class belyegSzamlalo {
  public:
   explicit belyegSzamlalo(std::size_t m = 0, std::uint32_t hatar = UINT32_MAX)
-      : erintett_(m, hatar), ertek_(m) {}
+      : hely_(m), hatar_(std::max<std::uint32_t>(hatar, 2)) {}
 
-  void bovit(std::size_t m) { erintett_.bovit(m), ertek_.resize(m); }
-  void urit() { erintett_.urit(); }
-
-  T& ertek(std::uint32_t i, T kezdo) {
-    if (erintett_.betesz(i)) ertek_[i] = kezdo;
-    return ertek_[i];
+  void bovit(std::size_t m) { hely_.resize(m); }
+  void urit() {
+    if (++belyeg_ < hatar_) return;
+    for (hely& h : hely_) h.belyeg = 0;
+    belyeg_ = 1;
+    ++korbeeres_;
   }
 
-  std::uint64_t korbeeres() const { return erintett_.korbeeres(); }
+  T& ertek(std::uint32_t i, T kezdo) {
+    hely& h = hely_[i];
+    if (h.belyeg != belyeg_) h.belyeg = belyeg_, h.ertek = kezdo;
+    return h.ertek;
+  }
+
+  std::uint64_t korbeeres() const { return korbeeres_; }
 
  private:
-  belyegHalmaz erintett_;
-  std::vector<T> ertek_;
+  struct hely {
+    std::uint32_t belyeg = 0;
+    T ertek{};
+  };
+  std::vector<hely> hely_;
+  std::uint32_t belyeg_ = 1;
+  std::uint32_t hatar_;
+  std::uint64_t korbeeres_ = 0;
 };
 
 #endif  // RELSEMA_BELYEG_H_
