@@ -89,7 +89,9 @@ class lezaro {
 
  private:
   void betesz(std::uint32_t a) {
-    if (elert_.betesz(a)) verem_.push_back(a), celDb_ += cel_[a], kint_ = kint_ || !cel_[a];
+    if (!elert_.betesz(a)) return;
+    verem_.push_back(a), celDb_ += cel_[a];
+    if (elhagy_ && !cel_[a]) kint_ = true;
   }
   void tuzel(std::uint32_t d) {
     tuzelt_.push_back(d);
