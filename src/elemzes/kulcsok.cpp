@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -14,16 +15,23 @@ namespace {
 // A closure by counting over the rows of bal and jobb that stops as soon as
 // every attribute of the target is reached, and keeps which dependencies
 // fired.
+//
+// Attributes that lie in exactly the same left sides (a block every left side
+// shares) are counted as one: the rows are counted down once the last of
+// them is reached, where one by one each would walk all those rows. No row
+// can reach zero before that last one, so the rows fire in the same order
+// and the work counted is the same as one by one.
 class lezaro {
  public:
   lezaro(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb)
-      : bal_(bal), jobb_(jobb), elert_(n), szamlalo_(bal.sorokSzama()), cel_(n, 0) {
+      : bal_(bal), jobb_(jobb), elert_(n), szamlalo_(bal.sorokSzama()), cel_(n, 0), csoport_(n, 0) {
     sorTabla::parok p;
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
       if (bal.hossz(d) == 0) urese_.push_back(d);
       for (std::uint32_t a : bal.sor(d)) p.emplace_back(a, d);
     }
     balon_ = sorTabla::parokbol(n, p);
+    csoportosit(n);
   }
 
   void celt(const attributumLista& R) {
@@ -40,7 +48,7 @@ class lezaro {
   void celVissza() { egyCel_ = kNincs; }
 
   void urit() {
-    elert_.urit(), szamlalo_.urit(), celDb_ = 0, tuzelt_.clear();
+    elert_.urit(), szamlalo_.urit(), hianyzo_.urit(), celDb_ = 0, tuzelt_.clear();
     uresekKellenek_ = true, kint_ = false;
   }
 
@@ -60,9 +68,11 @@ class lezaro {
       verem_.pop_back();
       const auto sor = balon_.sor(a);
       lepes += 1 + sor.size();
+      const std::uint32_t g = csoport_[a];
+      if (csoportMeret_[g] > 1 && --hianyzo_.ertek(g, csoportMeret_[g]) != 0) continue;
       for (const std::uint32_t* p = sor.begin(); p != sor.end(); ++p) {
         const std::uint32_t d = *p;
-        if (--szamlalo_.ertek(d, bal_.hossz(d)) != 0) continue;
+        if (--szamlalo_.ertek(d, csoportHossz_[d]) != 0) continue;
         tuzel(d);
         // A hub's many dependencies need not all fire once the target is in.
         if (kesz_e()) {
@@ -97,6 +107,41 @@ class lezaro {
     tuzelt_.push_back(d);
     for (std::uint32_t b : jobb_.sor(d)) betesz(b);
   }
+  // Groups the attributes by their rows of balon_, and counts each left
+  // side's groups (with repeats, as the rows hold them).
+  void csoportosit(std::uint32_t n) {
+    std::unordered_map<std::uint64_t, attributumLista> elsok;  // by hash: a first member each
+    csoportMeret_.clear();
+    for (std::uint32_t a = 0; a < n; ++a) {
+      const auto sor = balon_.sor(a);
+      std::uint64_t h = sor.size();
+      for (std::uint32_t d : sor) h = (h ^ d) * 0x100000001b3ull;
+      std::uint32_t g = UINT32_MAX;
+      if (!sor.empty()) {
+        for (std::uint32_t b : elsok[h]) {
+          const auto masik = balon_.sor(b);
+          if (std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) {
+            g = csoport_[b];
+            break;
+          }
+        }
+      }
+      if (g == UINT32_MAX) {
+        g = static_cast<std::uint32_t>(csoportMeret_.size());
+        csoportMeret_.push_back(0);
+        if (!sor.empty()) elsok[h].push_back(a);
+      }
+      csoport_[a] = g, ++csoportMeret_[g];
+    }
+    hianyzo_.bovit(csoportMeret_.size());
+    csoportHossz_.assign(bal_.sorokSzama(), 0);
+    std::vector<char> latott(csoportMeret_.size(), 0);
+    for (std::uint32_t a = 0; a < n; ++a) {
+      if (latott[csoport_[a]]) continue;
+      latott[csoport_[a]] = 1;
+      for (std::uint32_t d : balon_.sor(a)) ++csoportHossz_[d];
+    }
+  }
 
   const sorTabla& bal_;
   const sorTabla& jobb_;
@@ -105,6 +150,10 @@ class lezaro {
   belyegHalmaz elert_;
   belyegSzamlalo<> szamlalo_;
   std::vector<char> cel_;
+  // Per attribute its group; per group its size and, in hianyzo_, how many
+  // of it are not yet taken; per row of bal_ its groups.
+  attributumLista csoport_, csoportMeret_, csoportHossz_;
+  belyegSzamlalo<> hianyzo_;
   attributumLista celLista_, verem_, tuzelt_;
   std::size_t celDb_ = 0;
   bool uresekKellenek_ = true, celVan_ = false, elhagy_ = false, kint_ = false;
