@@ -194,9 +194,6 @@ keret keretje(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
 attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<char>& mag,
                        keret& k) {
   attributumLista T, sorrend;
-  // The last attribute taken was outside the closure of those before it,
-  // so T without it is no superkey: that test is known.
-  std::size_t ismertNem = SIZE_MAX;
   // Taking attributes one by one until R is reached drops many at the cost
   // of one closure, but that closure is R's whole reach: for a few it costs
   // more than it saves (in a cycle, a key of one attribute reaches all).
@@ -219,13 +216,12 @@ attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<c
       T.push_back(a);
       lz.bovit(&a, &a + 1, k.munka);
     }
-    ismertNem = T.size() - 1;
   }
   // T stays a superkey, so T − a is one exactly when it reaches a, and the
   // closure can stop there.
   attributumLista proba;
   for (std::size_t i = T.size(); i-- > 0;) {
-    if (mag[T[i]] || i == ismertNem) continue;
+    if (mag[T[i]]) continue;
     proba.clear();
     for (std::size_t j = 0; j < T.size(); ++j) {
       if (j != i) proba.push_back(T[j]);
