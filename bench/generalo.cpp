@@ -72,7 +72,10 @@
 //   generalo veletlenTablo N 2N random components of three of N attributes
 //                            and 2N random dependencies: many small classes
 //                            (veletlenTablo1: one attribute on every left;
-//                            veletlenTabloKetK: K in two components)
+//                            veletlenTabloKetK: K in two components;
+//                            veletlenTabloFedett: that, and every attribute
+//                            on the right of A(random)->Ai, so that no
+//                            quick test refutes it)
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -502,8 +505,10 @@ int main(int argc, char* argv[]) {
   } else if (csalad == "parokKore") {
     kiirja(alakzat::parokKore(n));
   } else if (csalad == "veletlenTablo" || csalad == "veletlenTablo1" ||
-             csalad == "veletlenTabloKetK") {
-    kiirja(alakzat::veletlenTablo(n, csalad != "veletlenTablo1", 1, csalad == "veletlenTabloKetK"));
+             csalad == "veletlenTabloKetK" || csalad == "veletlenTabloFedett") {
+    kiirja(alakzat::veletlenTablo(n, csalad != "veletlenTablo1", 1,
+                                  csalad == "veletlenTabloKetK" || csalad == "veletlenTabloFedett",
+                                  csalad == "veletlenTabloFedett"));
   } else if (csalad == "kullok") {
     kiirja(alakzat::kullok(n));
   } else if (csalad == "ismeteltKomponens") {

@@ -17,15 +17,16 @@ int main(int argc, char* argv[]) {
   const olvasas o = fajlbolOlvas(argv[1]);
   if (o.allapot != olvasasAllapot::rendben) return 1;
   const leiras& r = o.l;
-  megorzesHangolas h;
-  if (argc > 2 && std::strcmp(argv[2], "mag") == 0) h = megorzesHangolas::csakMag();
-  if (argc > 2 && std::strcmp(argv[2], "apro") == 0) h = megorzesHangolas::apro();
-  if (argc > 3 && std::strcmp(argv[2], "bal") == 0) h.balLezarasHanyad = std::atof(argv[3]);
   bool sorban = false, mind = false;
   for (int k = 2; k < argc; ++k) {
     sorban = sorban || std::strcmp(argv[k], "sorban") == 0;
     mind = mind || std::strcmp(argv[k], "mind") == 0;
   }
+  // One by one as the explanation tests, or together as relsema does.
+  megorzesHangolas h = sorban ? megorzesHangolas() : megorzesHangolas::verdikt();
+  if (argc > 2 && std::strcmp(argv[2], "mag") == 0) h = megorzesHangolas::csakMag();
+  if (argc > 2 && std::strcmp(argv[2], "apro") == 0) h = megorzesHangolas::apro();
+  if (argc > 3 && std::strcmp(argv[2], "bal") == 0) h.balLezarasHanyad = std::atof(argv[3]);
   megorzesVizsgalo v(r.semak, r.fuggosegek, h);
   bool orzo = true;
   if (sorban) {

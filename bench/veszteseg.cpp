@@ -1,17 +1,22 @@
-// veszteseg DESCRIPTION: runs the lossless-join test alone and prints its
-// answer ("lossless", "lossy" or "not decided") and the row that became
-// all distinguished, and the steps it took.
+// veszteseg [--gyorsNelkul] DESCRIPTION: runs the lossless-join test alone
+// and prints its answer ("lossless", "lossy" or "not decided") and the row
+// that became all distinguished, and the steps it took. With --gyorsNelkul,
+// without the quick tests before the chase.
 
 #include <cstdio>
+#include <cstring>
 
 #include "olvaso.h"
 #include "vesztesegmentes.h"
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) return 2;
-  const olvasas o = fajlbolOlvas(argv[1]);
+  vesztesegmentesHangolas h;
+  int i = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--gyorsNelkul") == 0) h.gyorsTesztek = false, ++i;
+  if (i >= argc) return 2;
+  const olvasas o = fajlbolOlvas(argv[i]);
   if (o.allapot != olvasasAllapot::rendben) return 1;
-  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(o.l.semak, o.l.fuggosegek);
+  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(o.l.semak, o.l.fuggosegek, h);
   if (!v.eldontve) {
     std::printf("not decided %llu of %llu\n", (unsigned long long)v.nemEldontve.mennyi,
                 (unsigned long long)v.nemEldontve.hatar);

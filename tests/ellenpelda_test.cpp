@@ -132,4 +132,52 @@ TEST(ellenpelda, bizonyitasokVisszajatszva) {
   }
 }
 
+// In every way of keeping the derivations, each dependency's verdict is the
+// literal one, and a lost one has its counterexample where the cover is
+// made: kept, or past the first kLatszoLepesek of a streaming mode, due when
+// written. Most dependencies hold their verdict alone there, so this is
+// where a verdict could be taken from the wrong dependency.
+TEST(ellenpelda, mindenTartasban) {
+  // 60 lost A_i -> B, with a preserved C -> D after every tenth.
+  std::string szoveg = "A1,A2\nB\nC,D\n\n";
+  for (int i = 1; i <= 60; ++i) {
+    szoveg += "A" + std::to_string(i) + "->B\n";
+    if (i % 10 == 0) szoveg += "C->D\n";
+  }
+  std::mt19937 gen(99);
+  std::vector<leiras> leirasok{szovegbolOlvas(szoveg).l};
+  for (int k = 0; k < 300; ++k) {
+    leiras l;
+    veletlenSema(gen, l);
+    leirasok.push_back(std::move(l));
+  }
+  for (const leiras& l : leirasok) {
+    for (levezetesek melyek : {levezetesek::mind, levezetesek::elveszettek,
+                               levezetesek::mindIrasnal, levezetesek::elveszettekIrasnal}) {
+      leiras masolat = l;
+      const fajlMagyarazat m = magyaraz("v.txt", std::move(masolat), melyek);
+      ASSERT_EQ(m.magyarazat.size(), l.fuggosegek.size());
+      std::size_t tartott = 0, irasnal = 0;
+      for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
+        const fuggosegMagyarazat& f = m.magyarazat[i];
+        const bool orzott = szoSzerintOrzi_e(l, i);
+        ASSERT_EQ(f.orzott, orzott) << i << "\n" << leirasSzovege(l);
+        tartott += f.ellenpeldaja.van, irasnal += f.ellenpeldaIrasnal;
+        const bool vanFedes = tartalma(melyek) == levezetesek::mind;
+        ASSERT_EQ(f.ellenpeldaja.van || f.ellenpeldaIrasnal, vanFedes && !orzott)
+            << i << "\n"
+            << leirasSzovege(l);
+        ASSERT_FALSE(f.ellenpeldaja.van && f.ellenpeldaIrasnal);
+      }
+      if (irasnal_e(melyek)) {
+        ASSERT_LE(tartott, kLatszoLepesek);
+      }
+      if (&l == &leirasok[0] && melyek == levezetesek::mindIrasnal) {
+        ASSERT_EQ(tartott, kLatszoLepesek);
+        ASSERT_EQ(irasnal, 60 - kLatszoLepesek);
+      }
+    }
+  }
+}
+
 }  // namespace

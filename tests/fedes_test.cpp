@@ -78,7 +78,9 @@ TEST(figyeloLezaro, EgymasUtaniLezarasok) {
       jobb[t] = reszhalmaz(25);
       F[t] = {maszkba(bal[t]), maszkba(jobb[t])};
     }
-    figyeloLezaro L(n, bal, jobb);
+    sorTabla jobbSorok;
+    for (const attributumLista& j : jobb) jobbSorok.hozzaad(j.begin(), j.end());
+    figyeloLezaro L(n, bal, jobbSorok);
     std::vector<char> kint(m, 0);
     for (int k = 0; k < 40; ++k) {
       if (m > 0 && gen() % 8 == 0) {
@@ -155,6 +157,13 @@ TEST(minimalisFedes, veletlenSemakon) {
     const auto F = szoSzerint::maszkokba(g.nevek, l.fuggosegek);
     const auto G = fedesMaszkjai(f);
     ASSERT_TRUE(szoSzerint::ekvivalens_e(F, G)) << leirasSzovege(l);
+    // Without its steps, the same cover.
+    const minimalisFedes h =
+        minimalisFedest(static_cast<std::uint32_t>(g.nevek.size()), g.bal, g.jobb, false);
+    ASSERT_EQ(h.bal, f.bal) << leirasSzovege(l);
+    ASSERT_EQ(h.jobb, f.jobb) << leirasSzovege(l);
+    ASSERT_EQ(h.honnan, f.honnan) << leirasSzovege(l);
+    ASSERT_TRUE(h.lepesek.empty()) << leirasSzovege(l);
     for (std::size_t d = 0; d < G.size(); ++d) {
       ASSERT_EQ(G[d].first & G[d].second, 0u) << leirasSzovege(l);
       for (maszk b = G[d].first; b != 0; b &= b - 1) {

@@ -421,6 +421,58 @@ TEST(EgeszForma, Szamozas) {
   }
 }
 
+// A description already in numbers, under names of its own: the same form as
+// the lists those numbers name, written out, with a -> a after them for
+// each a asked for.
+TEST(EgeszForma, SzamokbolUgyanaz) {
+  using sz = egeszForma::szamozas;
+  std::mt19937 gen(31);
+  for (int i = 0; i < 2000; ++i) {
+    leiras r;
+    veletlenSema(gen, r);
+    // Numbers unlike those of first mention: by name, backwards, and one
+    // more that nothing names.
+    std::set<std::string> mind;
+    for (const auto& R : r.semak) mind.insert(R.begin(), R.end());
+    for (const auto& f : r.fuggosegek) {
+      mind.insert(f.first.begin(), f.first.end());
+      mind.insert(f.second.begin(), f.second.end());
+    }
+    std::vector<std::string> nevek(mind.rbegin(), mind.rend());
+    nevek.push_back("senki");
+    auto szama = [&](const std::string& a) {
+      return static_cast<std::uint32_t>(std::find(nevek.begin(), nevek.end(), a) - nevek.begin());
+    };
+    std::vector<std::vector<std::uint32_t>> komp;
+    for (const auto& R : r.semak) {
+      komp.emplace_back();
+      for (const auto& a : R) komp.back().push_back(szama(a));
+    }
+    sorTabla bal, jobb;
+    for (const auto& f : r.fuggosegek) {
+      std::vector<std::uint32_t> x, y;
+      for (const auto& a : f.first) x.push_back(szama(a));
+      for (const auto& a : f.second) y.push_back(szama(a));
+      bal.hozzaad(x.begin(), x.end());
+      jobb.hozzaad(y.begin(), y.end());
+    }
+    std::vector<std::uint32_t> onmagukra;
+    for (std::uint32_t a = 0; a < nevek.size(); a += 2) onmagukra.push_back(a);
+    leiras r2 = r;
+    for (std::uint32_t a : onmagukra) r2.fuggosegek.push_back({{nevek[a]}, {nevek[a]}});
+    for (sz s : {sz::mind, sz::fuggosegekben}) {
+      const literalisForma l = szoSzerintForma(r2, s);
+      const egeszForma e = egeszFormaba(nevek, komp, bal, jobb, onmagukra, s);
+      ASSERT_EQ(e.n, l.nevek.size()) << leirasSzovege(r2);
+      ASSERT_EQ(std::vector<std::string>(e.tar.nevek().begin(), e.tar.nevek().end()), l.nevek)
+          << leirasSzovege(r2);
+      ASSERT_EQ(sorai(e.komp), l.komp) << leirasSzovege(r2);
+      ASSERT_EQ(sorai(e.bal), l.bal) << leirasSzovege(r2);
+      ASSERT_EQ(sorai(e.jobb), l.jobb) << leirasSzovege(r2);
+    }
+  }
+}
+
 // Each path of the engine, with the verdict of every dependency in order.
 TEST(Megorzes, Esetek) {
   static const struct {

@@ -40,9 +40,12 @@ bool kituntetett_e(const literalisTablo& l, std::size_t i) {
   return std::all_of(l.t[i].begin(), l.t[i].end(), [](int x) { return x == 0; });
 }
 
-// The three chases: by partitions first, by columns with every column
-// dense once it has a class, by cells.
-const char* const kUldozesek[] = {"by partitions", "by dense columns", "by cells"};
+// The chases: by partitions first, by columns with every column dense once
+// it has a class, by cells; by cells after a step of the chase by
+// partitions (on tableaux past tablaHatar), and by cells on the
+// dependencies as given, their cycles not made stars.
+const char* const kUldozesek[] = {"by partitions", "by dense columns", "by cells",
+                                  "by cells after partitions", "by cells, no stars"};
 
 // The dependencies in the order numbered sorrend: 0 as given, 1 reversed,
 // 2 shuffled by gen.
@@ -53,17 +56,21 @@ void sorbaRak(std::vector<fuggoseg>& F, int sorrend, std::mt19937& gen) {
 
 vesztesegmentesHangolas uldozesHangolasa(int chase) {
   vesztesegmentesHangolas h;
-  h.oszlopos = chase < 2;
+  h.oszlopos = chase < 2 || chase == 3;
   h.suruOsztalyok = chase == 1 ? 1 : 0;
-  h.particios = chase == 0;
+  h.particios = chase == 0 || chase == 3;
+  h.sejtekElobb = chase == 3;
+  h.particioSzelet = chase == 3 ? 1 : 0;
+  h.csillagok = chase != 4;
+  h.csillagokKicsin = h.csillagok;
   return h;
 }
 
-// Checks each chase, by partitions, by dense columns and by
-// cells, with and without the quick tests first, against the literal chase.
+// Checks each chase, with and without the quick tests first, against the
+// literal chase.
 void osszevet(const leiras& r) {
   const literalisTablo l = szoSzerintUldoz(r);
-  for (const int chase : {0, 1, 2}) {
+  for (const int chase : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(kUldozesek[chase]);
     vesztesegmentesHangolas h = uldozesHangolasa(chase);
     // With no tableau kept, the quick tests answer first.
@@ -195,7 +202,7 @@ TEST(Vesztesegmentes, VeletlenSokSor) {
     (l.igen ? igen : nem)++;
     for (int sorrend = 0; sorrend < 2; ++sorrend) {
       if (sorrend == 1) std::shuffle(r.fuggosegek.begin(), r.fuggosegek.end(), gen);
-      for (const int chase : {0, 1, 2}) {
+      for (const int chase : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(kUldozesek[chase]);
         vesztesegmentesHangolas h = uldozesHangolasa(chase);
         // The tableau kept, so the chase runs alone and to its end when lossy.
@@ -443,13 +450,16 @@ TEST(Vesztesegmentes, Particiok) {
 // Where cycles run through left sides of two attributes, partitions grow a
 // few rows at a time and the chase by partitions needs many times the steps
 // of the chase by columns: run out of them, it hands the tableau over with
-// a budget of its own, so the answer is still given.
+// a budget of its own, so the answer is still given. (With the cycles as
+// given, and the chase by cells, which decides it sooner, not first.)
 TEST(Vesztesegmentes, ParticiokUtanOszlopok) {
   const alakzat::leiras t = alakzat::veletlenTablo(60, true);
   const leiras r = alakzat::leirasba(t);
   const literalisTablo l = szoSzerintUldoz(r);
   vesztesegmentesHangolas h;
   h.gyorsTesztek = false;
+  h.csillagok = false;
+  h.sejtekElobb = false;
   h.munkaKeret = 100000;
   const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
   ASSERT_TRUE(v.eldontve);
@@ -484,7 +494,7 @@ TEST(Vesztesegmentes, Hatastalanok) {
   auto elleneriz = [](const leiras& r) {
     const literalisTablo l = szoSzerintUldoz(r);
     for (const bool elhagy : {true, false}) {
-      for (const int chase : {0, 1, 2}) {
+      for (const int chase : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(std::string(kUldozesek[chase]) + (elhagy ? "" : ", all kept"));
         vesztesegmentesHangolas h = uldozesHangolasa(chase);
         h.hatastalanElhagyas = elhagy;
@@ -537,7 +547,8 @@ TEST(Vesztesegmentes, Hatastalanok) {
   // refutes it: a column that only K -> every attribute names on the right
   // can be distinguished only in its components' rows, as K's two rows are
   // the only ones that agree on K. Within 10^6 steps, where the chases
-  // alone do not decide, it does.
+  // alone on the dependencies as given do not decide, it does; so does the
+  // chase by cells once the cycles are stars.
   const alakzat::leiras t = alakzat::veletlenTablo(300, true, 1, true);
   vesztesegmentesHangolas h;
   h.munkaKeret = 1000000;
@@ -545,11 +556,80 @@ TEST(Vesztesegmentes, Hatastalanok) {
   ASSERT_TRUE(korlat.eldontve);
   EXPECT_FALSE(korlat.igen);
   h.gyorsTesztek = false;
+  h.csillagok = false;
+  h.sejtekElobb = false;
   EXPECT_FALSE(vesztesegmentesVizsgal(t.first, t.second, h).eldontve);
+  h.csillagok = true;
+  h.sejtekElobb = true;
+  h.particioSzelet = 1;
+  const auto csillag = vesztesegmentesVizsgal(t.first, t.second, h);
+  ASSERT_TRUE(csillag.eldontve);
+  EXPECT_FALSE(csillag.igen);
+  h.csillagok = false;
+  h.sejtekElobb = false;
+  h.particioSzelet = 0;
   h.munkaKeret = 0;
   const auto uldozes = vesztesegmentesVizsgal(t.first, t.second, h);
   ASSERT_TRUE(uldozes.eldontve);
   EXPECT_FALSE(uldozes.igen);
+}
+
+// Cycles of dependencies of one attribute on the left are made stars: the
+// tableau the chase ends with is still the literal chase's, with right
+// sides reaching in and out of the cycle, two cycles side by side, a left
+// side of two attributes of one cycle, and the rows made equal in a cycle
+// that meets a distinguished symbol only past it.
+TEST(Vesztesegmentes, Csillagok) {
+  static const char* const cases[] = {
+      "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->A\nC->D\n",
+      "A,E\nB,E\nC\nD,A\n\nA->B,E\nB->C,D\nC->A\nE->D\n",
+      "A,B\nC,D\nB,C,E\nE\n\nA->B\nB->A\nC->D\nD->C\nA,C->E\n",
+      "A,X\nB,X\nC\nD\n\nX->A\nA->B\nB->C\nC->A\nA,B->D\n",
+      "P,A\nP,B\nQ,C\nD\n\nP->A\nA->B\nB->C\nC->A\nC->D\nD->C\n",
+  };
+  for (const char* c : cases) {
+    const olvasas o = szovegbolOlvas(c);
+    ASSERT_EQ(o.hibasSor, 0u) << c;
+    osszevet(o.l);
+    if (HasFatalFailure()) return;
+    leiras forditva = o.l;
+    std::reverse(forditva.fuggosegek.begin(), forditva.fuggosegek.end());
+    osszevet(forditva);
+    if (HasFatalFailure()) return;
+  }
+  // On the random tableaux whose classes went round cycles of hundreds of
+  // columns before meeting a distinguished symbol, the chase by cells now
+  // takes within twice the cells, and on the dependencies as given over
+  // five times that, whatever their order.
+  std::mt19937 gen(17);
+  const struct {
+    const char* nev;
+    alakzat::leiras l;
+  } esetek[] = {
+      {"veletlenTabloKetK 300", alakzat::veletlenTablo(300, true, 1, true)},
+      {"veletlenTabloFedett 300", alakzat::veletlenTablo(300, true, 1, true, true)},
+  };
+  for (const auto& e : esetek) {
+    std::set<std::string> nevek;
+    for (const auto& R : e.l.first) nevek.insert(R.begin(), R.end());
+    const std::uint64_t cellak = e.l.first.size() * nevek.size();
+    for (int sorrend = 0; sorrend < 3; ++sorrend) {
+      SCOPED_TRACE(std::string(e.nev) + " order " + std::to_string(sorrend));
+      alakzat::leiras l = e.l;
+      sorbaRak(l.second, sorrend, gen);
+      vesztesegmentesHangolas h = uldozesHangolasa(2);
+      h.gyorsTesztek = false;
+      const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+      ASSERT_TRUE(v.eldontve);
+      EXPECT_FALSE(v.igen);
+      EXPECT_LE(v.munka, 2 * cellak);
+      h.csillagok = false;
+      const auto w = vesztesegmentesVizsgal(l.first, l.second, h);
+      ASSERT_TRUE(w.eldontve);
+      EXPECT_FALSE(w.igen);
+      EXPECT_GT(w.munka, 5 * cellak);
+    }
+  }
 }
 
 // Past a budget the answer is not given, and the result says which budget

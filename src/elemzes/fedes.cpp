@@ -115,10 +115,12 @@ class lezaro {
 
 }  // namespace
 
-minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb) {
+minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                               bool lepesekkel) {
   minimalisFedes f;
   std::vector<attributumLista> B;
-  std::vector<attributumLista> J;
+  // One attribute a right side: a row each, not a list each.
+  sorTabla J;
   belyegHalmaz yban(n);
   for (std::uint32_t r = 0; r < bal.sorokSzama(); ++r) {
     const attributumLista X = halmazba(bal.sor(r));
@@ -127,15 +129,17 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
     for (std::uint32_t a : jobb.sor(r)) {
       if (yban.betesz(a)) Y.push_back(a);
     }
-    if (Y.size() > 1) f.lepesek.push_back({fedesLepesFajta::felbontas, r, X, Y, 0});
+    if (lepesekkel && Y.size() > 1) f.lepesek.push_back({fedesLepesFajta::felbontas, r, X, Y, 0});
     for (std::uint32_t a : Y) {
       if (std::binary_search(X.begin(), X.end(), a)) {
-        f.lepesek.push_back({fedesLepesFajta::trivialis, r, X, {a}, a});
+        if (lepesekkel) f.lepesek.push_back({fedesLepesFajta::trivialis, r, X, {a}, a});
         continue;
       }
-      B.push_back(X), J.push_back({a}), f.honnan.push_back(r);
+      B.push_back(X), J.hozzaad(&a, &a + 1), f.honnan.push_back(r);
     }
   }
+  auto jobbja = [&J](std::uint32_t d) { return J.sor(d)[0]; };
+  attributumLista cel(1);
   // Removing an extraneous attribute keeps the set equivalent, so every
   // closure here is the same under the set as split: one index serves all.
   // Only yes or no is asked, and the closures start from sets that differ in
@@ -150,8 +154,11 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
         for (std::uint32_t x : X) {
           if (x != b) nelkul.push_back(x);
         }
-        if (!L.lezar_e(nelkul, J[d])) continue;
-        f.lepesek.push_back({fedesLepesFajta::foloslegesAttributum, f.honnan[d], X, J[d], b});
+        cel[0] = jobbja(d);
+        if (!L.lezar_e(nelkul, cel)) continue;
+        if (lepesekkel) {
+          f.lepesek.push_back({fedesLepesFajta::foloslegesAttributum, f.honnan[d], X, cel, b});
+        }
         X = std::move(nelkul);
       }
       ujBal[d] = std::move(X);
@@ -161,18 +168,19 @@ minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTa
   figyeloLezaro L(n, B, J);
   // A right side that no other dependency gives cannot come from them.
   std::vector<std::uint32_t> adja(n);
-  for (const attributumLista& j : J) ++adja[j[0]];
+  for (std::uint32_t d = 0; d < B.size(); ++d) ++adja[jobbja(d)];
   for (std::uint32_t d = 0; d < B.size(); ++d) {
-    if (adja[J[d][0]] == 1 || !L.lezar_e(B[d], J[d], d)) continue;
+    cel[0] = jobbja(d);
+    if (adja[cel[0]] == 1 || !L.lezar_e(B[d], cel, d)) continue;
     L.kivesz(d);
-    --adja[J[d][0]];
-    f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], J[d], 0});
+    --adja[cel[0]];
+    if (lepesekkel) f.lepesek.push_back({fedesLepesFajta::redundans, f.honnan[d], B[d], cel, 0});
   }
   std::vector<std::uint32_t> honnan;
   for (std::uint32_t d = 0; d < B.size(); ++d) {
     if (!L.aktiv_e(d)) continue;
     f.bal.push_back(std::move(B[d]));
-    f.jobb.push_back(J[d][0]);
+    f.jobb.push_back(jobbja(d));
     honnan.push_back(f.honnan[d]);
   }
   f.honnan = std::move(honnan);
@@ -363,9 +371,7 @@ egeszFuggosegek egeszFuggosegekbe(const std::vector<attributumHalmaz>& semak,
     return uj.first->second;
   };
   for (const auto& R : semak) {
-    attributumLista k;
-    for (const auto& a : R) k.push_back(szam(a));
-    e.komp.push_back(halmazba({k.data(), k.data() + k.size()}));
+    for (const auto& a : R) szam(a);
   }
   for (const auto& f : fuggosegek) {
     attributumLista b, j;

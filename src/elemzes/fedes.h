@@ -43,7 +43,10 @@ struct minimalisFedes {
 // Returns a minimal cover of the dependencies (bal, jobb) over n attributes:
 // equivalent to them, one attribute a right side, no extraneous left-side
 // attribute and no redundant dependency. The rows may hold repetitions.
-minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb);
+// Without lepesekkel, lepesek is left empty: where the steps are not shown,
+// they would be as many as the dependencies.
+minimalisFedes minimalisFedest(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
+                               bool lepesekkel = true);
 
 enum class szabaly { adott, reflexivitas, bovites, tranzitivitas, unio, felbontas };
 const char* szabalyNeve(szabaly s);
@@ -85,10 +88,10 @@ class bizonyito {
 
 // The integer form of a description for these: every attribute named
 // anywhere in order of first mention (components, then left and right
-// sides), and the dependencies as rows.
+// sides), and the dependencies as rows. The components only number their
+// names: nothing here reads them.
 struct egeszFuggosegek {
   std::vector<std::string> nevek;
-  std::vector<attributumLista> komp;
   sorTabla bal, jobb;
   // The number of a name, or n when it is named nowhere.
   std::uint32_t szama(const std::string& a) const;

@@ -1,7 +1,6 @@
 #include "figyelolezaras.h"
 
-figyeloLezaro::figyeloLezaro(std::uint32_t n, const std::vector<lista>& bal,
-                             const std::vector<lista>& jobb)
+figyeloLezaro::figyeloLezaro(std::uint32_t n, const std::vector<lista>& bal, const sorTabla& jobb)
     : bal_(bal),
       jobb_(jobb),
       figyelok_(n),
@@ -28,7 +27,7 @@ void figyeloLezaro::betesz(std::uint32_t a) {
 }
 
 bool figyeloLezaro::tuzel(std::uint32_t t) {
-  for (std::uint32_t b : jobb_[t]) betesz(b);
+  for (std::uint32_t b : jobb_.sor(t)) betesz(b);
   return hianyzik_ == 0;
 }
 

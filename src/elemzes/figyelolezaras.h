@@ -19,14 +19,16 @@
 #include <vector>
 
 #include "belyeg.h"
+#include "sortabla.h"
 
 class figyeloLezaro {
  public:
   using lista = std::vector<std::uint32_t>;
 
-  // Requires: every attribute of bal and jobb is below n, no left side holds
-  // an attribute twice, and bal and jobb outlive this object.
-  figyeloLezaro(std::uint32_t n, const std::vector<lista>& bal, const std::vector<lista>& jobb);
+  // Dependency t is bal[t] -> jobb.sor(t). Requires: every attribute of bal
+  // and jobb is below n, no left side holds an attribute twice, and bal and
+  // jobb outlive this object.
+  figyeloLezaro(std::uint32_t n, const std::vector<lista>& bal, const sorTabla& jobb);
 
   // Returns true when the closure of X holds every attribute of cel, without
   // the dependency kihagy and those taken out. Stops once it does.
@@ -42,7 +44,7 @@ class figyeloLezaro {
   bool tuzel(std::uint32_t t);
 
   const std::vector<lista>& bal_;
-  const std::vector<lista>& jobb_;
+  const sorTabla& jobb_;
   std::vector<lista> figyelok_;     // by attribute, the dependencies watching it
   std::vector<std::uint32_t> hol_;  // by dependency, the place of its watch in its left side
   std::vector<char> aktiv_;

@@ -740,6 +740,7 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
   // to more than one large input would be allowed.
   keret k = keretje(n, bal, jobb, hangolas);
   belyegHalmaz jel(n);
+  e.reserve(komp.sorokSzama());
   for (std::uint32_t r = 0; r < komp.sorokSzama(); ++r) {
     attributumLista R(komp.sor(r).begin(), komp.sor(r).end());
     std::sort(R.begin(), R.end());

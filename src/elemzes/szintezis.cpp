@@ -46,7 +46,7 @@ attributumLista kulcsot(std::uint32_t n, const sorTabla& gJobb, tervLezaras& lz)
 szintezisEredmeny szintetizal(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
                               tervVizsgalat vizsgalat, const minimalisFedes* fedes) {
   szintezisEredmeny e;
-  const minimalisFedes sajat = fedes ? minimalisFedes{} : minimalisFedest(n, bal, jobb);
+  const minimalisFedes sajat = fedes ? minimalisFedes{} : minimalisFedest(n, bal, jobb, false);
   const minimalisFedes& f = fedes ? *fedes : sajat;
   sorTabla gBal, gJobb;
   for (std::size_t d = 0; d < f.bal.size(); ++d) {

@@ -168,24 +168,14 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   tervEllenorzes e;
   e.vizsgalat = vizsgalat;
   if (vizsgalat == tervVizsgalat::semmi) return e;
+  // The numbers are the names, as the tests read them; the tests get the
+  // integer form those lists of names would give, without the lists.
   std::vector<std::string> nevek(n);
   for (std::uint32_t a = 0; a < n; ++a) nevek[a] = std::to_string(a);
-  auto halmaz = [&](sorTabla::tartomany t) {
-    attributumHalmaz h;
-    for (std::uint32_t a : t) h.push_back(nevek[a]);
-    return h;
-  };
-  std::vector<attributumHalmaz> semak;
-  for (const attributumLista& R : komponensek) {
-    semak.push_back(halmaz({R.data(), R.data() + R.size()}));
-  }
-  std::vector<fuggoseg> F;
-  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
-    F.emplace_back(halmaz(bal.sor(d)), halmaz(jobb.sor(d)));
-  }
-  if (!F.empty()) {
-    megorzesVizsgalo v(semak, F);
-    for (std::uint32_t d = 0; d < F.size(); ++d) {
+  if (bal.sorokSzama() > 0) {
+    megorzesVizsgalo v(
+        egeszFormaba(nevek, komponensek, bal, jobb, {}, egeszForma::szamozas::fuggosegekben));
+    for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
       if (!v.orzi_e(d)) e.elveszett.push_back(d);
     }
   }
@@ -200,19 +190,21 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   // An attribute that no dependency names is still one of U's: the chase
   // sees it through a dependency of it on itself.
   std::vector<char> nevezett(n, 0);
-  for (const auto& f : F) {
-    for (const auto& a : f.first) nevezett[std::stoul(a)] = 1;
-    for (const auto& a : f.second) nevezett[std::stoul(a)] = 1;
+  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
+    for (std::uint32_t a : bal.sor(d)) nevezett[a] = 1;
+    for (std::uint32_t a : jobb.sor(d)) nevezett[a] = 1;
   }
-  for (const attributumHalmaz& R : semak) {
-    for (const auto& a : R) nevezett[std::stoul(a)] = 1;
+  for (const attributumLista& R : komponensek) {
+    for (std::uint32_t a : R) nevezett[a] = 1;
   }
+  std::vector<std::uint32_t> onmagukra;
   for (std::uint32_t a = 0; a < n; ++a) {
-    if (!nevezett[a]) F.push_back({{nevek[a]}, {nevek[a]}});
+    if (!nevezett[a]) onmagukra.push_back(a);
   }
   // No attributes: nothing to lose.
   if (n == 0) return e.vesztesegmentes = true, e;
-  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(semak, F);
+  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(
+      egeszFormaba(nevek, komponensek, bal, jobb, onmagukra, egeszForma::szamozas::mind), {});
   e.vesztesegmentes = v.igen;
   e.vesztesegmentesEldontve = v.eldontve;
   return e;

@@ -142,6 +142,103 @@ void hatastalanokNelkul(egeszForma& e, std::uint64_t& munka) {
   e.jobb = std::move(jobb);
 }
 
+// Replaces the dependencies of one attribute on the left that lie inside a
+// cycle of such dependencies by a star: the columns of a strongly connected
+// part of the graph x -> y (x -> Y with x alone on the left, y in Y) all
+// determine each other, so the part's least column determines the others
+// and each of them determines it, and no other of those dependencies is
+// needed. The set is equivalent to the old one, and a chase's result
+// depends only on the set's closure (the least equating of symbols under
+// which the tableau satisfies the dependencies is the same), but a symbol
+// shared in one column of the part reaches every other in two steps, not
+// round the cycle: where classes would go round a cycle of thousands of
+// columns before meeting a distinguished symbol, they meet it at once.
+void korokCsillagba(egeszForma& e, std::uint64_t& munka) {
+  const std::uint32_t n = e.n, m = e.bal.sorokSzama();
+  sorTabla::parok elek;
+  for (std::uint32_t f = 0; f < m; ++f) {
+    if (e.bal.hossz(f) != 1) continue;
+    for (std::uint32_t y : e.jobb.sor(f)) elek.emplace_back(e.bal.sor(f)[0], y);
+  }
+  munka += e.bal.elemSzam() + e.jobb.elemSzam() + n;
+  if (elek.empty()) return;
+  const sorTabla ki = sorTabla::parokbol(n, elek);
+  munka += 2 * elek.size() + n;
+  // Tarjan's algorithm, iterative; resz[c] is c's part, meret its columns.
+  lista index(n, kNincs), low(n), resz(n, kNincs), verem, hivas, hol, meret;
+  std::uint32_t szamlalo = 0;
+  for (std::uint32_t s = 0; s < n; ++s) {
+    if (index[s] != kNincs) continue;
+    hivas.push_back(s);
+    hol.push_back(0);
+    index[s] = low[s] = szamlalo++;
+    verem.push_back(s);
+    while (!hivas.empty()) {
+      const std::uint32_t v = hivas.back();
+      const auto sz = ki.sor(v);
+      if (hol.back() < sz.size()) {
+        const std::uint32_t u = sz[hol.back()++];
+        if (index[u] == kNincs) {
+          index[u] = low[u] = szamlalo++;
+          verem.push_back(u);
+          hivas.push_back(u);
+          hol.push_back(0);
+        } else if (resz[u] == kNincs) {
+          low[v] = std::min(low[v], index[u]);
+        }
+        continue;
+      }
+      hivas.pop_back();
+      hol.pop_back();
+      if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
+      if (low[v] != index[v]) continue;
+      const auto r = static_cast<std::uint32_t>(meret.size());
+      meret.push_back(0);
+      for (std::uint32_t u;;) {
+        u = verem.back();
+        verem.pop_back();
+        resz[u] = r;
+        ++meret[r];
+        if (u == v) break;
+      }
+    }
+  }
+  if (std::all_of(meret.begin(), meret.end(), [](std::uint32_t x) { return x < 2; })) return;
+  // The least column of each part of two or more is its hub.
+  lista kozep(meret.size(), kNincs);
+  for (std::uint32_t c = 0; c < n; ++c) {
+    if (meret[resz[c]] >= 2 && kozep[resz[c]] == kNincs) kozep[resz[c]] = c;
+  }
+  sorTabla bal, jobb;
+  lista Y;
+  for (std::uint32_t f = 0; f < m; ++f) {
+    const auto X = e.bal.sor(f);
+    Y.clear();
+    for (std::uint32_t y : e.jobb.sor(f)) {
+      if (X.size() != 1 || resz[y] != resz[X[0]]) Y.push_back(y);
+    }
+    if (Y.empty()) continue;
+    bal.hozzaad(X.begin(), X.end());
+    jobb.hozzaad(Y.begin(), Y.end());
+  }
+  std::vector<lista> kulok(meret.size());
+  for (std::uint32_t c = 0; c < n; ++c) {
+    const std::uint32_t h = kozep[resz[c]];
+    if (h == kNincs || h == c) continue;
+    kulok[resz[c]].push_back(c);
+    bal.hozzaad(&c, &c + 1);
+    jobb.hozzaad(&h, &h + 1);
+  }
+  for (std::uint32_t r = 0; r < meret.size(); ++r) {
+    if (kulok[r].empty()) continue;
+    bal.hozzaad(&kozep[r], &kozep[r] + 1);
+    jobb.hozzaad(kulok[r].begin(), kulok[r].end());
+  }
+  munka += 2 * (e.bal.elemSzam() + e.jobb.elemSzam()) + 4 * n;
+  e.bal = std::move(bal);
+  e.jobb = std::move(jobb);
+}
+
 // Returns true when some row holds every attribute that no right side
 // names. The chase never changes such a column, so only the rows that hold
 // all of them can become distinguished everywhere.
@@ -385,9 +482,10 @@ class cellaTar {
 // hash table of them, and a row found with the same one is the leader. The
 // row's cells on Y are made equal to the leader's. When a cell's symbol
 // changes (its class joined a larger one, it became distinguished or joined
-// a class) its bit is set in a second bit row, the cells waiting, and its
-// row is queued; a queued row has its signatures recomputed for the
-// dependencies with a waiting column on the left. Each cell thus changes
+// a class) the cell is queued, and its row has its signatures recomputed
+// for the dependencies with that column on the left (whether a cell is in
+// the union-find is asked of the table of cells, not of a second bit row:
+// at 10^8 cells that would be another 12.5 MB). Each cell thus changes
 // its class O(log k) times and becomes distinguished once. A symbol that a
 // cell loses is held by no cell any more, so a signature once stored under
 // it can never match again: every pair of rows that agree on a left side is
@@ -407,7 +505,6 @@ class bitTablo {
         n_(e.n),
         w_((std::size_t{k_} + 63) / 64),
         bitek_(std::size_t{e.n} * w_, 0),
-        varo_(std::size_t{e.n} * w_, 0),
         megkulonboztetett_(k_, 0),
         vezeto_(F.bal.sorokSzama(), kNincs) {
     for (std::uint32_t r = 0; r < k_; ++r) {
@@ -420,8 +517,10 @@ class bitTablo {
   // Returns the symbol of (r, c): kMegk, kSajat, or its class.
   std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
     if (jelolt_e(r, c)) return kMegk;
-    if (!((varo_[c * w_ + r / 64] >> (r % 64)) & 1)) return kSajat;
-    return gyoker(cellak_.keres(kulcs(r, c)));
+    // Looked up in the table of cells made equal: a bit set of them per
+    // column would take another bit per cell, an eighth of 10^8 bytes.
+    const std::uint32_t x = cellak_.keres(kulcs(r, c));
+    return x == cellaTar::kNincs ? kSajat : gyoker(x);
   }
   bool jelolt_e(std::uint32_t r, std::uint32_t c) const {
     return (bitek_[c * w_ + r / 64] >> (r % 64)) & 1;
@@ -545,9 +644,8 @@ class bitTablo {
   bool tele_e() const { return tele_; }
   // The bytes that the chase holds.
   std::uint64_t memoria() const {
-    return (bitek_.capacity() + varo_.capacity()) * 8 +
-           (megkulonboztetett_.capacity() + vezeto_.capacity()) * 4 + kapacitas(esemenyek_) +
-           cellak_.memoria() +
+    return bitek_.capacity() * 8 + (megkulonboztetett_.capacity() + vezeto_.capacity()) * 4 +
+           kapacitas(esemenyek_) + cellak_.memoria() +
            (kapacitas(szulo_) + kapacitas(meret_) + kapacitas(kovetkezo_) + kapacitas(cella_)) +
            alairasok_.capacity() * sizeof(alairasRekesz) *
                (2 * (alairasDb_ + 1) > alairasok_.size() ? 2 : 1) +
@@ -689,7 +787,6 @@ class bitTablo {
   std::uint32_t felvesz(std::uint32_t r, std::uint32_t c) {
     const auto x = static_cast<std::uint32_t>(szulo_.size());
     cellak_.betesz(kulcs(r, c), x);
-    varo_[c * w_ + r / 64] |= std::uint64_t{1} << (r % 64);
     szulo_.push_back(x);
     meret_.push_back(1);
     kovetkezo_.push_back(x);
@@ -743,7 +840,6 @@ class bitTablo {
   std::uint64_t n_;
   std::size_t w_;
   std::vector<std::uint64_t> bitek_;  // per column, its distinguished rows
-  std::vector<std::uint64_t> varo_;   // per column, its rows in the union-find
   lista megkulonboztetett_;           // per row: how many columns are distinguished
   lista esemenyek_;                   // the waiting cells
   lista vezeto_;     // per dependency, the first row distinguished on its left side
@@ -1907,8 +2003,11 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                const vesztesegmentesHangolas& h) {
+  return vesztesegmentesVizsgal(egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind), h);
+}
+
+vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegmentesHangolas& h) {
   vesztesegmentesEredmeny v;
-  egeszForma e = egeszFormaba(semak, fuggosegek, egeszForma::szamozas::mind);
   const std::uint64_t bemenet = e.komp.elemSzam() + e.bal.elemSzam() + e.jobb.elemSzam();
   const std::uint64_t munkaKeret = h.munkaKeret == 0 ? kMunkaHatar : h.munkaKeret;
   const std::uint64_t memoriaKeret = h.memoriaKeret == 0 ? kMemoriaHatar : h.memoriaKeret;
@@ -1936,6 +2035,11 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     }
     if (nincsTeljesSor(e, 8 * bemenet + (1 << 20), munka)) return v.munka = munka, v;
   }
+  // After the quick tests, which take closures, the same under either set;
+  // on small tableaux only when asked, as the tableau shown for a lossless
+  // join is the one where the chase stopped, which the order of its steps
+  // decides.
+  if (h.csillagok && (!kicsi || h.csillagokKicsin)) korokCsillagba(e, munka);
   const std::uint64_t cellak = std::uint64_t{e.komp.sorokSzama()} * e.n;
   const bool particios = h.oszlopos && h.particios && !kicsi;
   if (cellak > (particios ? kParticioCellaHatar : kTablaCellaHatar)) {
@@ -1962,28 +2066,67 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
     korlatFutott = true;
     return felulrolKizart(e, munka + munkaKeret + munkaKeret / 2, memoriaKeret - foglalt, munka);
   };
+  // The chase by cells, when it ran before the others: it is not run again.
+  bool sejtekFutottak = false, sejtekTele = false;
+  std::uint64_t sejtekLepes = 0, sejtekMemoria = 0;
   if (particios && particioTablo::alapMemoria(e.komp.sorokSzama(), e.n) <= memoriaKeret) {
-    particioTablo t(e, F, balon);
-    bool kesz = t.uldoz(munkaKeret / 8, memoriaKeret, uldozes);
-    if (!kesz && !t.tele_e()) {
-      if (korlat(t.memoria())) return v.munka = munka + uldozes, v;
-      kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
-    }
-    if (kesz) {
-      v.munka = munka + uldozes;
-      v.igen = t.kesz() != kNincs;
-      if (v.igen) v.komponensHely = t.kesz();
-      return v;
-    }
-    if (!t.tele_e()) {
-      if (cellak > kTablaCellaHatar || !h.oszlopos || alap > memoriaKeret) {
+    // An eighth of the steps first, then the upper bound; then the chase by
+    // cells: with the cycles made stars it decides the random tableaux of
+    // many small classes, whose classes pass through few columns before
+    // they meet a distinguished symbol, in a fraction of what the others
+    // take. Where it would hold many cells made equal (a quarter of the
+    // tableau in the chain with a gap) it runs out of memory, and the chase
+    // by partitions starts afresh with all its steps.
+    bool particioTele;
+    {
+      particioTablo t(e, F, balon);
+      const bool kesz =
+          t.uldoz(h.particioSzelet ? h.particioSzelet : munkaKeret / 8, memoriaKeret, uldozes);
+      if (kesz) {
         v.munka = munka + uldozes;
-        v.eldontve = false;
-        v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, uldozes, munkaKeret};
+        v.igen = t.kesz() != kNincs;
+        if (v.igen) v.komponensHely = t.kesz();
         return v;
       }
+      particioTele = t.tele_e();
+      if (!particioTele && korlat(t.memoria())) return v.munka = munka + uldozes, v;
+    }
+    if (!particioTele && h.sejtekElobb && h.oszlopos && cellak <= kTablaCellaHatar) {
+      bitTablo t(e, F, balon);
+      sejtekFutottak = true;
+      const bool kesz =
+          t.tomegesen(munkaKeret, sejtekLepes) && t.uldoz(munkaKeret, memoriaKeret, sejtekLepes);
+      munka += sejtekLepes;
+      if (kesz) {
+        v.munka = munka + uldozes;
+        v.igen = t.kesz() != kNincs;
+        if (v.igen) v.komponensHely = t.kesz();
+        return v;
+      }
+      sejtekTele = t.tele_e();
+      sejtekMemoria = t.memoria();
+    }
+    if (!particioTele) {
       munka += uldozes;
       uldozes = 0;
+      particioTablo t(e, F, balon);
+      const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
+      if (kesz) {
+        v.munka = munka + uldozes;
+        v.igen = t.kesz() != kNincs;
+        if (v.igen) v.komponensHely = t.kesz();
+        return v;
+      }
+      if (!t.tele_e()) {
+        if (cellak > kTablaCellaHatar || !h.oszlopos || alap > memoriaKeret) {
+          v.munka = munka + uldozes;
+          v.eldontve = false;
+          v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, uldozes, munkaKeret};
+          return v;
+        }
+        munka += uldozes;
+        uldozes = 0;
+      }
     }
   }
   // Past 10^8 cells the other chases would not fit either.
@@ -2007,6 +2150,17 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalma
   // Where the chase by columns ran out of memory (many small classes), the
   // chase by cells, which stores only the cells made equal, may do; it takes
   // the steps left.
+  if (sejtekFutottak) {
+    // Run again, it would do what it did, on fewer steps.
+    v.eldontve = false;
+    v.munka = munka + uldozes;
+    if (sejtekTele) {
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::memoria, sejtekMemoria, memoriaKeret};
+    } else {
+      v.nemEldontve = {vesztesegmentesEredmeny::ok::munka, sejtekLepes, munkaKeret};
+    }
+    return v;
+  }
   bitTablo t(e, F, balon);
   const bool kesz = uldozes < munkaKeret && t.tomegesen(munkaKeret, uldozes) &&
                     t.uldoz(munkaKeret, memoriaKeret, uldozes);

@@ -27,7 +27,17 @@
 // side a signature in a hash table, recomputed only for the cells whose
 // class changed, so that two rows agreeing on a left side are found at
 // once. The chase's result is unique, so the answer does not depend on the
-// order of the dependencies. First of all, a dependency is dropped when its
+// order of the dependencies; for the same reason the dependencies of one
+// attribute on the left inside a cycle of such dependencies are made a
+// star (the cycle's least column determines the others, each of them
+// determines it): an equivalent set, whose chase carries a class from one
+// column of the cycle to any other in two steps, not round the cycle. On
+// large tableaux the chase by partitions takes an eighth of its steps, the
+// upper bound below runs, then the chase by cells (where it runs out of
+// memory, as where a quarter of the tableau shares symbols, the chase by
+// partitions starts afresh with all its steps, then the chase by columns; the
+// chase by cells does not run twice). First of all, a dependency is dropped
+// when its
 // left side holds a column that no (other kept) right side names and at
 // most one component holds: that column's symbols never change and are all
 // different, so the chase never applies it. Before the chase, on large
@@ -41,13 +51,14 @@
 // then the rows that may become distinguished (a class only through a row
 // of it), at most 3 * 10^8 steps (1.5 times the chase's) and the memory
 // the chase leaves. It runs once the chase by partitions has spent an
-// eighth of its steps undecided (that chase goes on afterwards), or before
-// the chase by columns.
+// eighth of its steps undecided (before the chase by cells), or before the
+// chase by columns.
 //
 // Budgets: tableaux of up to 10^8 cells (components times attributes), and
 // up to 3 * 10^8 for the chase by partitions alone; at most 2 * 10^8 steps
 // for the chases together (the chase by columns, after the chase by
-// partitions ran out of steps, 2 * 10^8 of its own) and 48 MB for each (the
+// partitions ran out of steps, 2 * 10^8 of its own, and so has the chase by
+// cells where it runs before them) and 48 MB for each (the
 // bit sets, the classes or the cells made equal, the signatures, and what
 // indexes them). Past one, the result is not decided and says which budget,
 // how far the chase got and the budget's figure.
@@ -61,6 +72,7 @@
 #include <vector>
 
 #include "adatszerk.h"
+#include "egeszleiras.h"
 
 struct vesztesegmentesEredmeny {
   // True or false; eldontve is false when a budget ran out first.
@@ -119,6 +131,21 @@ struct vesztesegmentesHangolas {
   // False: the dependencies that the chase never applies are kept (tests
   // compare the chases on shapes built of them).
   bool hatastalanElhagyas = true;
+  // False: the dependencies of one attribute on the left inside a cycle of
+  // such dependencies are kept, not made a star (tests compare the chases
+  // on both sets). True: made a star on tableaux past tablaHatar, and on
+  // smaller ones too with csillagokKicsin (tests compare the tableaux the
+  // chases end with).
+  bool csillagok = true;
+  bool csillagokKicsin = false;
+  // False: on tableaux past tablaHatar, the chase by cells not tried before
+  // the chase by partitions is given all its steps (tests compare the
+  // chases).
+  bool sejtekElobb = true;
+  // The steps of the chase by partitions before the upper bound and the
+  // chase by cells: by default an eighth of munkaKeret (tests set 1 to
+  // reach the chase by cells).
+  std::uint64_t particioSzelet = 0;
 };
 
 // Returns the lossless-join result of the components under the
@@ -126,6 +153,8 @@ struct vesztesegmentesHangolas {
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                const vesztesegmentesHangolas& h);
+// The same on the integer form, numbered by egeszForma::szamozas::mind.
+vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegmentesHangolas& h);
 
 // Returns the lossless-join result of the components under the
 // dependencies. The chase takes at most munkaKeret steps, by default

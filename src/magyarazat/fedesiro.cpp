@@ -168,15 +168,16 @@ void fedesMagyarazata(fajlMagyarazat& m,
   }
   std::size_t cellak = 0, tartott = 0;
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
-    fuggosegMagyarazat& f = m.magyarazat[i];
-    if (f.orzott || (!teljesZ && f.elert.size() != f.elertSzam)) continue;
+    const fuggosegMagyarazat& g = m.magyarazat[i];
+    if (g.orzott || (!teljesZ && g.elert.size() != g.elertSzam)) continue;
     if ((cellak += 2 * std::size_t{n}) > kEllenpeldaCellak) break;
     // Those the text does not show are made from Z as the JSON is written.
     if (teljesZ && tartott++ >= kLatszoLepesek) {
-      f.ellenpeldaIrasnal = true;
+      m.magyarazat.ellenpeldaIrasnal(i);
       continue;
     }
-    f.ellenpeldaja = zEllenpeldaja(m.egesz, teljesZ ? teljesZ(i) : f.elert);
+    ellenpelda e = zEllenpeldaja(m.egesz, teljesZ ? teljesZ(i) : g.elert);
+    m.magyarazat.valtoztat(i).ellenpeldaja = std::move(e);
   }
   const vesztesegmentesEredmeny& v = m.vesztesegmentes;
   if (v.eldontve && !v.igen && v.vanTablazat) {

@@ -51,26 +51,69 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   return m;
 }
 
+const fuggosegMagyarazat fuggosegMagyarazatok::orzott_ = [] {
+  fuggosegMagyarazat f;
+  f.orzott = true;
+  return f;
+}();
+
+const fuggosegMagyarazat fuggosegMagyarazatok::elveszett_ = [] {
+  fuggosegMagyarazat f;
+  f.orzott = false;
+  return f;
+}();
+
+const fuggosegMagyarazat fuggosegMagyarazatok::irasnal_ = [] {
+  fuggosegMagyarazat f;
+  f.orzott = false;
+  f.ellenpeldaIrasnal = true;
+  return f;
+}();
+
+void fuggosegMagyarazatok::hozzaad(fuggosegMagyarazat&& f) {
+  if (f.elert.empty() && f.hianyzik.empty() && f.levezetes.empty() && f.elertSzam == 0 &&
+      f.lepesSzam == 0 && !f.ellenpeldaja.van && f.ellenpeldaja.sorok.empty() &&
+      !f.ellenpeldaIrasnal) {
+    hozzaadItelet(f.orzott);
+    return;
+  }
+  hely_.push_back(static_cast<std::uint32_t>(teljes_.size()));
+  teljes_.push_back(std::move(f));
+}
+
+fuggosegMagyarazat& fuggosegMagyarazatok::valtoztat(std::size_t i) {
+  std::uint32_t& h = hely_[i];
+  if (h == kOrzott || h == kElveszett || h == kIrasnal) {
+    teljes_.push_back(h == kOrzott ? orzott_ : h == kElveszett ? elveszett_ : irasnal_);
+    h = static_cast<std::uint32_t>(teljes_.size() - 1);
+  }
+  return teljes_[h];
+}
+
+void fuggosegMagyarazatok::ellenpeldaIrasnal(std::size_t i) {
+  if (hely_[i] == kElveszett) {
+    hely_[i] = kIrasnal;
+  } else {
+    valtoztat(i).ellenpeldaIrasnal = true;
+  }
+}
+
 namespace {
 
-std::vector<fuggosegMagyarazat> iteletek(const leiras& l, megorzesVizsgalo& v) {
-  std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
-  for (std::size_t i = 0; i < eredmeny.size(); ++i) eredmeny[i].orzott = v.orzi_e(i);
+fuggosegMagyarazatok iteletek(const leiras& l, megorzesVizsgalo& v) {
+  fuggosegMagyarazatok eredmeny;
+  for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) eredmeny.hozzaadItelet(v.orzi_e(i));
   return eredmeny;
 }
 
-}  // namespace
-
-std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetesek melyek) {
-  if (l.fuggosegek.empty()) return {};
-  if (irasnal_e(melyek)) {
-    megorzesVizsgalo v(l.semak, l.fuggosegek);
-    return iteletek(l, v);
-  }
-  std::vector<fuggosegMagyarazat> eredmeny(l.fuggosegek.size());
+// Calls tesz(f) for the explanation f of each of l's dependencies, in their
+// order, as fuggosegekMagyarazata gives them. Requires: melyek is mind or
+// elveszettek.
+template <class T>
+void magyarazatonkent(const leiras& l, levezetesek melyek, T&& tesz) {
   fuggosegFolyam folyam(l, melyek);
-  for (fuggosegMagyarazat& m : eredmeny) {
-    m = std::move(folyam.kovetkezo());
+  for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
+    fuggosegMagyarazat m = std::move(folyam.kovetkezo());
     if (melyek == levezetesek::elveszettek) {
       if (m.elert.size() > kLatszoNevek) m.elert.resize(kLatszoNevek);
       if (m.levezetes.size() > kLatszoLepesek) m.levezetes.resize(kLatszoLepesek);
@@ -81,7 +124,25 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
       m.levezetes.shrink_to_fit();
       for (levezetesLepes& lepes : m.levezetes) lepes.hozzaad.shrink_to_fit();
     }
+    tesz(std::move(m));
   }
+}
+
+}  // namespace
+
+std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetesek melyek) {
+  if (l.fuggosegek.empty()) return {};
+  std::vector<fuggosegMagyarazat> eredmeny;
+  eredmeny.reserve(l.fuggosegek.size());
+  if (irasnal_e(melyek)) {
+    megorzesVizsgalo v(l.semak, l.fuggosegek);
+    for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
+      eredmeny.emplace_back();
+      eredmeny.back().orzott = v.orzi_e(i);
+    }
+    return eredmeny;
+  }
+  magyarazatonkent(l, melyek, [&](fuggosegMagyarazat&& m) { eredmeny.push_back(std::move(m)); });
   return eredmeny;
 }
 
@@ -101,7 +162,7 @@ std::string tovabbiLepesek(std::size_t behuzas, std::size_t tobb, bool hu) {
 
 std::size_t fajlMagyarazat::elveszettSzam() const {
   std::size_t n = 0;
-  for (const auto& m : magyarazat) n += !m.orzott;
+  for (std::size_t i = 0; i < magyarazat.size(); ++i) n += !magyarazat[i].orzott;
   return n;
 }
 
@@ -144,7 +205,7 @@ void normalformakElemzese(fajlMagyarazat& m, const egeszForma& e, const elemzesH
       for (const std::string& a : f.second) sor.push_back(e.tar.keres(a));
       jobb.hozzaad(sor.begin(), sor.end());
     }
-    fedes = minimalisFedest(e.n, bal, jobb);
+    fedes = minimalisFedest(e.n, bal, jobb, false);
   }
   m.szintezis = szintetizal(e.n, e.bal, e.jobb, mind ? tervVizsgalat::mind : tervVizsgalat::semmi,
                             m.vanFedes ? &m.fedes : &fedes);
@@ -168,10 +229,13 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   if (irasnal_e(melyek) && !m.l.fuggosegek.empty()) {
     itelo = std::make_unique<megorzesVizsgalo>(m.l.semak, m.l.fuggosegek);
     m.magyarazat = iteletek(m.l, *itelo);
-  } else {
-    m.magyarazat = fuggosegekMagyarazata(m.l, melyek);
+  } else if (!m.l.fuggosegek.empty()) {
+    magyarazatonkent(m.l, melyek,
+                     [&](fuggosegMagyarazat&& f) { m.magyarazat.hozzaad(std::move(f)); });
   }
-  for (const auto& f : m.magyarazat) m.orzo = m.orzo && f.orzott;
+  for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
+    m.orzo = m.orzo && m.magyarazat[i].orzott;
+  }
   m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
   m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
   // One integer form for the repair and the analysis.
@@ -183,12 +247,15 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   if (tartalma(melyek) == levezetesek::mind) {
     if (itelo) {
       fedesMagyarazata(m, [&](std::size_t i) { return itelo->elert(i); });
+      // The counterexamples have their Z: what follows needs no test.
+      itelo.reset();
     } else {
       fedesMagyarazata(m);
     }
     m.vanUldozes = true;
     m.uldozes = uldozesNaplot(m.l.semak, m.l.fuggosegek);
   }
+  itelo.reset();
   normalformakElemzese(m, e, hangolas);
   return m;
 }

@@ -6,6 +6,7 @@
 #define RELSEMA_MAGYARAZAT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ struct ellenpelda {
 // point into the description's lists.
 struct fuggosegMagyarazat {
   bool orzott = true;
+  // With levezetesek::mindIrasnal, for a counterexample past those the text
+  // shows: it is due but left empty, to be made from Z as it is written.
+  // (Beside orzott, so that one dependency takes 128 bytes, not 136.)
+  bool ellenpeldaIrasnal = false;
   // Z as far as the test took it: X first, then in the order the steps
   // reached them; up to Y for a preserved dependency, to its end for a lost
   // one.
@@ -61,9 +66,44 @@ struct fuggosegMagyarazat {
   // Each component's projection of them satisfies every dependency that
   // follows, and X -> Y fails.
   ellenpelda ellenpeldaja;
-  // With levezetesek::mindIrasnal, for a counterexample past those the text
-  // shows: it is due but left empty, to be made from Z as it is written.
-  bool ellenpeldaIrasnal = false;
+};
+
+// The explanations of a description's dependencies, by their order: in full
+// where one holds more than its verdict, else the verdict alone, so that a
+// dependency with nothing to show costs four bytes and not an explanation.
+class fuggosegMagyarazatok {
+ public:
+  // Appends the next dependency's explanation.
+  void hozzaad(fuggosegMagyarazat&& f);
+  // Appends the next dependency with its verdict alone.
+  void hozzaadItelet(bool orzott) { hely_.push_back(orzott ? kOrzott : kElveszett); }
+
+  std::size_t size() const { return hely_.size(); }
+  bool empty() const { return hely_.empty(); }
+  // Returns dependency i's explanation. Requires: i < size().
+  const fuggosegMagyarazat& operator[](std::size_t i) const {
+    const std::uint32_t h = hely_[i];
+    return h == kOrzott      ? orzott_
+           : h == kElveszett ? elveszett_
+           : h == kIrasnal   ? irasnal_
+                             : teljes_[h];
+  }
+  // Returns dependency i's explanation to be changed; from then on it is
+  // kept in full, and the references given before are void. Requires:
+  // i < size().
+  fuggosegMagyarazat& valtoztat(std::size_t i);
+  // Sets ellenpeldaIrasnal of dependency i, a lost one, keeping a verdict
+  // alone as it is. Requires: i < size().
+  void ellenpeldaIrasnal(std::size_t i);
+
+ private:
+  static constexpr std::uint32_t kOrzott = UINT32_MAX, kElveszett = UINT32_MAX - 1,
+                                 kIrasnal = UINT32_MAX - 2;
+  static const fuggosegMagyarazat orzott_, elveszett_, irasnal_;
+  // Per dependency: its place in teljes_, or kOrzott, kElveszett, or
+  // kIrasnal (lost, its counterexample made as it is written).
+  std::vector<std::uint32_t> hely_;
+  std::vector<fuggosegMagyarazat> teljes_;
 };
 
 // Which derivations an explanation holds: every one in full, or only what
@@ -141,7 +181,7 @@ struct fajlMagyarazat {
   bool orzo = true;
   bool utf8 = true;  // names are shown as UTF-8 as they are, else read as Windows-1250
   leiras l;
-  std::vector<fuggosegMagyarazat> magyarazat;  // per dependency
+  fuggosegMagyarazatok magyarazat;  // per dependency
   std::vector<figyelmeztetes> figyelmeztetesek;
   vesztesegmentesEredmeny vesztesegmentes;
   javitasEredmeny javitas;  // empty when nothing needs mending

@@ -38,9 +38,10 @@
 class balLezaras {
  public:
   balLezaras(const lezarasGraf& g, const megorzesHangolas& h)
-      : g_(g), alap_(h.balLezarasAlap), keret_(0, h.balLezarasHanyad) {
-    b_.lefoglal(g, h.belyegHatar);
-  }
+      : g_(g),
+        alap_(h.balLezarasAlap),
+        keret_(0, h.balLezarasHanyad),
+        belyegHatar_(h.belyegHatar) {}
 
   void ujTeszt(sorTabla::tartomany X) {
     if (elkezdve_ && kasszabol_) kuszob_ = (b_.vegig_e() ? 1 : 2) * tesztKoltott_;
@@ -64,6 +65,9 @@ class balLezaras {
     auto semmi = [](std::uint32_t) {};
     std::uint64_t lepes = 0;
     if (!elkezdve_) {
+      // The walk's tables are made at its first start: where the known
+      // dependencies answer every test, it never starts.
+      if (!lefoglalva_) b_.lefoglal(g_, belyegHatar_), lefoglalva_ = true;
       for (std::uint32_t a : X_) b_.eler(g_.csucs(a), semmi);
       lepes += X_.size();
       elkezdve_ = true;
@@ -102,6 +106,8 @@ class balLezaras {
   std::uint64_t kuszob_ = 0;  // what it must hold before a test draws on it
   std::uint64_t tesztKoltott_ = 0, bejarva_ = 0, megtakaritva_ = 0;
   megorzesMunka munka_;
+  std::uint32_t belyegHatar_;
+  bool lefoglalva_ = false;
 };
 
 #endif  // RELSEMA_BALLEZARAS_H_

@@ -159,10 +159,17 @@ egeszForma egeszFormaba(const tagoltSzoveg& t, egeszForma::szamozas sz) {
   const auto kSzakasz = t.komponensek(), fSzakasz = t.fuggosegek();
   const std::size_t kompNevek = std::count(kSzakasz.begin(), kSzakasz.end(), ',') + t.komponensSzam;
   e.komp.lefoglal(t.komponensSzam, kompNevek);
-  const std::size_t fuggNevek =
-      std::count(fSzakasz.begin(), fSzakasz.end(), ',') + 2 * t.fuggosegSzam;
-  e.bal.lefoglal(t.fuggosegSzam, fuggNevek);
-  e.jobb.lefoglal(t.fuggosegSzam, fuggNevek);
+  // Each side by its own commas: a fan's right side would make room for
+  // its names on every left side too.
+  std::size_t balNevek = 0, jobbNevek = 0;
+  sorokra(fSzakasz, [&](std::string_view f) {
+    const std::size_t nyil = nyilHelye(f);
+    balNevek += 1 + std::count(f.begin(), f.begin() + nyil, ',');
+    jobbNevek += 1 + std::count(f.begin() + nyil + 2, f.end(), ',');
+  });
+  const std::size_t fuggNevek = balNevek + jobbNevek;
+  e.bal.lefoglal(t.fuggosegSzam, balNevek);
+  e.jobb.lefoglal(t.fuggosegSzam, jobbNevek);
   e.tar.lefoglal(fuggNevek + (mind ? kompNevek : 0));
   auto komponensek = [&] {
     // With no name numbered, no lookup can find one.
@@ -191,6 +198,65 @@ egeszForma egeszFormaba(const tagoltSzoveg& t, egeszForma::szamozas sz) {
   });
   if (!mind) komponensek();
   epito.befejez();
+  return e;
+}
+
+egeszForma egeszFormaba(const std::vector<std::string>& nevek,
+                        const std::vector<std::vector<std::uint32_t>>& komponensek,
+                        const sorTabla& bal, const sorTabla& jobb,
+                        const std::vector<std::uint32_t>& onmagukra, egeszForma::szamozas sz) {
+  egeszForma e;
+  const bool mind = sz == egeszForma::szamozas::mind;
+  // The new number of each attribute, given in the order the lists of names
+  // would first mention it.
+  std::vector<std::uint32_t> uj(nevek.size(), kNincs);
+  auto szam = [&](std::uint32_t a) {
+    if (uj[a] == kNincs) uj[a] = e.tar.azonosit(nevek[a]);
+    return uj[a];
+  };
+  std::vector<std::uint32_t> sor, jobbSor, kulonbseg;
+  auto rendez = [](std::vector<std::uint32_t>& s) {
+    std::sort(s.begin(), s.end());
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+  };
+  std::size_t kompNevek = 0;
+  for (const auto& R : komponensek) kompNevek += R.size();
+  const std::size_t fuggSorok = bal.sorokSzama() + onmagukra.size();
+  e.komp.lefoglal(komponensek.size(), kompNevek);
+  e.bal.lefoglal(fuggSorok, bal.elemSzam() + onmagukra.size());
+  e.jobb.lefoglal(fuggSorok, jobb.elemSzam() + onmagukra.size());
+  auto komponensekbe = [&] {
+    for (const auto& R : komponensek) {
+      for (std::uint32_t a : R) {
+        if (mind) {
+          sor.push_back(szam(a));
+        } else if (uj[a] != kNincs) {
+          sor.push_back(uj[a]);
+        }
+      }
+      rendez(sor);
+      e.komp.hozzaad(sor.begin(), sor.end());
+      sor.clear();
+    }
+  };
+  auto fuggosegbe = [&](sorTabla::tartomany X, sorTabla::tartomany Y) {
+    for (std::uint32_t a : X) sor.push_back(szam(a));
+    rendez(sor);
+    e.bal.hozzaad(sor.begin(), sor.end());
+    for (std::uint32_t a : Y) jobbSor.push_back(szam(a));
+    rendez(jobbSor);
+    kulonbseg.clear();
+    std::set_difference(jobbSor.begin(), jobbSor.end(), sor.begin(), sor.end(),
+                        std::back_inserter(kulonbseg));
+    e.jobb.hozzaad(kulonbseg.begin(), kulonbseg.end());
+    sor.clear();
+    jobbSor.clear();
+  };
+  if (mind) komponensekbe();
+  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) fuggosegbe(bal.sor(d), jobb.sor(d));
+  for (const std::uint32_t& a : onmagukra) fuggosegbe({&a, &a + 1}, {&a, &a + 1});
+  if (!mind) komponensekbe();
+  e.n = e.tar.meret();
   return e;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,16 @@ egeszForma egeszFormaba(const std::vector<attributumHalmaz>& semak,
 // stands. Requires: t.szoveg outlives the result; t.allapot is not
 // olvashatatlan.
 egeszForma egeszFormaba(const tagoltSzoveg& t, egeszForma::szamozas sz);
+
+// Returns the integer form of a description already in numbers: attribute a
+// (below nevek.size()) named nevek[a], the components komponensek, and
+// dependency d bal.sor(d) -> jobb.sor(d), followed by a -> a for each a of
+// onmagukra. The same as egeszFormaba of the lists of those names, numbered
+// the same, without making them. Requires: nevek outlives the result.
+egeszForma egeszFormaba(const std::vector<std::string>& nevek,
+                        const std::vector<std::vector<std::uint32_t>>& komponensek,
+                        const sorTabla& bal, const sorTabla& jobb,
+                        const std::vector<std::uint32_t>& onmagukra, egeszForma::szamozas sz);
 
 // Calls talalt(R) for each component R that holds all of A and all of B, by
 // increasing number, until talalt returns true. The candidates are the

@@ -34,9 +34,11 @@ class egyenertekuek {
       : osztaly_(n, kNincs), jelolt_(n) {
     std::sort(el.begin(), el.end());
     for (std::size_t x = el.size(); x > 1; x >>= 1) lepes += el.size();
-    std::vector<std::uint32_t> sorszam(n, kNincs), legkisebb(n), verem, hivas;
-    std::vector<std::uint32_t> kovetkezo(n);  // el has fewer pairs than the input has words
-    std::vector<bool> veremben(n, false);
+    // Two words per attribute besides the classes: the call stack keeps each
+    // vertex's next edge, and a vertex is on the stack while it is numbered
+    // and has no class.
+    std::vector<std::uint32_t> sorszam(n, kNincs), legkisebb(n), verem;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> hivas;  // vertex, its next edge
     std::uint32_t szamlalo = 0;
     auto elei = [&](std::uint32_t u) {
       return static_cast<std::size_t>(
@@ -46,28 +48,29 @@ class egyenertekuek {
       const std::uint32_t s = e0.first;
       ++lepes;
       if (sorszam[s] != kNincs) continue;
-      hivas.push_back(s);
+      auto belep = [&](std::uint32_t u) {
+        sorszam[u] = legkisebb[u] = szamlalo++;
+        hivas.emplace_back(u, static_cast<std::uint32_t>(elei(u)));
+        verem.push_back(u);
+      };
+      belep(s);
       while (!hivas.empty()) {
-        const std::uint32_t u = hivas.back();
-        ++lepes;
-        if (sorszam[u] == kNincs) {
-          sorszam[u] = legkisebb[u] = szamlalo++;
-          kovetkezo[u] = static_cast<std::uint32_t>(elei(u));
-          verem.push_back(u);
-          veremben[u] = true;
-        }
-        if (kovetkezo[u] < el.size() && el[kovetkezo[u]].first == u) {
-          const std::uint32_t v = el[kovetkezo[u]++].second;
+        const std::uint32_t u = hivas.back().first;
+        std::uint32_t& kovetkezo = hivas.back().second;
+        if (kovetkezo < el.size() && el[kovetkezo].first == u) {
+          const std::uint32_t v = el[kovetkezo++].second;
+          ++lepes;
           if (sorszam[v] == kNincs) {
-            hivas.push_back(v);
-          } else if (veremben[v]) {
+            belep(v);
+          } else if (osztaly_[v] == kNincs) {
             legkisebb[u] = std::min(legkisebb[u], sorszam[v]);
           }
           continue;
         }
+        ++lepes;
         hivas.pop_back();
         if (!hivas.empty()) {
-          const std::uint32_t p = hivas.back();
+          const std::uint32_t p = hivas.back().first;
           legkisebb[p] = std::min(legkisebb[p], legkisebb[u]);
         }
         if (legkisebb[u] != sorszam[u]) continue;
@@ -75,7 +78,6 @@ class egyenertekuek {
         do {
           w = verem.back();
           verem.pop_back();
-          veremben[w] = false;
           osztaly_[w] = u;
           ++lepes;
         } while (w != u);
@@ -101,7 +103,7 @@ class egyenertekuek {
   std::uint32_t osztalya(std::uint32_t a) const { return osztaly_[a] == kNincs ? a : osztaly_[a]; }
 
   std::vector<std::uint32_t> osztaly_;  // per attribute, its class's first, or kNincs
-  belyegHalmaz jelolt_;
+  kisBelyegHalmaz jelolt_;
 };
 
 #endif  // RELSEMA_EGYENERTEKU_H_

@@ -1,6 +1,8 @@
 // Parameters that affect performance, never the answer: the limits and the
 // budgets of the preservation test's accelerators. Tests set them small, so
-// that every limit is reached on small inputs.
+// that every limit is reached on small inputs. The verdict's memory budgets
+// have bases of a few KB (verdikt()), so that its memory follows the input
+// on small files too.
 //
 // Each accelerator is paid from what it saves: its time budget is a base,
 // plus the core's steps it has made unnecessary so far, plus a fixed share
@@ -45,14 +47,14 @@ struct megorzesHangolas {
   // integers, then cleared; work at most alap + szorzo times what the hits
   // saved + hanyad times the core's work so far.
   std::size_t memoBalHossz = 32;
-  double memoMemoriaAlap = 1 << 16, memoMemoriaSzorzo = 2;
+  double memoMemoriaAlap = 1 << 10, memoMemoriaSzorzo = 2;
   double memoAlap = 1 << 12, memoSzorzo = 1, memoHanyad = 0.025;
 
   // The Z of finished tests, shared with later ones (ztar.h), where the
   // tests are run together: memory for at most alap + szorzo times the size
   // of the input, in integers, then cleared; work at most alap + hanyad
   // times the core's work so far + what it saved.
-  double megosztasMemoriaAlap = 1 << 17, megosztasMemoriaSzorzo = 1;
+  double megosztasMemoriaAlap = 1 << 10, megosztasMemoriaSzorzo = 1;
   double megosztasAlap = 1 << 12, megosztasHanyad = 0.025;
   // The verdict run takes tests from the end of the list while they have
   // cost at most hatraAlap + a quarter of those from its start.
@@ -67,6 +69,17 @@ struct megorzesHangolas {
   // Derivations: dropping the steps that Y does not need replays them, at
   // most alap + szorzo times the size of the input over all derivations.
   double levezetesAlap = 1 << 16, levezetesSzorzo = 16;
+
+  // The verdict's (megorzi_e, so relsema): the learned dependencies' and the
+  // kept closures' memory bases a few KB, as the others' are. The
+  // explanation keeps the larger ones: what is learned and kept decides the
+  // order in which Z is reached, which its derivations show.
+  static megorzesHangolas verdikt() {
+    megorzesHangolas h;
+    h.ismertMemoriaAlap = 1 << 12;
+    h.tartosMemoriaAlap = 1 << 12;
+    return h;
+  }
 
   // Every limit tiny: each path of each accelerator is reached on small
   // inputs.

@@ -47,7 +47,7 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
   for (const auto& fR : talalt) {
     felvesz(l.bal.sor(fR.first), l.jobb.sor(fR.first), fR.second, fR.first);
   }
-  szamlalo_ = belyegSzamlalo<>(komponens_.size(), h.belyegHatar);
+  szamlalo_ = belyegSzamlalo<std::uint32_t, std::uint16_t>(0, h.belyegHatar);
   n_ = l.n;
 }
 
@@ -122,6 +122,5 @@ void ismertFuggosegek::tanul(const std::vector<std::uint32_t>& bal,
     return;
   }
   felvesz({bal.data(), bal.data() + bal.size()}, {jobb.data(), jobb.data() + jobb.size()}, R);
-  szamlalo_.bovit(komponens_.size());
   ++munka_.tanult;
 }

@@ -101,7 +101,12 @@ class ismertFuggosegek {
       for (std::uint32_t e = lancFeje(fej_, a); e != kNincs; e = lanc_[e].first) {
         const std::uint32_t t = lanc_[e].second;
         ++lepes;
-        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(balja(t).size())) != 0) continue;
+        const std::size_t balHossz = balja(t).size();
+        // One attribute on the left needs no counter: it is reached once.
+        if (balHossz > 1) {
+          if (t >= szamlaltak_) szamlalo_.bovit(szamlaltak_ = komponens_.size());
+          if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(balHossz)) != 0) continue;
+        }
         for (std::uint32_t b : jobbja(t)) {
           ++lepes;
           if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
@@ -190,7 +195,10 @@ class ismertFuggosegek {
   std::size_t tanultBalHossz_;
   double osztalyAr_;
   std::size_t memoriaKeret_;  // in bytes
-  belyegSzamlalo<> szamlalo_;
+  // Per known dependency with more than one attribute on the left, those
+  // not yet in Z; made up to the greatest such one met so far.
+  belyegSzamlalo<std::uint32_t, std::uint16_t> szamlalo_;
+  std::size_t szamlaltak_ = 0;
   egyenertekuek osztalyok_;
   bool osztalyokKeszek_ = false;
   // The pairs a -> b of known dependencies with one attribute on the left,

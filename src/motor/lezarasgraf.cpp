@@ -75,10 +75,7 @@ lezarasGraf::lezarasGraf(const egeszLeiras& l) {
   }
   csucsSzam_ = csucsok;
   egyenkent_ = csucsok == l.n;
-  if (egyenkent_) {
-    tagok_.resize(l.n);
-    for (std::uint32_t a = 0; a < l.n; ++a) tagok_[csucs_[a]] = a;
-  } else {
+  if (!egyenkent_) {
     sorTablaEpito tagok(csucsok);
     for (std::uint32_t a = 0; a < l.n; ++a) tagok.szamol(csucs_[a]);
     tagok.kitolt();

@@ -29,7 +29,8 @@ class lezarasGraf {
 
   std::uint32_t csucsSzam() const { return csucsSzam_; }
   std::uint32_t szamlaltSzam() const { return static_cast<std::uint32_t>(balSzam_.size()); }
-  // The node of attribute a, and the attributes of node u.
+  // The node of attribute a, and the attributes of node u. Requires, for
+  // attributumai: tagokatKeszit() was called.
   std::uint32_t csucs(std::uint32_t a) const { return csucs_[a]; }
   sorTabla::tartomany attributumai(std::uint32_t u) const {
     if (egyenkent_) return {tagok_.data() + u, tagok_.data() + u + 1};
@@ -44,12 +45,20 @@ class lezarasGraf {
   std::uint32_t balSzam(std::uint32_t t) const { return balSzam_[t]; }
   sorTabla::tartomany jobbCsucsok(std::uint32_t t) const { return jobbCsucsok_.sor(t); }
 
+  // Makes the attributes by node where every node is one attribute: only a
+  // closure kept within a test asks for them, and few inputs give one.
+  void tagokatKeszit() {
+    if (!egyenkent_ || !tagok_.empty()) return;
+    tagok_.resize(csucs_.size());
+    for (std::uint32_t a = 0; a < csucs_.size(); ++a) tagok_[csucs_[a]] = a;
+  }
+
  private:
   std::uint32_t csucsSzam_ = 0;
   std::vector<std::uint32_t> csucs_;
   // Where every node is one attribute (no cycle), tagok_[u] is node u's
-  // attribute and attributumai_ is empty; and without counted dependencies
-  // szamlaltak_ is empty: a word per node less for each.
+  // attribute (made when first asked for) and attributumai_ is empty; and without counted
+  // dependencies szamlaltak_ is empty: a word per node less for each.
   bool egyenkent_ = false;
   std::vector<std::uint32_t> tagok_;
   sorTabla attributumai_, elek_, szamlaltak_, jobbCsucsok_;
@@ -62,8 +71,8 @@ class lezarasGraf {
 class bejaras {
  public:
   void lefoglal(const lezarasGraf& g, std::uint32_t belyegHatar) {
-    elert_ = belyegHalmaz(g.csucsSzam(), belyegHatar);
-    szamlalo_ = belyegSzamlalo<>(g.szamlaltSzam(), belyegHatar);
+    elert_ = kisBelyegHalmaz(g.csucsSzam(), belyegHatar);
+    szamlalo_ = belyegSzamlalo<std::uint32_t, std::uint16_t>(g.szamlaltSzam(), belyegHatar);
     verem_.clear();
     folyo_ = kNincs;
   }
@@ -123,8 +132,8 @@ class bejaras {
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
-  belyegHalmaz elert_;
-  belyegSzamlalo<> szamlalo_;
+  kisBelyegHalmaz elert_;
+  belyegSzamlalo<std::uint32_t, std::uint16_t> szamlalo_;
   std::vector<std::uint32_t> verem_;
   std::uint32_t folyo_ = kNincs;  // the node being expanded, and its next edge
   std::size_t poz_ = 0;

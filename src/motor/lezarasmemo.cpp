@@ -14,7 +14,6 @@ std::size_t lezarasMemo::kulcsHasito::operator()(const std::vector<std::uint32_t
 
 lezarasMemo::lezarasMemo(std::size_t bemenet, const megorzesHangolas& h)
     : tar_(0, kulcsHasito{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()}),
-      latott_(0, tar_.hash_function()),
       balHossz_(h.memoBalHossz),
       memoriaKeret_(static_cast<std::size_t>(h.memoMemoriaAlap +
                                              h.memoMemoriaSzorzo * static_cast<double>(bemenet))),
@@ -36,8 +35,8 @@ const std::vector<std::uint32_t>* lezarasMemo::keres(const std::vector<std::uint
   const auto it = tar_.find(S);
   if (it == tar_.end()) {
     ++munka_.memoHiany;
-    if (meret_ + S.size() > memoriaKeret_) torol();
-    if (latott_.emplace(S, true).second) meret_ += S.size() + 8;
+    if (meret_ + kLatottMeret > memoriaKeret_) torol();
+    if (latott_.insert(tar_.hash_function()(S)).second) meret_ += kLatottMeret;
     return nullptr;
   }
   ++munka_.memoTalalat;
@@ -52,7 +51,7 @@ void lezarasMemo::hasznal(std::uint64_t lepes) {
 
 void lezarasMemo::betesz(const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> elert,
                          std::uint64_t ara) {
-  const std::size_t meret = S.size() + elert.size() + 8;
+  const std::size_t meret = S.size() + elert.size() + kBejegyzesTobblet;
   if (meret > memoriaKeret_) return;
   if (meret_ + meret > memoriaKeret_) torol();
   std::uint64_t rendezes = elert.size();

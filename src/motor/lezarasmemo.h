@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "hangolas.h"
@@ -36,8 +37,11 @@ class lezarasMemo {
   // Charges the work of using a hit and credits the walk it saved.
   void hasznal(std::uint64_t lepes);
 
-  // Returns true when S has been looked up before and missed.
-  bool visszatero_e(const std::vector<std::uint32_t>& S) const { return latott_.count(S) > 0; }
+  // Returns true when S has been looked up before and missed (or, seldom,
+  // one with the same hash under the random key has: a walk kept early).
+  bool visszatero_e(const std::vector<std::uint32_t>& S) const {
+    return latott_.count(tar_.hash_function()(S)) > 0;
+  }
 
   // Keeps the closure from S, which reached elert (any order) in ara steps.
   void betesz(const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> elert,
@@ -60,9 +64,15 @@ class lezarasMemo {
     munka_.memo += lepes;
   }
 
+  // What an entry holds besides its integers, in integers: the node (its
+  // link, the key's and the walk's vectors, the cost, the hash), the two
+  // blocks' headers and its bucket, 96 bytes; and a start set missed once,
+  // kept as its hash alone: a node of two words, its header and a bucket.
+  static constexpr std::size_t kBejegyzesTobblet = 24, kLatottMeret = 10;
+
   std::unordered_map<std::vector<std::uint32_t>, bejegyzes, kulcsHasito> tar_;
-  std::unordered_map<std::vector<std::uint32_t>, bool, kulcsHasito> latott_;  // missed once
-  std::size_t balHossz_, meret_ = 0, memoriaKeret_;
+  std::unordered_set<std::size_t> latott_;           // the hashes of the start sets missed once
+  std::size_t balHossz_, meret_ = 0, memoriaKeret_;  // in integers of four bytes
   double szorzo_, szorzoMag_;
   idoKeret keret_;
   std::uint64_t megtakaritva_ = 0;

@@ -13,11 +13,11 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
     : leiras_(motorNezete(std::move(f))),
       graf_(leiras_),
       z_(leiras_.n, h.belyegHatar),
-      komp_{korSor(leiras_.komp.sorokSzama()),
-            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
-            belyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+      komp_{korSor(),
+            kisBelyegHalmaz(0, h.belyegHatar),
+            kisBelyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
             {},
-            belyegSzamlalo<std::uint64_t>(leiras_.komp.sorokSzama(), h.belyegHatar)},
+            belyegSzamlalo<std::uint32_t, std::uint16_t>(0, h.belyegHatar)},
       ismert_(leiras_, h),
       balLezaras_(graf_, h),
       memo_(leiras_.meret(), h),
@@ -26,9 +26,18 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       hatraAlap_(h.hatraAlap),
       itelet_(leiras_.bal.sorokSzama(), itelet::ismeretlen),
       szukitesKeret_(static_cast<std::uint64_t>(
-          h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))) {
-  folyo_.keresett = belyegHalmaz(graf_.csucsSzam(), h.belyegHatar);
-  kozos_.lefoglal(graf_, h.belyegHatar);
+          h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))),
+      belyegHatar_(h.belyegHatar) {}
+
+void megorzesVizsgalo::magotElokeszit() {
+  if (magKesz_) return;
+  magKesz_ = true;
+  const std::uint32_t k = leiras_.komp.sorokSzama();
+  komp_.varo = korSor(k);
+  komp_.kesz.bovit(k);
+  komp_.munka.bovit(k);
+  folyo_.keresett = kisBelyegHalmaz(graf_.csucsSzam(), belyegHatar_);
+  kozos_.lefoglal(graf_, belyegHatar_);
 }
 
 bool megorzesVizsgalo::orzi_e(std::size_t i) {
@@ -151,6 +160,7 @@ void megorzesVizsgalo::szukit(std::uint32_t f, std::vector<levezetesDarab>& lepe
   lepesek.swap(marad);
   std::uint64_t& keret = szukitesKeret_;
   if (keret == 0 || lepesek.size() < 2) return;
+  magotElokeszit();
   std::unordered_map<std::uint32_t, std::size_t> hely;  // place in Z's list
   hely.reserve(lista.size());
   for (std::size_t k = 0; k < lista.size(); ++k) hely.emplace(lista[k], k);
@@ -311,6 +321,7 @@ void megorzesVizsgalo::sorbaAll() {
     const std::uint32_t a = lista[sorbaTett_], forras = z_.forras()[sorbaTett_];
     const auto komponensei = leiras_.attrKomp.sor(a);
     munka_.mag += 1 + komponensei.size();
+    if (!komponensei.empty()) magotElokeszit();
     for (std::uint32_t R : komponensei) {
       // What R's own closure added brings R nothing new; a twin does what
       // its first does.
@@ -338,10 +349,17 @@ bool megorzesVizsgalo::kulon_e(std::uint32_t R) {
 void megorzesVizsgalo::lezar(std::uint32_t R) {
   ++munka_.komponensLatogatas;
   if (komp_.kesz.benne_e(R)) return;
-  std::uint64_t& munkaR = komp_.munka.ertek(R, 0);
+  std::uint32_t& munkaR = komp_.munka.ertek(R, 0);
+  // Held in 32 bits, stopping at their end: past it every closure pays for
+  // a walk of its own.
+  auto hozzaad = [&munkaR](std::uint64_t lepes) {
+    munkaR = static_cast<std::uint32_t>(std::min<std::uint64_t>(UINT32_MAX, munkaR + lepes));
+  };
   tartosLezaras* t = tartos_.sajat(R);
   // Either way the visit looks at every attribute of R once.
-  if (t == nullptr && (t = tartos_.igenyel(R, munkaR + leiras_.komp.hossz(R))) != nullptr) {
+  if (t == nullptr &&
+      (t = tartos_.igenyel(R, std::uint64_t{munkaR} + leiras_.komp.hossz(R))) != nullptr) {
+    graf_.tagokatKeszit();
     // Once the closure of X is known, only what lies in it is looked for.
     t->balSzerint = balLezaras_.kesz_e();
     t->celSzam = 0;
@@ -353,11 +371,11 @@ void megorzesVizsgalo::lezar(std::uint32_t R) {
         ++t->celSzam;
       }
     }
-    munkaR += leiras_.komp.hossz(R);
+    hozzaad(leiras_.komp.hossz(R));
   }
   const std::uint64_t lepes = t == nullptr ? ujraLezar(R) : tovabbLezar(R, *t);
   munka_.mag += lepes;
-  munkaR += lepes;
+  hozzaad(lepes);
 }
 
 std::uint64_t megorzesVizsgalo::tovabbLezar(std::uint32_t R, tartosLezaras& t) {
@@ -521,7 +539,7 @@ megorzesMunka& megorzesMunka::operator+=(const megorzesMunka& m) {
 bool megorzi_e(const std::vector<attributumHalmaz>& semak,
                const std::vector<fuggoseg>& fuggosegek) {
   if (fuggosegek.empty()) return true;
-  megorzesVizsgalo vizsgalo(semak, fuggosegek);
+  megorzesVizsgalo vizsgalo(semak, fuggosegek, megorzesHangolas::verdikt());
   return vizsgalo.mindOrzi_e();
 }
 
@@ -530,7 +548,7 @@ bool megorzi_e(egeszForma f) {
   if (m == 0) return true;
   // A verdict shows no name: the table goes before the test is set up.
   f.tar = nevTar();
-  megorzesVizsgalo vizsgalo(std::move(f));
+  megorzesVizsgalo vizsgalo(std::move(f), megorzesHangolas::verdikt());
   return vizsgalo.mindOrzi_e();
 }
 

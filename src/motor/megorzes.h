@@ -154,21 +154,27 @@ class megorzesVizsgalo {
   // spoke would pay in every test.
   bool kulon_e(std::uint32_t R);
 
+  // Makes the core's tables by component and by node, at its first
+  // queueing: on many inputs the known dependencies or a finished test's Z
+  // answer every test before the core closes anything (the hub of 30,000
+  // spokes, the poisoned chain and cycle).
+  void magotElokeszit();
+
   // The components' state in one test: those waiting to be closed, those
   // with nothing left to add, those whose known dependencies have added to Z
   // (and credited the known dependencies), the attributes of X that no right
   // side holds, and each component's steps.
   struct komponensAllapot {
     korSor varo;
-    belyegHalmaz kesz, ismertAdott;
+    kisBelyegHalmaz kesz, ismertAdott;
     std::vector<std::uint32_t> xSajat;
-    belyegSzamlalo<std::uint64_t> munka;
+    belyegSzamlalo<std::uint32_t, std::uint16_t> munka;
   };
   // The closure under way: the nodes it looks for and how many are left;
   // its start nodes, and the attributes of R in Z; the nodes it reached; the
   // attributes it adds.
   struct folyoLezaras {
-    belyegHalmaz keresett;
+    kisBelyegHalmaz keresett;
     std::size_t keresettSzam = 0;
     std::vector<std::uint32_t> start, reszZ, elertCsucsok, uj;
   };
@@ -199,6 +205,8 @@ class megorzesVizsgalo {
   std::vector<itelet> itelet_;   // per dependency tested
   bool zHelyen_ = true;          // Z is the one the last test grew
   std::uint64_t szukitesKeret_;  // the steps left for dropping derivations' steps
+  std::uint32_t belyegHatar_;
+  bool magKesz_ = false;  // the core's tables are made
 };
 
 // Returns true when the components preserve every dependency; stops at the

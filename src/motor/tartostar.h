@@ -24,7 +24,7 @@
 // A component's closure kept within one test.
 struct tartosLezaras {
   bejaras b;
-  belyegHalmaz tagja;             // the attributes of the component
+  kisBelyegHalmaz tagja;          // the attributes of the component
   std::vector<std::uint32_t> uj;  // its attributes that Z has gained since the last walk
   std::size_t celSzam = 0;  // its attributes Z lacks (within the closure of X, when balSzerint)
   bool balSzerint = false;
@@ -36,8 +36,8 @@ class tartosTar {
             const megorzesHangolas& h)
       : g_(g),
         n_(n),
-        helye_(komponensek),
-        kiosztott_(komponensek, h.belyegHatar),
+        komponensek_(komponensek),
+        kiosztott_(0, h.belyegHatar),
         meret_(bejaras::meret(g) + n + 1),
         ar_(h.tartosAr),
         belyegHatar_(h.belyegHatar) {
@@ -54,7 +54,7 @@ class tartosTar {
 
   // Returns R's walk in this test, or null.
   tartosLezaras* sajat(std::uint32_t R) {
-    return kiosztott_.benne_e(R) ? &helyek_[helye_[R]] : nullptr;
+    return hasznalt_ > 0 && kiosztott_.benne_e(R) ? &helyek_[helye_[R]] : nullptr;
   }
 
   // Returns a closure of R's own, its walk new and nothing else set, when
@@ -68,9 +68,12 @@ class tartosTar {
       }
       helyek_.emplace_back();
       helyek_.back().b.lefoglal(g_, belyegHatar_);
-      helyek_.back().tagja = belyegHalmaz(n_, belyegHatar_);
+      helyek_.back().tagja = kisBelyegHalmaz(n_, belyegHatar_);
     }
     ++munka_.tartosKiosztas;
+    // The tables by component are made with the first walk: most inputs
+    // never give one.
+    if (helye_.empty()) helye_.resize(komponensek_), kiosztott_.bovit(komponensek_);
     tartosLezaras& t = helyek_[hasznalt_];
     t.b.uj();
     t.tagja.urit();
@@ -90,10 +93,10 @@ class tartosTar {
 
  private:
   const lezarasGraf& g_;
-  std::size_t n_;
+  std::size_t n_, komponensek_;
   std::deque<tartosLezaras> helyek_;
   std::vector<std::uint32_t> helye_;  // per component: its walk, when kiosztott_ holds it
-  belyegHalmaz kiosztott_;
+  kisBelyegHalmaz kiosztott_;
   std::size_t meret_, keret_, hasznalt_ = 0;
   double ar_;
   std::uint32_t belyegHatar_;

@@ -346,8 +346,14 @@ inline leiras parokKore(long n) {
 // on the right, drawn by a fixed generator (the same on every library).
 // Each left side lies in a few components, whose rows it makes equal in
 // its right side: small classes, carried through a random graph of
-// columns. Lossy. With ketK, K is in a second component {K, A0} too.
-inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1, bool ketK = false) {
+// columns. Lossy. With ketK, K is in a second component {K, A0} too. With
+// fedett (and ketK), every attribute is also on the right of a random
+// dependency of one attribute: no column is left to the components alone,
+// so neither the closures nor the upper bound refute it and the chase
+// decides (K's row ends all distinguished at 3,000; lossy at 1,000 and
+// 7,070).
+inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1, bool ketK = false,
+                            bool fedett = false) {
   leiras l;
   std::uint64_t x = 0x9e3779b97f4a7c15ull * (mag + 1);
   auto szam = [&](long m) {
@@ -367,6 +373,7 @@ inline leiras veletlenTablo(long n, bool ketOszlopos = true, unsigned mag = 1, b
     if (szam(4) == 0 && ketOszlopos) X.push_back(N("A", szam(n)));
     l.second.push_back({X, {N("A", szam(n))}});
   }
+  for (long i = 0; fedett && i < n; ++i) l.second.push_back({{N("A", szam(n))}, {N("A", i)}});
   // A row K with K -> every attribute, which no other row can follow: the
   // quick tests leave the answer to the chase. Alone in its column, K
   // makes K -> every attribute one that the chase never applies; dropped,
