@@ -3,7 +3,8 @@
 // with "mag" the core alone, with "apro" every limit tiny, with "bal" the
 // closure of X given SHARE of the core's work (balLezarasHanyad); with
 // "sorban" the tests one by one in the order of the file, sharing nothing,
-// and with "mind" too, every test.
+// and with "mind" too, every test; with "mindet" every test decided together,
+// as the explanation decides them.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,19 +18,22 @@ int main(int argc, char* argv[]) {
   const olvasas o = fajlbolOlvas(argv[1]);
   if (o.allapot != olvasasAllapot::rendben) return 1;
   const leiras& r = o.l;
-  bool sorban = false, mind = false;
+  bool sorban = false, mind = false, mindet = false;
   for (int k = 2; k < argc; ++k) {
+    mindet = mindet || std::strcmp(argv[k], "mindet") == 0;
     sorban = sorban || std::strcmp(argv[k], "sorban") == 0;
     mind = mind || std::strcmp(argv[k], "mind") == 0;
   }
   // One by one as the explanation tests, or together as relsema does.
-  megorzesHangolas h = sorban ? megorzesHangolas() : megorzesHangolas::verdikt();
+  megorzesHangolas h = sorban || mindet ? megorzesHangolas() : megorzesHangolas::verdikt();
   if (argc > 2 && std::strcmp(argv[2], "mag") == 0) h = megorzesHangolas::csakMag();
   if (argc > 2 && std::strcmp(argv[2], "apro") == 0) h = megorzesHangolas::apro();
   if (argc > 3 && std::strcmp(argv[2], "bal") == 0) h.balLezarasHanyad = std::atof(argv[3]);
   megorzesVizsgalo v(r.semak, r.fuggosegek, h);
   bool orzo = true;
-  if (sorban) {
+  if (mindet) {
+    orzo = r.fuggosegek.empty() || v.mindetEldont() == r.fuggosegek.size();
+  } else if (sorban) {
     for (std::size_t i = 0; (orzo || mind) && i < r.fuggosegek.size(); ++i)
       orzo = v.orzi_e(i) && orzo;
   } else {

@@ -102,6 +102,28 @@ TEST(Javitas, Esetek) {
   }
 }
 
+// Given the verdicts, the repair suggests what it finds by itself.
+TEST(Javitas, IteletekkelUgyanaz) {
+  std::mt19937 gen(1217);
+  for (int k = 0; k < 300; ++k) {
+    leiras r;
+    veletlenSema(gen, r);
+    std::vector<bool> orzottek;
+    for (std::size_t i = 0; i < r.fuggosegek.size(); ++i)
+      orzottek.push_back(reszhalmaz_e(r.fuggosegek[i].second, szoSzerintZ(r, i)));
+    const javitasEredmeny maga = javit(r.semak, r.fuggosegek),
+                          kapott = javit(r.semak, r.fuggosegek, nullptr, 0, nullptr, &orzottek);
+    ASSERT_EQ(kapott.javaslatok.size(), maga.javaslatok.size()) << leirasSzovege(r);
+    for (std::size_t j = 0; j < maga.javaslatok.size(); ++j) {
+      EXPECT_EQ(kapott.javaslatok[j].attributumok, maga.javaslatok[j].attributumok)
+          << leirasSzovege(r);
+      EXPECT_EQ(kapott.javaslatok[j].fuggosegHely, maga.javaslatok[j].fuggosegHely)
+          << leirasSzovege(r);
+    }
+    EXPECT_EQ(kapott.ellenorizve, maga.ellenorizve) << leirasSzovege(r);
+  }
+}
+
 // Without any budget to drop needless suggestions, a component asked for
 // twice is still suggested once.
 TEST(Javitas, UgyanazKetszer) {

@@ -62,6 +62,21 @@ void osszevet(const leiras& r) {
           << "Z of dependency " << i << " after sharing, tuning " << nagy << "\n"
           << leirasSzovege(r);
     }
+    // Every test decided together, past the lost ones.
+    megorzesVizsgalo mind(r.semak, r.fuggosegek, nagy ? osztalyokkal() : megorzesHangolas::apro());
+    std::size_t orzottek = 0;
+    for (std::size_t i = 0; i < r.fuggosegek.size(); ++i)
+      orzottek += reszhalmaz_e(r.fuggosegek[i].second, szoSzerintZ(r, i));
+    ASSERT_EQ(r.fuggosegek.empty() ? 0 : mind.mindetEldont(), orzottek)
+        << "all decided, tuning " << nagy << "\n"
+        << leirasSzovege(r);
+    for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
+      const attributumHalmaz Z = szoSzerintZ(r, i);
+      const bool orzott = reszhalmaz_e(r.fuggosegek[i].second, Z);
+      ASSERT_EQ(mind.orzi_e(i), orzott)
+          << "all decided, dependency " << i << ", tuning " << nagy << "\n"
+          << leirasSzovege(r);
+    }
   }
 }
 
@@ -771,6 +786,69 @@ TEST(Megorzes, LevezetesOsztalyUtan) {
     }
     EXPECT_GT(v.munka().osztalyValasz, 0u) << n;
   }
+}
+
+// Given the verdict, a derivation is grown once, and the same: cut to what
+// a reader shows, it is the first steps and names of the whole one, with
+// the sizes and what Z lacks of Y in full.
+TEST(Megorzes, LevezetesKorlattal) {
+  std::mt19937 gen(20261217);
+  for (int k = 0; k < 300; ++k) {
+    leiras r;
+    veletlenSema(gen, r);
+    for (std::size_t i = 0; i < r.fuggosegek.size(); ++i) {
+      const attributumHalmaz Z = szoSzerintZ(r, i);
+      const bool orzott = reszhalmaz_e(r.fuggosegek[i].second, Z);
+      megorzesVizsgalo egesz(r.semak, r.fuggosegek), vagott(r.semak, r.fuggosegek);
+      egesz.iteletetVesz(i, orzott);
+      vagott.iteletetVesz(i, orzott);
+      const auto teljes = egesz.levezetes(i);
+      megorzesVizsgalo::levezetesOsszeg o;
+      const auto lepesek = vagott.levezetes(i, 1, &o);
+      const std::string eset = std::to_string(i) + "\n" + leirasSzovege(r);
+      ASSERT_EQ(o.lepesSzam, teljes.size()) << eset;
+      ASSERT_EQ(lepesek.size(), std::min<std::size_t>(1, teljes.size())) << eset;
+      std::set<std::string> x(r.fuggosegek[i].first.begin(), r.fuggosegek[i].first.end());
+      std::size_t zSzam = x.size();
+      for (const auto& l : teljes) zSzam += l.db;
+      ASSERT_EQ(o.zSzam, zSzam) << eset;
+      if (!lepesek.empty()) {
+        EXPECT_EQ(lepesek[0].komponensHely, teljes[0].komponensHely) << eset;
+        EXPECT_EQ(lepesek[0].db, teljes[0].db) << eset;
+        ASSERT_EQ(lepesek[0].hozzaad.size(), 1u) << eset;
+        EXPECT_EQ(lepesek[0].hozzaad[0], teljes[0].hozzaad[0]) << eset;
+      }
+      std::set<std::string> hianyzik;
+      for (const auto& b : r.fuggosegek[i].second) {
+        if (!eleme_e(Z, b)) hianyzik.insert(b);
+      }
+      EXPECT_EQ(std::set<std::string>(o.hianyzik.begin(), o.hianyzik.end()), hianyzik) << eset;
+    }
+  }
+}
+
+// A right side with an attribute outside the left side and every component
+// is lost before any component is closed; one inside X is not.
+TEST(Megorzes, KomponensenKivuliJobbOldal) {
+  static const struct {
+    const char* szoveg;
+    bool orzott;
+  } cases[] = {
+      {"A,B\nB,C\n\nA->B,M\n", false},
+      {"A,B\nB,C\n\nA,M->M,B\nA->B\n", true},
+      {"A,B\nB,C\n\nM->A\n", false},
+  };
+  for (const auto& c : cases) {
+    const olvasas o = szovegbolOlvas(c.szoveg);
+    ASSERT_EQ(o.hibasSor, 0u) << c.szoveg;
+    megorzesVizsgalo v(o.l.semak, o.l.fuggosegek);
+    EXPECT_EQ(v.orzi_e(0), c.orzott) << c.szoveg;
+    EXPECT_EQ(v.orzi_e(0), reszhalmaz_e(o.l.fuggosegek[0].second, szoSzerintZ(o.l, 0)));
+  }
+  const olvasas o = szovegbolOlvas("A,B\nB,C\n\nA->B,M\n");
+  megorzesVizsgalo v(o.l.semak, o.l.fuggosegek);
+  ASSERT_FALSE(v.orzi_e(0));
+  EXPECT_EQ(v.munka().komponensLatogatas, 0u);
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ class lezaro {
 // engine's work to munka.
 bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& F,
                 std::uint64_t& munka) {
+  if (F.empty()) return true;
   megorzesVizsgalo v(semak, F);
-  bool orzo = true;
-  for (std::size_t i = 0; orzo && i < F.size(); ++i) orzo = v.orzi_e(i);
+  const bool orzo = v.mindOrzi_e();
   munka += v.munka().osszes();
   return orzo;
 }
@@ -88,7 +88,7 @@ bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fu
 javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                       const std::vector<fuggoseg>& fuggosegek,
                       const vesztesegmentesEredmeny* eredeti, std::uint64_t munkaKeret,
-                      const egeszForma* egesz) {
+                      const egeszForma* egesz, const std::vector<bool>* orzottek) {
   javitasEredmeny e;
   lezaro L(semak, fuggosegek, egesz);
   std::uint64_t munka = 0, bemenet = 0;
@@ -97,15 +97,31 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   if (munkaKeret == 0) munkaKeret = 32 * bemenet + (1 << 20);
   {
     megorzesVizsgalo v(semak, fuggosegek);
+    // Every verdict is wanted, and of a lost one Z as a set, which is the
+    // same however it was found: the verdicts share their Z.
+    if (orzottek == nullptr && !fuggosegek.empty()) v.mindetEldont();
     std::set<lista> kert;  // the components asked for so far, sorted
-    // By attribute: in Z, or already taken into M or X. Y and Z can both be
-    // as large as the input.
-    belyegHalmaz zben(L.n()), felvett(L.n());
+    // By attribute: in Z, or already taken into M or X; in a component. Y
+    // and Z can both be as large as the input.
+    belyegHalmaz zben(L.n()), felvett(L.n()), komponensben(L.n());
+    for (const auto& R : semak) {
+      for (const auto& a : R) komponensben.betesz(L.szam(a));
+    }
     for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
-      if (v.orzi_e(i)) continue;
-      // M: what Y lacks of Z; S: from X, which lies in Z and derives Y.
+      if (orzottek != nullptr ? (*orzottek)[i] : v.orzi_e(i)) continue;
+      // M: what Y lacks of Z; S: from X, which lies in Z and derives Y. Z
+      // lies in X and the components: when Y lies outside them but for X,
+      // Z is not needed.
       zben.urit(), felvett.urit();
-      for (std::string_view z : v.elert(i)) zben.betesz(L.szam(z));
+      for (const auto& a : fuggosegek[i].first) zben.betesz(L.szam(a));
+      const bool kivul = std::all_of(fuggosegek[i].second.begin(), fuggosegek[i].second.end(),
+                                     [&](const std::string& b) {
+                                       const std::uint32_t id = L.szam(b);
+                                       return zben.benne_e(id) || !komponensben.benne_e(id);
+                                     });
+      if (!kivul) {
+        for (std::string_view z : v.elert(i)) zben.betesz(L.szam(z));
+      }
       lista M, X;
       for (const auto& b : fuggosegek[i].second) {
         const std::uint32_t id = L.szam(b);

@@ -45,10 +45,13 @@ struct javitasEredmeny {
 // lost dependency is at most munkaKeret steps, by default 32 times the size
 // of the input plus a million. egesz, when given, is the integer form of the
 // lists with every attribute numbered (egeszForma::szamozas::mind), used in
-// place of one of its own; it must stay while javit runs.
+// place of one of its own; it must stay while javit runs. orzottek, when
+// given, holds per dependency its verdict as the preservation test found it,
+// so that it is not found again.
 javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                       const std::vector<fuggoseg>& fuggosegek,
                       const vesztesegmentesEredmeny* eredeti = nullptr,
-                      std::uint64_t munkaKeret = 0, const egeszForma* egesz = nullptr);
+                      std::uint64_t munkaKeret = 0, const egeszForma* egesz = nullptr,
+                      const std::vector<bool>* orzottek = nullptr);
 
 #endif  // RELSEMA_JAVITAS_H_

@@ -11,7 +11,9 @@
 #include "fedesiro.h"
 #include "kodolas.h"
 
-fuggosegFolyam::fuggosegFolyam(const leiras& l, levezetesek melyek) : l_(l), melyek_(melyek) {}
+fuggosegFolyam::fuggosegFolyam(const leiras& l, levezetesek melyek,
+                               const fuggosegMagyarazatok* iteletek)
+    : l_(l), melyek_(melyek), iteletek_(iteletek) {}
 
 fuggosegFolyam::~fuggosegFolyam() = default;
 
@@ -24,12 +26,21 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   m.levezetes.clear();
   m.elertSzam = m.lepesSzam = 0;
   m.ellenpeldaja = {};
-  // Asked first, the derivation finds the verdict on the way and keeps the
-  // Z of that run.
-  if (melyek_ == levezetesek::mind) m.levezetes = vizsgalo_->levezetes(i);
-  m.orzott = vizsgalo_->orzi_e(i);
+  // The verdicts come first, from a run of all the tests that shares Z;
+  // then Z grows once for each derivation, only for the lost ones with
+  // elveszettek, the same whether the verdicts were given or found here.
+  if (iteletek_ != nullptr) {
+    m.orzott = (*iteletek_)[i].orzott;
+  } else {
+    if (!itelo_) {
+      itelo_ = std::make_unique<megorzesVizsgalo>(l_.semak, l_.fuggosegek);
+      itelo_->mindetEldont();
+    }
+    m.orzott = itelo_->orzi_e(i);
+  }
   if (m.orzott && melyek_ == levezetesek::elveszettek) return m;
-  if (melyek_ == levezetesek::elveszettek) m.levezetes = vizsgalo_->levezetes(i);
+  vizsgalo_->iteletetVesz(i, m.orzott);
+  m.levezetes = vizsgalo_->levezetes(i, nevKorlat_, &osszeg_);
   std::set<std::string_view> xben;
   for (const std::string& a : l_.fuggosegek[i].first) {
     if (xben.insert(a).second) m.elert.push_back(a);
@@ -37,13 +48,11 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   for (const levezetesLepes& lepes : m.levezetes) {
     m.elert.insert(m.elert.end(), lepes.hozzaad.begin(), lepes.hozzaad.end());
   }
-  m.elertSzam = m.elert.size();
-  m.lepesSzam = m.levezetes.size();
+  m.elertSzam = osszeg_.zSzam;
+  m.lepesSzam = osszeg_.lepesSzam;
   if (!m.orzott) {
     // Z can be far larger than Y: Y's names are looked up, Z's are not kept.
-    std::set<std::string_view> ymarad(l_.fuggosegek[i].second.begin(),
-                                      l_.fuggosegek[i].second.end());
-    for (std::size_t j = 0; j < m.elert.size() && !ymarad.empty(); ++j) ymarad.erase(m.elert[j]);
+    std::set<std::string_view> ymarad(osszeg_.hianyzik.begin(), osszeg_.hianyzik.end());
     for (const std::string& a : l_.fuggosegek[i].second) {
       if (ymarad.erase(a)) m.hianyzik.push_back(a);
     }
@@ -102,6 +111,7 @@ namespace {
 
 fuggosegMagyarazatok iteletek(const leiras& l, megorzesVizsgalo& v) {
   fuggosegMagyarazatok eredmeny;
+  v.mindetEldont();
   for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) eredmeny.hozzaadItelet(v.orzi_e(i));
   return eredmeny;
 }
@@ -112,6 +122,8 @@ fuggosegMagyarazatok iteletek(const leiras& l, megorzesVizsgalo& v) {
 template <class T>
 void magyarazatonkent(const leiras& l, levezetesek melyek, T&& tesz) {
   fuggosegFolyam folyam(l, melyek);
+  // Only what the text shows is kept of the lost ones.
+  if (melyek == levezetesek::elveszettek) folyam.nevKorlat(std::max(kLatszoNevek, kLatszoLepesek));
   for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
     fuggosegMagyarazat m = std::move(folyam.kovetkezo());
     if (melyek == levezetesek::elveszettek) {
@@ -146,11 +158,15 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
   return eredmeny;
 }
 
-fuggosegBejaro::fuggosegBejaro(const fajlMagyarazat& m) : m_(m) {}
+fuggosegBejaro::fuggosegBejaro(const fajlMagyarazat& m, std::size_t nevKorlat)
+    : m_(m), nevKorlat_(nevKorlat) {}
 
 const fuggosegMagyarazat& fuggosegBejaro::operator[](std::size_t i) {
   if (!irasnal_e(m_.melyek)) return m_.magyarazat[i];
-  if (!folyam_) folyam_ = std::make_unique<fuggosegFolyam>(m_.l, tartalma(m_.melyek));
+  if (!folyam_) {
+    folyam_ = std::make_unique<fuggosegFolyam>(m_.l, tartalma(m_.melyek), &m_.magyarazat);
+    folyam_->nevKorlat(nevKorlat_);
+  }
   return folyam_->kovetkezo();
 }
 
@@ -242,7 +258,10 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
   // A repair of what the file was not meant to say would mislead.
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
-    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e);
+    std::vector<bool> orzottek;
+    for (std::size_t i = 0; i < m.magyarazat.size(); ++i)
+      orzottek.push_back(m.magyarazat[i].orzott);
+    m.javitas = javit(m.l.semak, m.l.fuggosegek, &m.vesztesegmentes, 0, &e, &orzottek);
   }
   if (tartalma(melyek) == levezetesek::mind) {
     if (itelo) {

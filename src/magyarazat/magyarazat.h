@@ -144,8 +144,15 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l,
 // the same order, so its steps come out the same.
 class fuggosegFolyam {
  public:
-  // Requires: melyek is mind or elveszettek; l outlives this object.
-  fuggosegFolyam(const leiras& l, levezetesek melyek);
+  // The verdicts come first: iteletek, when given (the verdicts of l's
+  // dependencies in their order, as magyaraz found them), else a run of all
+  // the tests that shares Z (megorzesVizsgalo::mindetEldont). Then Z grows
+  // once for each derivation, in their order, with elveszettek only for the
+  // lost ones; so the derivations are the same either way.
+  // Requires: melyek is mind or elveszettek; l and iteletek outlive this
+  // object.
+  fuggosegFolyam(const leiras& l, levezetesek melyek,
+                 const fuggosegMagyarazatok* iteletek = nullptr);
   ~fuggosegFolyam();
   fuggosegFolyam(const fuggosegFolyam&) = delete;
   fuggosegFolyam& operator=(const fuggosegFolyam&) = delete;
@@ -154,11 +161,18 @@ class fuggosegFolyam {
   // lives until the next call, and may be moved from. Requires: one is left.
   fuggosegMagyarazat& kovetkezo();
 
+  // From now on, each derivation's lists hold only the names of its first
+  // n steps, each its first n, and of Z those; the sizes stay whole.
+  void nevKorlat(std::size_t n) { nevKorlat_ = n; }
+
  private:
   const leiras& l_;
   levezetesek melyek_;
   std::size_t i_ = 0;
-  std::unique_ptr<megorzesVizsgalo> vizsgalo_;
+  std::unique_ptr<megorzesVizsgalo> vizsgalo_, itelo_;
+  const fuggosegMagyarazatok* iteletek_;
+  std::size_t nevKorlat_ = SIZE_MAX;
+  megorzesVizsgalo::levezetesOsszeg osszeg_;
   fuggosegMagyarazat m_;
 };
 
@@ -239,8 +253,10 @@ struct fajlMagyarazat {
 // made it, and without its counterexample (m.magyarazat holds that).
 class fuggosegBejaro {
  public:
-  // Requires: m outlives this object.
-  explicit fuggosegBejaro(const fajlMagyarazat& m);
+  // Requires: m outlives this object. With nevKorlat, a derivation made as
+  // it is asked keeps only what fuggosegFolyam::nevKorlat keeps, for a
+  // writer who shows no more.
+  explicit fuggosegBejaro(const fajlMagyarazat& m, std::size_t nevKorlat = SIZE_MAX);
 
   // Returns dependency i's explanation; it lives until the next call.
   // Requires: i is 0 on the first call and one more on each after.
@@ -248,6 +264,7 @@ class fuggosegBejaro {
 
  private:
   const fajlMagyarazat& m_;
+  std::size_t nevKorlat_;
   std::unique_ptr<fuggosegFolyam> folyam_;
 };
 

@@ -1,5 +1,6 @@
 #include "szovegiro.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -238,7 +239,7 @@ void magyarazatSzovegetIr(const fajlMagyarazat& m, nyelv ny, bool minden,
   };
   if (elveszett > 0) {
     s += (hu ? "Elveszett függőségek: " : "Lost dependencies: ") + std::to_string(elveszett) + "\n";
-    fuggosegBejaro bejaro(m);
+    fuggosegBejaro bejaro(m, std::max(kLatszoNevek, kLatszoLepesek));
     for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
       const auto& f = bejaro[i];
       if (f.orzott) continue;
@@ -252,7 +253,7 @@ void magyarazatSzovegetIr(const fajlMagyarazat& m, nyelv ny, bool minden,
   s += (hu ? "Megőrzött függőségek: " : "Preserved dependencies: ") + std::to_string(orzott) +
        (hu ? " / " : " of ") + std::to_string(m.magyarazat.size()) + "\n";
   if (minden) {
-    fuggosegBejaro bejaro(m);
+    fuggosegBejaro bejaro(m, std::max(kLatszoNevek, kLatszoLepesek));
     for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
       const auto& f = bejaro[i];
       if (!f.orzott) continue;

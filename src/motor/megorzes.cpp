@@ -58,8 +58,18 @@ bool megorzesVizsgalo::tarralItel(std::size_t i) {
   return itelet_[f] == itelet::orzott;
 }
 
-bool megorzesVizsgalo::mindOrzi_e() {
+bool megorzesVizsgalo::mindOrzi_e() { return ketVegrol(true); }
+
+std::size_t megorzesVizsgalo::mindetEldont() {
+  ketVegrol(false);
+  std::size_t db = 0;
+  for (std::size_t i = 0; i < leiras_.kepviselo.size(); ++i) db += orzi_e(i);
+  return db;
+}
+
+bool megorzesVizsgalo::ketVegrol(bool elsoElveszettnel) {
   std::size_t eleje = 0, vege = leiras_.kepviselo.size();
+  bool mind = true;
   // The work each side has spent; the end may spend a quarter of the start's,
   // beyond a base.
   std::uint64_t elore = 0, hatra = 0;
@@ -82,9 +92,16 @@ bool megorzesVizsgalo::mindOrzi_e() {
     } else {
       ++eleje;
     }
-    if (!orzott) return false;
+    if (!orzott) {
+      if (elsoElveszettnel) return false;
+      mind = false;
+    }
   }
-  return true;
+  return mind;
+}
+
+void megorzesVizsgalo::iteletetVesz(std::size_t i, bool orzott) {
+  itelet_[leiras_.kepviselo[i]] = orzott ? itelet::orzott : itelet::elveszett;
 }
 
 std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
@@ -95,7 +112,8 @@ std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
   return Z;
 }
 
-std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
+std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i, std::size_t nevKorlat,
+                                                        levezetesOsszeg* osszeg) {
   const std::uint32_t f = leiras_.kepviselo[i];
   // A verdict found just now leaves a preserved dependency's Z in place,
   // unless another test's classes gave it.
@@ -105,7 +123,8 @@ std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
   const auto Y = leiras_.jobb.sor(f);
   // The steps as Z grew, up to the first after which Y lies in Z for a
   // preserved dependency.
-  std::vector<levezetesDarab> lepesek;
+  std::vector<levezetesDarab>& lepesek = darabok_;
+  lepesek.clear();
   std::size_t hianyzik = Y.size();
   std::uint32_t elozo = zHalmaz::kBalrol;
   for (std::size_t k = 0; k < z_.lista().size(); ++k) {
@@ -121,13 +140,24 @@ std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i) {
     if (std::binary_search(Y.begin(), Y.end(), z_.lista()[k])) --hianyzik;
   }
   if (orzott) szukit(f, lepesek);
-  std::vector<levezetesLepes> ki;
-  for (const levezetesDarab& d : lepesek) {
-    ki.push_back({leiras_.komponensSora[d.R], {}});
-    for (std::size_t k = d.eleje; k < d.vege; ++k) {
-      ki.back().hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
+  if (osszeg != nullptr) {
+    osszeg->lepesSzam = lepesek.size();
+    osszeg->zSzam = leiras_.bal.hossz(f);
+    for (const levezetesDarab& d : lepesek) osszeg->zSzam += d.vege - d.eleje;
+    osszeg->hianyzik.clear();
+    for (std::uint32_t b : Y) {
+      if (!z_.benne_e(b)) osszeg->hianyzik.push_back(leiras_.nevek[b]);
     }
-    ki.back().db = ki.back().hozzaad.size();
+  }
+  std::vector<levezetesLepes> ki(std::min(lepesek.size(), nevKorlat));
+  for (std::size_t j = 0; j < ki.size(); ++j) {
+    const levezetesDarab& d = lepesek[j];
+    levezetesLepes& l = ki[j];
+    l.komponensHely = leiras_.komponensSora[d.R];
+    l.db = d.vege - d.eleje;
+    const std::size_t vege = d.eleje + std::min(l.db, nevKorlat);
+    l.hozzaad.reserve(vege - d.eleje);
+    for (std::size_t k = d.eleje; k < vege; ++k) l.hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
   }
   return ki;
 }
@@ -258,6 +288,13 @@ bool megorzesVizsgalo::novesztBelul(std::uint32_t f, megallas m, bool megoszt) {
   for (std::uint32_t a : X) {
     z_.betesz(a, zHalmaz::kBalrol);
     if (!leiras_.jobbOldalon[a]) komp_.xSajat.push_back(a);
+  }
+  // Z grows only within X and the components: an attribute of Y in neither
+  // is never reached.
+  if (megall) {
+    for (std::uint32_t b : Y) {
+      if (leiras_.attrKomp.hossz(b) == 0 && !z_.benne_e(b)) return false;
+    }
   }
   sorbaTett_ = 0;
   // What finished tests' Z give, once Z holds their left side.

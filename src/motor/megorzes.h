@@ -83,6 +83,17 @@ class megorzesVizsgalo {
   // to the lost dependency it finds, plus a base. Afterwards orzi_e gives each verdict found.
   bool mindOrzi_e();
 
+  // Returns how many of the dependencies are preserved, deciding every one
+  // as mindOrzi_e does, sharing Z, but not stopping at a lost one; the whole
+  // costs at most 1.25 times the work of the list's order, plus a base.
+  // Afterwards orzi_e gives each verdict.
+  std::size_t mindetEldont();
+
+  // Takes the verdict of dependency i that another test of the same list
+  // found (mindetEldont), so that levezetes and elert grow Z once, not
+  // again for the verdict. Requires: orzott is that verdict.
+  void iteletetVesz(std::size_t i, bool orzott);
+
   // Returns the working set Z of dependency i in full: every attribute that
   // the projections derive from its left side, the left side first, then in
   // the order the test reached them.
@@ -92,8 +103,16 @@ class megorzesVizsgalo {
   // a preserved one, up to the first after which Y lies in Z, and only those
   // that Y needs (no step can be dropped with the replay of the others still
   // reaching Y, within a budget of work in proportion to the input); to the
-  // end for a lost one.
-  std::vector<levezetesLepes> levezetes(std::size_t i);
+  // end for a lost one. With nevKorlat, only the first nevKorlat steps, each
+  // with at most its first nevKorlat names (db says how many it added), for
+  // a reader who shows no more; osszeg, when given, gets the sizes in full
+  // and what Z lacks of Y.
+  struct levezetesOsszeg {
+    std::size_t lepesSzam = 0, zSzam = 0;    // the steps, and Z with X
+    std::vector<std::string_view> hianyzik;  // Y's attributes that Z lacks
+  };
+  std::vector<levezetesLepes> levezetes(std::size_t i, std::size_t nevKorlat = SIZE_MAX,
+                                        levezetesOsszeg* osszeg = nullptr);
 
   // The work done so far, by the core and by each accelerator.
   megorzesMunka munka() const;
@@ -128,6 +147,9 @@ class megorzesVizsgalo {
   std::uint64_t sorbaNemTettAra() const;
   // The verdict of dependency i, sharing Z with the other tests.
   bool tarralItel(std::size_t i);
+  // The run of mindOrzi_e, which stops at the first lost dependency when
+  // elsoElveszettnel is set; returns true when none was found lost.
+  bool ketVegrol(bool elsoElveszettnel);
   // Adds a to Z; returns the steps.
   std::uint64_t zbe(std::uint32_t a, std::uint32_t forras);
   // Queues the components of the attributes Z has gained since the last
@@ -202,9 +224,10 @@ class megorzesVizsgalo {
   bool megszakadt_ = false;
   double hatraAlap_;
 
-  std::vector<itelet> itelet_;   // per dependency tested
-  bool zHelyen_ = true;          // Z is the one the last test grew
-  std::uint64_t szukitesKeret_;  // the steps left for dropping derivations' steps
+  std::vector<itelet> itelet_;           // per dependency tested
+  bool zHelyen_ = true;                  // Z is the one the last test grew
+  std::uint64_t szukitesKeret_;          // the steps left for dropping derivations' steps
+  std::vector<levezetesDarab> darabok_;  // kept from one derivation to the next
   std::uint32_t belyegHatar_;
   bool magKesz_ = false;  // the core's tables are made
 };
