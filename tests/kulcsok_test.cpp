@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 
+#include "alakzatok.h"
 #include "normalizalas.h"
 #include "szamozas.h"
 #include "veletlen.h"
@@ -190,6 +192,49 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
   EXPECT_GT(jelzett, 0);
   EXPECT_GT(dontott, 0);
   EXPECT_GT(vagott, 0);
+}
+
+// Large components that dependencies leave, so that their projection comes
+// by resolution: the reverse chain whose left sides share b attributes (a
+// component's reach runs to the chain's end) and the two halves of a cycle
+// that passes between them. Their keys and forms must be the definitions',
+// and with a budget too small for any of them each must still name a key,
+// and only keys, flagged as partial.
+TEST(Kulcsok, KimenoNagyKomponensekVetuletbol) {
+  leiras hosszu, kerulo;
+  std::tie(hosszu.semak, hosszu.fuggosegek) = alakzat::hosszuBal(9, 5);
+  const long n = 8;
+  kerulo.semak.resize(2);
+  for (long i = 1; i <= n; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i),
+                      c = "A" + std::to_string(i % n + 1);
+    kerulo.semak[0].push_back(a), kerulo.semak[1].push_back(b);
+    kerulo.semak.push_back({a, b}), kerulo.semak.push_back({b, c});
+    kerulo.fuggosegek.push_back({{a}, {b}});
+    kerulo.fuggosegek.push_back({{b}, {c}});
+  }
+  elemzesHangolas nagyok;
+  nagyok.reszhalmazHatar = 0;
+  elemzesHangolas szuk = nagyok;
+  szuk.pontosHatar = 0, szuk.munkaKeret = 1;
+  for (const leiras* l : {&hosszu, &kerulo}) {
+    const szamozott s = szamoz(*l);
+    SCOPED_TRACE(leirasSzovege(*l));
+    const auto m = static_cast<std::uint32_t>(s.U.size());
+    const auto ke = komponensekElemzese(m, s.komp, s.bal, s.jobb, nagyok);
+    ASSERT_EQ(ke.size(), s.R.size());
+    for (std::size_t r = 0; r < ke.size(); ++r) komponensEllenoriz(s, s.R[r], ke[r], true);
+    // Only a component that nothing leaves (the chain's last) is answered
+    // past the budget, from its own dependencies.
+    const auto kv = komponensekElemzese(m, s.komp, s.bal, s.jobb, szuk);
+    std::size_t jelzett = 0;
+    for (std::size_t r = 0; r < kv.size(); ++r) {
+      komponensEllenoriz(s, s.R[r], kv[r], false);
+      EXPECT_FALSE(kv[r].kulcsok.empty());
+      jelzett += !kv[r].teljes;
+    }
+    EXPECT_GE(jelzett + 1, kv.size());
+  }
 }
 
 }  // namespace

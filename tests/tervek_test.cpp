@@ -310,4 +310,21 @@ TEST(BcnfBontas, PolinomialisMunkaKozelLinearis) {
   }
 }
 
+// Parts split off one left side meet the join so far in the same C: the
+// chain A1 -> A2 -> ... -> An joined back as A1, then A1An, A1An-1, ...,
+// A1A2 needs the closure of A1 once, not once a part (the square).
+TEST(Terv, SorrendbenVesztesegmentesKozosReszEgyszer) {
+  const std::uint32_t n = 3000;
+  sorTabla bal, jobb;
+  for (std::uint32_t a = 0; a + 1 < n; ++a) {
+    const std::uint32_t b = a + 1;
+    bal.hozzaad(&a, &a + 1), jobb.hozzaad(&b, &b + 1);
+  }
+  std::vector<attributumLista> reszek{{0}};
+  for (std::uint32_t a = n - 1; a > 0; --a) reszek.push_back({0, a});
+  tervLezaras lz(n, bal, jobb);
+  EXPECT_TRUE(sorrendbenVesztesegmentes_e(lz, n, reszek));
+  EXPECT_LE(lz.munka(), 4u * n);
+}
+
 }  // namespace

@@ -85,4 +85,42 @@ class belyegSzamlalo {
   std::vector<T> ertek_;
 };
 
+// Stamps as wide as the values: each counter's stamp lies next to its value,
+// in the same room, so that a step of a closure by counting reads one place,
+// not two.
+template <class T>
+class belyegSzamlalo<T, T> {
+ public:
+  explicit belyegSzamlalo(std::size_t m = 0, std::uint32_t hatar = UINT32_MAX)
+      : hely_(m),
+        hatar_(std::max<std::uint32_t>(
+            std::min<std::uint64_t>(hatar, std::numeric_limits<T>::max()), 2)) {}
+
+  void bovit(std::size_t m) { hely_.resize(m); }
+  void urit() {
+    if (++belyeg_ < hatar_) return;
+    for (hely& h : hely_) h.belyeg = 0;
+    belyeg_ = 1;
+    ++korbeeres_;
+  }
+
+  T& ertek(std::uint32_t i, T kezdo) {
+    hely& h = hely_[i];
+    if (h.belyeg != belyeg_) h.belyeg = static_cast<T>(belyeg_), h.ertek = kezdo;
+    return h.ertek;
+  }
+
+  std::uint64_t korbeeres() const { return korbeeres_; }
+
+ private:
+  struct hely {
+    T belyeg = 0;
+    T ertek{};
+  };
+  std::vector<hely> hely_;
+  std::uint32_t belyeg_ = 1;
+  std::uint32_t hatar_;
+  std::uint64_t korbeeres_ = 0;
+};
+
 #endif  // RELSEMA_BELYEG_H_

@@ -107,10 +107,16 @@ class bonto {
     // The dependencies are tried in order: one whose left side leaves Z, or
     // whose closure adds nothing to it within Z, never will again. The
     // closure of the one tried, L, is kept while it lasts: how many of it
-    // are in Z, and how far it has been looked through for an A.
+    // are in Z, and how far it has been looked through for an A. It is kept
+    // as the representatives reached, each with how many of its attributes
+    // are in Z, so that a closure as large as U (a cycle) counts in one
+    // step; L itself is listed only once an A is looked for in it.
     std::uint32_t kov = 0, lKie = UINT32_MAX;
-    attributumLista L;
-    belyegHalmaz lben(n_);
+    attributumLista L, lRep;
+    belyegHalmaz lRepBen(n_);
+    std::vector<std::uint32_t> zDb(n_, 0);
+    for (std::uint32_t a : Z) ++zDb[lz_->kepviselo(a)];
+    bool lListazva = false;
     std::size_t lZben = 0, lHol = 0;
     std::uint32_t parTol = 0;
     for (;;) {
@@ -130,15 +136,17 @@ class bonto {
           continue;
         }
         if (lKie != kov) {
-          lKie = kov, L.clear(), lben.urit(), lZben = 0, lHol = 0;
+          lKie = kov, L.clear(), lListazva = false, lRepBen.urit(), lZben = 0, lHol = 0;
           lz_->lezar(b);
-          for (std::uint32_t r : lz_->elertek()) {
-            for (std::uint32_t a : lz_->tagjai(r)) {
-              L.push_back(a), lben.betesz(a), lZben += zben.benne_e(a);
-            }
-          }
+          lRep = lz_->elertek();
+          for (std::uint32_t r : lRep) lRepBen.betesz(r), lZben += zDb[r];
         }
         if (lZben > b.size() && lZben < Z.size()) {
+          if (!lListazva) {
+            for (std::uint32_t r : lRep)
+              L.insert(L.end(), lz_->tagjai(r).begin(), lz_->tagjai(r).end());
+            lListazva = true;
+          }
           while (!zben.benne_e(L[lHol]) || std::binary_search(b.begin(), b.end(), L[lHol])) {
             ++lHol;
           }
@@ -178,7 +186,8 @@ class bonto {
       Z.erase(std::lower_bound(Z.begin(), Z.end(), a));
       zben.kivesz(a);
       zbolKivesz(a);
-      if (lben.benne_e(a)) --lZben;
+      --zDb[lz_->kepviselo(a)];
+      if (lRepBen.benne_e(lz_->kepviselo(a))) --lZben;
     }
   }
 

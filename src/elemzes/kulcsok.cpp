@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -14,31 +15,41 @@ namespace {
 // A closure by counting over the rows of bal and jobb that stops as soon as
 // every attribute of the target is reached, and keeps which dependencies
 // fired.
+//
+// Attributes that lie in exactly the same left sides (a block every left side
+// shares) are counted as one: the rows are counted down once the last of
+// them is reached, where one by one each would walk all those rows. No row
+// can reach zero before that last one, so the rows fire in the same order
+// and the work counted is the same as one by one.
 class lezaro {
  public:
   lezaro(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb)
-      : bal_(bal), jobb_(jobb), elert_(n), szamlalo_(bal.sorokSzama()), cel_(n, 0) {
+      : bal_(bal), jobb_(jobb), elert_(n), szamlalo_(bal.sorokSzama()), cel_(n, 0), csoport_(n, 0) {
     sorTabla::parok p;
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
       if (bal.hossz(d) == 0) urese_.push_back(d);
       for (std::uint32_t a : bal.sor(d)) p.emplace_back(a, d);
     }
     balon_ = sorTabla::parokbol(n, p);
+    csoportosit(n);
   }
 
   void celt(const attributumLista& R) {
     for (std::uint32_t a : celLista_) cel_[a] = 0;
-    celLista_ = R, celVan_ = true, egyCel_ = kNincs;
+    celLista_ = R, celVan_ = true, egyCel_ = kNincs, elhagy_ = false;
     for (std::uint32_t a : R) cel_[a] = 1;
   }
+  // Closes until an attribute outside R is reached, until the target is set
+  // again.
+  void celtElhagy(const attributumLista& R) { celt(R), elhagy_ = true; }
   // Closes in full, or up to a alone, until the target is set again.
-  void celNelkul() { celVan_ = false, egyCel_ = kNincs; }
+  void celNelkul() { celVan_ = false, egyCel_ = kNincs, elhagy_ = false; }
   void celEgy(std::uint32_t a) { egyCel_ = a; }
   void celVissza() { egyCel_ = kNincs; }
 
   void urit() {
-    elert_.urit(), szamlalo_.urit(), celDb_ = 0, tuzelt_.clear();
-    uresekKellenek_ = true;
+    elert_.urit(), szamlalo_.urit(), hianyzo_.urit(), celDb_ = 0, tuzelt_.clear();
+    uresekKellenek_ = true, kint_ = false;
   }
 
   // Adds [eleje, vege) and closes, up to the target when kesz_e.
@@ -49,18 +60,29 @@ class lezaro {
       for (std::uint32_t d : urese_) tuzel(d);
     }
     for (const std::uint32_t* p = eleje; p != vege; ++p) betesz(*p);
+    // Counted here, not through the reference, which the compiler would
+    // otherwise write at every step.
+    std::uint64_t lepes = 0;
     while (!verem_.empty() && !kesz_e()) {
       const std::uint32_t a = verem_.back();
       verem_.pop_back();
-      ++munka;
-      for (std::uint32_t d : balon_.sor(a)) {
-        ++munka;
-        if (--szamlalo_.ertek(d, bal_.hossz(d)) != 0) continue;
+      const auto sor = balon_.sor(a);
+      lepes += 1 + sor.size();
+      const std::uint32_t g = csoport_[a];
+      if (csoportMeret_[g] > 1 && --hianyzo_.ertek(g, csoportMeret_[g]) != 0) continue;
+      for (const std::uint32_t* p = sor.begin(); p != sor.end(); ++p) {
+        const std::uint32_t d = *p;
+        if (--szamlalo_.ertek(d, csoportHossz_[d]) != 0) continue;
         tuzel(d);
         // A hub's many dependencies need not all fire once the target is in.
-        if (kesz_e()) return;
+        if (kesz_e()) {
+          lepes -= static_cast<std::uint64_t>(sor.end() - p - 1);
+          munka += lepes;
+          return;
+        }
       }
     }
+    munka += lepes;
   }
   void bovit(const attributumLista& S, std::uint64_t& munka) {
     bovit(S.data(), S.data() + S.size(), munka);
@@ -68,6 +90,7 @@ class lezaro {
 
   bool kesz_e() const {
     if (egyCel_ != kNincs) return elert_.benne_e(egyCel_);
+    if (elhagy_) return kint_;
     return celVan_ && celDb_ == celLista_.size();
   }
   sorTabla::tartomany jobbja(std::uint32_t d) const { return jobb_.sor(d); }
@@ -76,11 +99,48 @@ class lezaro {
 
  private:
   void betesz(std::uint32_t a) {
-    if (elert_.betesz(a)) verem_.push_back(a), celDb_ += cel_[a];
+    if (!elert_.betesz(a)) return;
+    verem_.push_back(a), celDb_ += cel_[a];
+    if (elhagy_ && !cel_[a]) kint_ = true;
   }
   void tuzel(std::uint32_t d) {
     tuzelt_.push_back(d);
     for (std::uint32_t b : jobb_.sor(d)) betesz(b);
+  }
+  // Groups the attributes by their rows of balon_, and counts each left
+  // side's groups (with repeats, as the rows hold them).
+  void csoportosit(std::uint32_t n) {
+    std::unordered_map<std::uint64_t, attributumLista> elsok;  // by hash: a first member each
+    csoportMeret_.clear();
+    for (std::uint32_t a = 0; a < n; ++a) {
+      const auto sor = balon_.sor(a);
+      std::uint64_t h = sor.size();
+      for (std::uint32_t d : sor) h = (h ^ d) * 0x100000001b3ull;
+      std::uint32_t g = UINT32_MAX;
+      if (!sor.empty()) {
+        for (std::uint32_t b : elsok[h]) {
+          const auto masik = balon_.sor(b);
+          if (std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) {
+            g = csoport_[b];
+            break;
+          }
+        }
+      }
+      if (g == UINT32_MAX) {
+        g = static_cast<std::uint32_t>(csoportMeret_.size());
+        csoportMeret_.push_back(0);
+        if (!sor.empty()) elsok[h].push_back(a);
+      }
+      csoport_[a] = g, ++csoportMeret_[g];
+    }
+    hianyzo_.bovit(csoportMeret_.size());
+    csoportHossz_.assign(bal_.sorokSzama(), 0);
+    std::vector<char> latott(csoportMeret_.size(), 0);
+    for (std::uint32_t a = 0; a < n; ++a) {
+      if (latott[csoport_[a]]) continue;
+      latott[csoport_[a]] = 1;
+      for (std::uint32_t d : balon_.sor(a)) ++csoportHossz_[d];
+    }
   }
 
   const sorTabla& bal_;
@@ -90,9 +150,13 @@ class lezaro {
   belyegHalmaz elert_;
   belyegSzamlalo<> szamlalo_;
   std::vector<char> cel_;
+  // Per attribute its group; per group its size and, in hianyzo_, how many
+  // of it are not yet taken; per row of bal_ its groups.
+  attributumLista csoport_, csoportMeret_, csoportHossz_;
+  belyegSzamlalo<> hianyzo_;
   attributumLista celLista_, verem_, tuzelt_;
   std::size_t celDb_ = 0;
-  bool uresekKellenek_ = true, celVan_ = false;
+  bool uresekKellenek_ = true, celVan_ = false, elhagy_ = false, kint_ = false;
   static constexpr std::uint32_t kNincs = UINT32_MAX;
   std::uint32_t egyCel_ = kNincs;
 };
@@ -369,25 +433,12 @@ komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& rep, const a
   return e;
 }
 
-// The analysis of a component too large for its subsets. When nothing
-// leaves it (its closure is itself), the dependencies that fire inside it are
-// a cover of the projection; else resolution gives one within the budget, and
-// past it each left side within R gives a dependency of the projection, and
-// the answer is partial.
-komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumLista& R,
-                               const std::vector<char>& fMag, const sorTabla& bal,
-                               const sorTabla& jobb, keret& k) {
-  komponensElemzes e;
-  std::vector<char> benne(n, 0);
-  for (std::uint32_t a : R) benne[a] = 1;
-  lz.celNelkul();
-  lz.urit();
-  lz.bovit(R, k.munka);
-  attributumLista tuzelt = lz.tuzelt();
-  bool zart = true;
-  for (std::uint32_t d : tuzelt) {
-    for (std::uint32_t a : lz.jobbja(d)) zart = zart && benne[a];
-  }
+// The keys and the normal form of R from e.bal, e.jobb, a cover of its
+// projection when fedett (else only its keys, from F), the closures under
+// lz, whose dependencies give R's closures; mag marks the attributes in
+// every key.
+void kulcsokEsForma(std::uint32_t n, lezaro& lz, const attributumLista& R,
+                    const std::vector<char>& mag, bool fedett, keret& k, komponensElemzes& e) {
   attributumLista j;
   auto lezartja = [&](const std::uint32_t* eleje, const std::uint32_t* vege) {
     lz.urit();
@@ -398,50 +449,11 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
     }
     std::sort(j.begin(), j.end());
   };
-  bool fedett = zart;
-  if (zart) {
-    for (std::uint32_t d : tuzelt) {
-      if (lz.jobbja(d).empty()) continue;
-      e.bal.hozzaad(bal.sor(d).begin(), bal.sor(d).end());
-      e.jobb.hozzaad(lz.jobbja(d).begin(), lz.jobbja(d).end());
-    }
-  } else {
-    attributumLista Rs = R;
-    std::sort(Rs.begin(), Rs.end());
-    vetitesEredmeny v = vetit(Rs, bal, jobb, tuzelt, {k.munka, k.munkaKeret, k.tartasKeret});
-    if (v.teljes) {
-      fedett = true;
-      e.bal = std::move(v.bal), e.jobb = std::move(v.jobb);
-    }
-  }
-  if (!fedett) {
-    e.teljes = false;
-    lezartja(nullptr, nullptr);
-    if (!j.empty()) e.bal.hozzaad(j.end(), j.end()), e.jobb.hozzaad(j.begin(), j.end());
-    for (std::uint32_t d : tuzelt) {
-      if (k.elfogyott_e()) break;
-      bool bent = bal.hossz(d) > 0;
-      for (std::uint32_t a : bal.sor(d)) bent = bent && benne[a];
-      if (!bent) continue;
-      lezartja(bal.sor(d).begin(), bal.sor(d).end());
-      if (j.empty()) continue;
-      attributumLista b(bal.sor(d).begin(), bal.sor(d).end());
-      std::sort(b.begin(), b.end());
-      e.bal.hozzaad(b.begin(), b.end());
-      e.jobb.hozzaad(j.begin(), j.end());
-    }
-  }
-  std::vector<char> mag = fMag;
-  if (fedett) {
-    for (std::uint32_t d = 0; d < e.jobb.sorokSzama(); ++d) {
-      for (std::uint32_t a : e.jobb.sor(d)) mag[a] = 0;
-    }
-  }
   lz.celt(R);
   kulcsEredmeny kulcsok = kulcsokKeresese(n, lz, R, mag, e.bal, e.jobb, k);
   e.kulcsok = std::move(kulcsok.lista);
   e.teljes = e.teljes && kulcsok.teljes;
-  if (!fedett) return e;
+  if (!fedett) return;
 
   // A left side that lacks an attribute every key holds is no superkey, and
   // attributes that imply each other one by one share their closure: a chain
@@ -471,7 +483,7 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
   std::vector<char> nemSzuper(e.bal.sorokSzama(), 0);
   std::uint32_t bcnfSerto = UINT32_MAX;
   for (std::uint32_t d = 0; d < e.bal.sorokSzama(); ++d) {
-    if (k.elfogyott_e()) return e;
+    if (k.elfogyott_e()) return;
     nemSzuper[d] = !szuperkulcs_e(e.bal.sor(d));
     if (nemSzuper[d] && bcnfSerto == UINT32_MAX) bcnfSerto = d;
   }
@@ -481,9 +493,9 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
     if (f == normalForma::BCNF) return;
     e.vanSerto = true, e.sertoBal.assign(eleje, vege), e.sertoJobb = A;
   };
-  if (bcnfSerto == UINT32_MAX) return serto(normalForma::BCNF, nullptr, nullptr, 0), e;
+  if (bcnfSerto == UINT32_MAX) return serto(normalForma::BCNF, nullptr, nullptr, 0);
   // Whether a right side is prime needs every key.
-  if (!kulcsok.teljes) return e;
+  if (!kulcsok.teljes) return;
   std::vector<char> prim(n, 0);
   for (const auto& K : e.kulcsok) {
     for (std::uint32_t a : K) prim[a] = 1;
@@ -497,20 +509,137 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
       // reach the most.
       for (const auto& K : e.kulcsok) {
         for (std::size_t i = 0; i < K.size(); ++i) {
-          if (k.elfogyott_e()) return e;
+          if (k.elfogyott_e()) return;
           Z.assign(K.begin(), K.end());
           Z.erase(Z.begin() + static_cast<std::ptrdiff_t>(i));
           lezartja(Z.data(), Z.data() + Z.size());
           for (std::uint32_t b : j) {
-            if (!prim[b]) return serto(normalForma::egyNF, Z.data(), Z.data() + Z.size(), b), e;
+            if (!prim[b]) return serto(normalForma::egyNF, Z.data(), Z.data() + Z.size(), b);
           }
         }
       }
-      return serto(normalForma::ketNF, e.bal.sor(d).begin(), e.bal.sor(d).end(), a), e;
+      return serto(normalForma::ketNF, e.bal.sor(d).begin(), e.bal.sor(d).end(), a);
     }
   }
   const std::uint32_t d = bcnfSerto;
-  return serto(normalForma::haromNF, e.bal.sor(d).begin(), e.bal.sor(d).end(), e.jobb.sor(d)[0]), e;
+  return serto(normalForma::haromNF, e.bal.sor(d).begin(), e.bal.sor(d).end(), e.jobb.sor(d)[0]);
+}
+
+// The keys and the normal form of R (sorted) from e.bal, e.jobb, a cover
+// of its projection found by resolution: F's closures would walk all that R
+// reaches each time, the cover's stay in R. The attributes are numbered
+// within R, in their order, so every list comes out as over F.
+void fedesenAt(const attributumLista& R, const std::vector<char>& mag, keret& k,
+               komponensElemzes& e) {
+  const auto m = static_cast<std::uint32_t>(R.size());
+  auto helye = [&R](std::uint32_t a) {
+    return static_cast<std::uint32_t>(std::lower_bound(R.begin(), R.end(), a) - R.begin());
+  };
+  komponensElemzes h;
+  attributumLista sor;
+  auto atszamoz = [&](const sorTabla& t, sorTabla& ide) {
+    for (std::uint32_t d = 0; d < t.sorokSzama(); ++d) {
+      sor.clear();
+      for (std::uint32_t a : t.sor(d)) sor.push_back(helye(a));
+      ide.hozzaad(sor.begin(), sor.end());
+    }
+  };
+  atszamoz(e.bal, h.bal), atszamoz(e.jobb, h.jobb);
+  attributumLista helyek(m);
+  std::vector<char> hMag(m);
+  for (std::uint32_t i = 0; i < m; ++i) helyek[i] = i, hMag[i] = mag[R[i]];
+  lezaro helyi(m, h.bal, h.jobb);
+  kulcsokEsForma(m, helyi, helyek, hMag, true, k, h);
+  for (auto& K : h.kulcsok) {
+    for (std::uint32_t& a : K) a = R[a];
+  }
+  e.kulcsok = std::move(h.kulcsok);
+  e.teljes = h.teljes, e.eldontve = h.eldontve, e.forma = h.forma, e.vanSerto = h.vanSerto;
+  if (h.vanSerto) {
+    for (std::uint32_t& a : h.sertoBal) a = R[a];
+    e.sertoBal = std::move(h.sertoBal), e.sertoJobb = R[h.sertoJobb];
+  }
+}
+
+// The analysis of a component too large for its subsets. When nothing
+// leaves it (its closure is itself), the dependencies that fire inside it are
+// a cover of the projection; else resolution gives one within the budget, and
+// past it each left side within R gives a dependency of the projection, and
+// the answer is partial.
+komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumLista& R,
+                               const std::vector<char>& fMag, const sorTabla& bal,
+                               const sorTabla& jobb, keret& k, belyegHalmaz& jel) {
+  komponensElemzes e;
+  std::vector<char> benne(n, 0);
+  for (std::uint32_t a : R) benne[a] = 1;
+  // Past the budget only whether R is closed matters: resolution is not
+  // tried, and neither are the left sides within R one by one.
+  const bool kimerult = k.elfogyott_e();
+  if (kimerult) {
+    lz.celtElhagy(R);
+  } else {
+    lz.celNelkul();
+  }
+  lz.urit();
+  lz.bovit(R, k.munka);
+  attributumLista tuzelt = lz.tuzelt();
+  lz.celNelkul();
+  bool zart = true;
+  for (std::uint32_t d : tuzelt) {
+    for (std::uint32_t a : lz.jobbja(d)) zart = zart && benne[a];
+  }
+  attributumLista j;
+  auto lezartja = [&](const std::uint32_t* eleje, const std::uint32_t* vege) {
+    lz.urit();
+    lz.bovit(eleje, vege, k.munka);
+    j.clear();
+    for (std::uint32_t a : R) {
+      if (lz.benne_e(a) && std::find(eleje, vege, a) == vege) j.push_back(a);
+    }
+    std::sort(j.begin(), j.end());
+  };
+  bool fedett = zart;
+  if (zart) {
+    for (std::uint32_t d : tuzelt) {
+      if (lz.jobbja(d).empty()) continue;
+      e.bal.hozzaad(bal.sor(d).begin(), bal.sor(d).end());
+      e.jobb.hozzaad(lz.jobbja(d).begin(), lz.jobbja(d).end());
+    }
+  } else if (!kimerult) {
+    attributumLista Rs = R;
+    std::sort(Rs.begin(), Rs.end());
+    vetitesEredmeny v = vetit(Rs, bal, jobb, tuzelt, {k.munka, k.munkaKeret, k.tartasKeret}, &jel);
+    if (v.teljes) {
+      fedett = true;
+      e.bal = std::move(v.bal), e.jobb = std::move(v.jobb);
+    }
+  }
+  if (!fedett) {
+    e.teljes = false;
+    lezartja(nullptr, nullptr);
+    if (!j.empty()) e.bal.hozzaad(j.end(), j.end()), e.jobb.hozzaad(j.begin(), j.end());
+    for (std::uint32_t d : tuzelt) {
+      if (k.elfogyott_e()) break;
+      bool bent = bal.hossz(d) > 0;
+      for (std::uint32_t a : bal.sor(d)) bent = bent && benne[a];
+      if (!bent) continue;
+      lezartja(bal.sor(d).begin(), bal.sor(d).end());
+      if (j.empty()) continue;
+      attributumLista b(bal.sor(d).begin(), bal.sor(d).end());
+      std::sort(b.begin(), b.end());
+      e.bal.hozzaad(b.begin(), b.end());
+      e.jobb.hozzaad(j.begin(), j.end());
+    }
+  }
+  std::vector<char> mag = fMag;
+  if (fedett) {
+    for (std::uint32_t d = 0; d < e.jobb.sorokSzama(); ++d) {
+      for (std::uint32_t a : e.jobb.sor(d)) mag[a] = 0;
+    }
+  }
+  if (fedett && !zart) return fedesenAt(R, mag, k, e), e;
+  kulcsokEsForma(n, lz, R, mag, fedett, k, e);
+  return e;
 }
 
 // A small component whose reach goes far beyond it: each subset's closure
@@ -519,7 +648,8 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
 // numbered within R. Gives up (false) when the reach is small, or when the
 // resolution would cost more than the closures it saves.
 bool vetuletenAt(lezaro& lz, const attributumLista& R, const sorTabla& bal, const sorTabla& jobb,
-                 const elemzesHangolas& hangolas, keret& k, komponensElemzes& e) {
+                 const elemzesHangolas& hangolas, keret& k, belyegHalmaz& jel,
+                 komponensElemzes& e) {
   const std::uint64_t m = R.size();
   // Resolution reads every fired dependency a few times at least: a few
   // subsets save less than that.
@@ -533,7 +663,8 @@ bool vetuletenAt(lezaro& lz, const attributumLista& R, const sorTabla& bal, cons
   if (terjedelem <= hangolas.rovidutSzorzo * m + hangolas.rovidutHatar) return false;
   const std::uint64_t megtakaritas = (std::uint64_t{1} << m) * terjedelem / 4 + 4096;
   std::uint64_t munka = 0;
-  vetitesEredmeny v = vetit(R, bal, jobb, tuzelt, {munka, megtakaritas, 4 * terjedelem + 4096});
+  vetitesEredmeny v =
+      vetit(R, bal, jobb, tuzelt, {munka, megtakaritas, 4 * terjedelem + 4096}, &jel);
   k.munka += munka;
   if (!v.teljes) return false;
   auto helye = [&R](std::uint32_t a) {
@@ -608,6 +739,7 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
   // One budget for all the components, so that many of them cannot add up
   // to more than one large input would be allowed.
   keret k = keretje(n, bal, jobb, hangolas);
+  belyegHalmaz jel(n);
   e.reserve(komp.sorokSzama());
   for (std::uint32_t r = 0; r < komp.sorokSzama(); ++r) {
     attributumLista R(komp.sor(r).begin(), komp.sor(r).end());
@@ -619,11 +751,11 @@ std::vector<komponensElemzes> komponensekElemzese(std::uint32_t n, const sorTabl
       std::sort(celok.begin(), celok.end());
       celok.erase(std::unique(celok.begin(), celok.end()), celok.end());
       e.emplace_back();
-      if (vetuletenAt(lz, R, bal, jobb, hangolas, k, e.back())) continue;
+      if (vetuletenAt(lz, R, bal, jobb, hangolas, k, jel, e.back())) continue;
       kLz.celt(celok);
       e.back() = reszhalmazokkal(kLz, rep, R, k);
     } else {
-      e.push_back(nagyKomponens(n, lz, R, mag, bal, jobb, k));
+      e.push_back(nagyKomponens(n, lz, R, mag, bal, jobb, k, jel));
     }
   }
   return e;

@@ -24,13 +24,12 @@ tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& j
     balHossz_[d] = bal_.hossz(d);
     if (bal_.hossz(d) == 0) urese_.push_back(d);
   }
-  szamlalo_ = balHossz_;
+  szamlalo_.bovit(bal_.sorokSzama());
 }
 
 void tervLezaras::kezd() {
   elert_.urit(), verem_.clear(), elertek_.clear(), db_ = 0;
-  for (std::uint32_t d : lepett_) szamlalo_[d] = balHossz_[d];
-  lepett_.clear();
+  szamlalo_.urit();
   for (std::uint32_t d : urese_) {
     for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
   }
@@ -38,17 +37,15 @@ void tervLezaras::kezd() {
 
 bool tervLezaras::zar(std::uint32_t cel) {
   if (cel != kNincs && elert_.benne_e(cel)) return true;
-  std::uint32_t* const szamlalo = szamlalo_.data();
   std::uint64_t munka = 0;
   bool elerte = false;
   while (!verem_.empty() && !elerte) {
     const std::uint32_t a = verem_.back();
     verem_.pop_back();
     const auto sor = balon_.sor(a);
-    lepett_.insert(lepett_.end(), sor.begin(), sor.end());
     for (std::uint32_t d : sor) {
       ++munka;
-      if (--szamlalo[d] != 0) continue;
+      if (--szamlalo_.ertek(d, balHossz_[d]) != 0) continue;
       for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
       if (cel != kNincs && elert_.benne_e(cel)) {
         elerte = true;
@@ -94,7 +91,11 @@ bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
                                  const std::vector<attributumLista>& reszek) {
   belyegHalmaz J(n), P(n);
   std::size_t jDb = 0;
-  attributumLista C, maradek;
+  attributumLista C, maradek, elozoC;
+  // Whether lz holds the whole closure of elozoC: parts split off one
+  // common left side meet the rest in the same C, whose closure (a chain's
+  // whole reach) is then made once, not once a part.
+  bool elozoLezarva = false;
   for (std::size_t i = 0; i < reszek.size(); ++i) {
     const attributumLista& R = reszek[i];
     C.clear(), maradek.clear();
@@ -104,17 +105,19 @@ bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
       (J.benne_e(a) ? C : maradek).push_back(a);
     }
     if (i > 0 && !maradek.empty()) {
+      const bool ujra = C == elozoC;
+      if (!ujra) elozoC = C, elozoLezarva = false;
       bool egyik;
-      if (maradek.size() == 1) {
+      if (maradek.size() == 1 && !ujra) {
         egyik = lz.eleri_e(C, maradek[0]);
       } else {
-        lz.lezar(C);
+        if (!elozoLezarva) lz.lezar(C), elozoLezarva = true;
         egyik = std::all_of(maradek.begin(), maradek.end(),
                             [&](std::uint32_t a) { return lz.benne_e(a); });
       }
       if (!egyik) {
         // The other side: C determines all that J holds beyond it.
-        lz.lezar(C);
+        if (!elozoLezarva) lz.lezar(C), elozoLezarva = true;
         for (std::uint32_t a = 0; a < n; ++a) {
           if (J.benne_e(a) && !lz.benne_e(a)) return false;
         }

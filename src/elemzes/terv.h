@@ -83,10 +83,11 @@ class tervLezaras {
   attributumLista honnan_;  // per representative reached: the dependency, or kNincs
   sorTabla bal_, jobb_, balon_, tagok_;
   belyegHalmaz elert_, kell_;
-  // Per row of bal_: how many of its left side are still missing; the rows
-  // counted down since kezd (with repeats), set back to their length by the
-  // next kezd, so that a step is one decrement.
-  attributumLista szamlalo_, balHossz_, lepett_;
+  // Per row of bal_: how many of its left side are still missing, each
+  // starting again from its length at the next kezd, so that a step is one
+  // decrement and kezd costs nothing.
+  belyegSzamlalo<> szamlalo_;
+  attributumLista balHossz_;
   std::size_t db_ = 0;
   std::uint64_t munka_ = 0;
 };

@@ -91,14 +91,26 @@ class rezolvalo {
 
 vetitesEredmeny vetit(const std::vector<std::uint32_t>& R, const sorTabla& bal,
                       const sorTabla& jobb, const std::vector<std::uint32_t>& sorok,
-                      vetitesKeret keret) {
+                      vetitesKeret keret, belyegHalmaz* jel) {
   vetitesEredmeny e;
+  if (keret.munka >= keret.munkaKeret) return e;
   // Only the attributes the rows name take part: they are numbered anew, so
   // that the work does not grow with n.
   lista nevek = R;
-  for (std::uint32_t d : sorok) {
-    nevek.insert(nevek.end(), bal.sor(d).begin(), bal.sor(d).end());
-    nevek.insert(nevek.end(), jobb.sor(d).begin(), jobb.sor(d).end());
+  if (jel != nullptr) {
+    jel->urit();
+    for (std::uint32_t a : R) jel->betesz(a);
+    auto gyujt = [&](sorTabla::tartomany t) {
+      for (std::uint32_t a : t) {
+        if (jel->betesz(a)) nevek.push_back(a);
+      }
+    };
+    for (std::uint32_t d : sorok) gyujt(bal.sor(d)), gyujt(jobb.sor(d));
+  } else {
+    for (std::uint32_t d : sorok) {
+      nevek.insert(nevek.end(), bal.sor(d).begin(), bal.sor(d).end());
+      nevek.insert(nevek.end(), jobb.sor(d).begin(), jobb.sor(d).end());
+    }
   }
   std::sort(nevek.begin(), nevek.end());
   nevek.erase(std::unique(nevek.begin(), nevek.end()), nevek.end());

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "belyeg.h"
 #include "sortabla.h"
 
 struct vetitesKeret {
@@ -37,8 +38,11 @@ struct vetitesEredmeny {
 // grows with what those rows name, not with all the attributes. Requires: R
 // is sorted; sorok holds every row whose left side lies within the closure
 // of R (the others cannot matter), and nothing else leaves that closure.
+// jel, when given, has room for every attribute the rows name: the names
+// are then gathered by marks, where sorting them all would take a log
+// factor on each time a name recurs (a long left side shared by every row).
 vetitesEredmeny vetit(const std::vector<std::uint32_t>& R, const sorTabla& bal,
                       const sorTabla& jobb, const std::vector<std::uint32_t>& sorok,
-                      vetitesKeret keret);
+                      vetitesKeret keret, belyegHalmaz* jel = nullptr);
 
 #endif  // RELSEMA_VETITES_H_
