@@ -433,6 +433,19 @@ komponensElemzes reszhalmazokkal(lezaro& lz, const attributumLista& rep, const a
   return e;
 }
 
+// Sets j to what the closure of [eleje, vege) under lz holds of R outside
+// [eleje, vege), sorted.
+void lezartResze(lezaro& lz, const attributumLista& R, const std::uint32_t* eleje,
+                 const std::uint32_t* vege, std::uint64_t& munka, attributumLista& j) {
+  lz.urit();
+  lz.bovit(eleje, vege, munka);
+  j.clear();
+  for (std::uint32_t a : R) {
+    if (lz.benne_e(a) && std::find(eleje, vege, a) == vege) j.push_back(a);
+  }
+  std::sort(j.begin(), j.end());
+}
+
 // The keys and the normal form of R from e.bal, e.jobb, a cover of its
 // projection when fedett (else only its keys, from F), the closures under
 // lz, whose dependencies give R's closures; mag marks the attributes in
@@ -441,13 +454,7 @@ void kulcsokEsForma(std::uint32_t n, lezaro& lz, const attributumLista& R,
                     const std::vector<char>& mag, bool fedett, keret& k, komponensElemzes& e) {
   attributumLista j;
   auto lezartja = [&](const std::uint32_t* eleje, const std::uint32_t* vege) {
-    lz.urit();
-    lz.bovit(eleje, vege, k.munka);
-    j.clear();
-    for (std::uint32_t a : R) {
-      if (lz.benne_e(a) && std::find(eleje, vege, a) == vege) j.push_back(a);
-    }
-    std::sort(j.begin(), j.end());
+    lezartResze(lz, R, eleje, vege, k.munka, j);
   };
   lz.celt(R);
   kulcsEredmeny kulcsok = kulcsokKeresese(n, lz, R, mag, e.bal, e.jobb, k);
@@ -590,13 +597,7 @@ komponensElemzes nagyKomponens(std::uint32_t n, lezaro& lz, const attributumList
   }
   attributumLista j;
   auto lezartja = [&](const std::uint32_t* eleje, const std::uint32_t* vege) {
-    lz.urit();
-    lz.bovit(eleje, vege, k.munka);
-    j.clear();
-    for (std::uint32_t a : R) {
-      if (lz.benne_e(a) && std::find(eleje, vege, a) == vege) j.push_back(a);
-    }
-    std::sort(j.begin(), j.end());
+    lezartResze(lz, R, eleje, vege, k.munka, j);
   };
   bool fedett = zart;
   if (zart) {

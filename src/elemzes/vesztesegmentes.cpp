@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "egeszleiras.h"
+#include "erosreszek.h"
 #include "sortabla.h"
 #include "szamlalolezaras.h"
 
@@ -164,45 +165,11 @@ void korokCsillagba(egeszForma& e, std::uint64_t& munka) {
   if (elek.empty()) return;
   const sorTabla ki = sorTabla::parokbol(n, elek);
   munka += 2 * elek.size() + n;
-  // Tarjan's algorithm, iterative; resz[c] is c's part, meret its columns.
-  lista index(n, kNincs), low(n), resz(n, kNincs), verem, hivas, hol, meret;
-  std::uint32_t szamlalo = 0;
-  for (std::uint32_t s = 0; s < n; ++s) {
-    if (index[s] != kNincs) continue;
-    hivas.push_back(s);
-    hol.push_back(0);
-    index[s] = low[s] = szamlalo++;
-    verem.push_back(s);
-    while (!hivas.empty()) {
-      const std::uint32_t v = hivas.back();
-      const auto sz = ki.sor(v);
-      if (hol.back() < sz.size()) {
-        const std::uint32_t u = sz[hol.back()++];
-        if (index[u] == kNincs) {
-          index[u] = low[u] = szamlalo++;
-          verem.push_back(u);
-          hivas.push_back(u);
-          hol.push_back(0);
-        } else if (resz[u] == kNincs) {
-          low[v] = std::min(low[v], index[u]);
-        }
-        continue;
-      }
-      hivas.pop_back();
-      hol.pop_back();
-      if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
-      if (low[v] != index[v]) continue;
-      const auto r = static_cast<std::uint32_t>(meret.size());
-      meret.push_back(0);
-      for (std::uint32_t u;;) {
-        u = verem.back();
-        verem.pop_back();
-        resz[u] = r;
-        ++meret[r];
-        if (u == v) break;
-      }
-    }
-  }
+  // resz[c] is c's part, meret its columns.
+  std::uint32_t darab = 0;
+  const lista resz = erosKomponensek(ki, &darab);
+  lista meret(darab, 0);
+  for (std::uint32_t c = 0; c < n; ++c) ++meret[resz[c]];
   if (std::all_of(meret.begin(), meret.end(), [](std::uint32_t x) { return x < 2; })) return;
   // The least column of each part of two or more is its hub.
   lista kozep(meret.size(), kNincs);
