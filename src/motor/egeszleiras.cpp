@@ -206,57 +206,34 @@ egeszForma egeszFormaba(const std::vector<std::string>& nevek,
                         const sorTabla& bal, const sorTabla& jobb,
                         const std::vector<std::uint32_t>& onmagukra, egeszForma::szamozas sz) {
   egeszForma e;
+  formaEpito epito(e);
   const bool mind = sz == egeszForma::szamozas::mind;
-  // The new number of each attribute, given in the order the lists of names
-  // would first mention it.
-  std::vector<std::uint32_t> uj(nevek.size(), kNincs);
-  auto szam = [&](std::uint32_t a) {
-    if (uj[a] == kNincs) uj[a] = e.tar.azonosit(nevek[a]);
-    return uj[a];
-  };
-  std::vector<std::uint32_t> sor, jobbSor, kulonbseg;
-  auto rendez = [](std::vector<std::uint32_t>& s) {
-    std::sort(s.begin(), s.end());
-    s.erase(std::unique(s.begin(), s.end()), s.end());
-  };
   std::size_t kompNevek = 0;
   for (const auto& R : komponensek) kompNevek += R.size();
   const std::size_t fuggSorok = bal.sorokSzama() + onmagukra.size();
   e.komp.lefoglal(komponensek.size(), kompNevek);
   e.bal.lefoglal(fuggSorok, bal.elemSzam() + onmagukra.size());
   e.jobb.lefoglal(fuggSorok, jobb.elemSzam() + onmagukra.size());
-  auto komponensekbe = [&] {
-    for (const auto& R : komponensek) {
-      for (std::uint32_t a : R) {
-        if (mind) {
-          sor.push_back(szam(a));
-        } else if (uj[a] != kNincs) {
-          sor.push_back(uj[a]);
-        }
-      }
-      rendez(sor);
-      e.komp.hozzaad(sor.begin(), sor.end());
-      sor.clear();
-    }
+  // Calls h with the name of each attribute numbered in S.
+  auto nevei = [&nevek](const auto& S) {
+    return [&nevek, &S](auto&& h) {
+      for (std::uint32_t a : S) h(nevek[a]);
+    };
   };
-  auto fuggosegbe = [&](sorTabla::tartomany X, sorTabla::tartomany Y) {
-    for (std::uint32_t a : X) sor.push_back(szam(a));
-    rendez(sor);
-    e.bal.hozzaad(sor.begin(), sor.end());
-    for (std::uint32_t a : Y) jobbSor.push_back(szam(a));
-    rendez(jobbSor);
-    kulonbseg.clear();
-    std::set_difference(jobbSor.begin(), jobbSor.end(), sor.begin(), sor.end(),
-                        std::back_inserter(kulonbseg));
-    e.jobb.hozzaad(kulonbseg.begin(), kulonbseg.end());
-    sor.clear();
-    jobbSor.clear();
+  auto komponensekbe = [&] {
+    for (const auto& R : komponensek) epito.komponens(nevei(R), mind);
   };
   if (mind) komponensekbe();
-  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) fuggosegbe(bal.sor(d), jobb.sor(d));
-  for (const std::uint32_t& a : onmagukra) fuggosegbe({&a, &a + 1}, {&a, &a + 1});
+  for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
+    const auto X = bal.sor(d), Y = jobb.sor(d);
+    epito.fuggoseg(nevei(X), nevei(Y));
+  }
+  for (const std::uint32_t& a : onmagukra) {
+    const sorTabla::tartomany A{&a, &a + 1};
+    epito.fuggoseg(nevei(A), nevei(A));
+  }
   if (!mind) komponensekbe();
-  e.n = e.tar.meret();
+  epito.befejez();
   return e;
 }
 
