@@ -1958,6 +1958,16 @@ void tablazat(const egeszForma& e, const Tablo& t, std::uint32_t megk, std::uint
 
 }  // namespace
 
+namespace {
+
+// Sets v's answer from the row a finished chase made whole (kNincs: none).
+void teljesSorbol(std::uint32_t sor, vesztesegmentesEredmeny& v) {
+  v.igen = sor != kNincs;
+  if (v.igen) v.komponensHely = sor;
+}
+
+}  // namespace
+
 vesztesegmentesEredmeny vesztesegmentesVizsgal(const std::vector<attributumHalmaz>& semak,
                                                const std::vector<fuggoseg>& fuggosegek,
                                                std::uint64_t munkaKeret, std::size_t tablaHatar) {
@@ -2051,8 +2061,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
           t.uldoz(h.particioSzelet ? h.particioSzelet : munkaKeret / 8, memoriaKeret, uldozes);
       if (kesz) {
         v.munka = munka + uldozes;
-        v.igen = t.kesz() != kNincs;
-        if (v.igen) v.komponensHely = t.kesz();
+        teljesSorbol(t.kesz(), v);
         return v;
       }
       particioTele = t.tele_e();
@@ -2066,8 +2075,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
       munka += sejtekLepes;
       if (kesz) {
         v.munka = munka + uldozes;
-        v.igen = t.kesz() != kNincs;
-        if (v.igen) v.komponensHely = t.kesz();
+        teljesSorbol(t.kesz(), v);
         return v;
       }
       sejtekTele = t.tele_e();
@@ -2080,8 +2088,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
       const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
       if (kesz) {
         v.munka = munka + uldozes;
-        v.igen = t.kesz() != kNincs;
-        if (v.igen) v.komponensHely = t.kesz();
+        teljesSorbol(t.kesz(), v);
         return v;
       }
       if (!t.tele_e()) {
@@ -2108,8 +2115,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
     oszlopTablo t(e, F, balon, h.suruOsztalyok == 0 ? kSuruOsztalyok : h.suruOsztalyok);
     if (t.uldoz(munkaKeret, memoriaKeret - alap, uldozes)) {
       v.munka = munka + uldozes;
-      v.igen = t.kesz() != kNincs;
-      if (v.igen) v.komponensHely = t.kesz();
+      teljesSorbol(t.kesz(), v);
       if (kicsi) tablazat(e, t, 0, kNincs, v);
       return v;
     }
@@ -2141,8 +2147,7 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
     }
     return v;
   }
-  v.igen = t.kesz() != kNincs;
-  if (v.igen) v.komponensHely = t.kesz();
+  teljesSorbol(t.kesz(), v);
   if (kicsi) tablazat(e, t, bitTablo::kMegk, bitTablo::kSajat, v);
   return v;
 }
