@@ -148,6 +148,7 @@ std::vector<fuggosegMagyarazat> fuggosegekMagyarazata(const leiras& l, levezetes
   eredmeny.reserve(l.fuggosegek.size());
   if (irasnal_e(melyek)) {
     megorzesVizsgalo v(l.semak, l.fuggosegek);
+    v.mindetEldont();
     for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
       eredmeny.emplace_back();
       eredmeny.back().orzott = v.orzi_e(i);
