@@ -1,6 +1,7 @@
 #include "bcnfbontas.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,8 @@ class bonto {
       jobb_.hozzaad(j.begin(), j.end());
     }
     lz_ = std::make_unique<tervLezaras>(n, bal_, jobb_);
+    sorLz_ = std::make_unique<tervLezaras>(n, bal_, jobb_);
+    hozzaadva_.assign(n, 0);
     balon_ = bal_.megfordit(n);
     jobbon_ = jobb_.megfordit(n);
     hianyBal_.assign(bal_.sorokSzama(), 0);
@@ -49,7 +52,7 @@ class bonto {
   // Per row of bal(): an earlier row has the same left side.
   const std::vector<char>& ismetelt() const { return ismetelt_; }
   // The steps taken so far.
-  std::uint64_t munka() const { return lz_->munka() + sajatMunka_; }
+  std::uint64_t munka() const { return lz_->munka() + sorLz_->munka() + sajatMunka_; }
 
   // Decomposes over the projections; returns false when the budget or a
   // component's size stops it.
@@ -99,8 +102,9 @@ class bonto {
   // Tsou and Fischer's scheme: the rest Z starts as U; while Z is not shown
   // in BCNF, a part Y of it in BCNF with (Y − a) -> a is split off and a
   // leaves Z. So at most n parts, each found with closures.
-  // Returns false when past keret steps.
-  bool polinomialisan(bcnfEredmeny& e, std::uint64_t keret) {
+  // Returns false when past keret steps. A rest of more than sorbanHatar
+  // attributes is searched for a pair by sorbanPar first.
+  bool polinomialisan(bcnfEredmeny& e, std::uint64_t keret, std::size_t sorbanHatar) {
     attributumLista Z = U(), X, Y;
     belyegHalmaz zben(n_);
     for (std::uint32_t a : Z) zben.betesz(a);
@@ -159,12 +163,17 @@ class bonto {
       if (!talalt) {
         // Nothing leaves Z: the dependencies inside it cover its projection,
         // and none of them breaks BCNF.
-        bool vanResz = false;
-        if (kilepo_ == 0 || !par(Z, A, B, parTol, &X, &vanResz)) return bcnfKesz(e, Z), true;
-        parTol = A;
-        // The closure that found the pair is the one a least part of
-        // Z − {A,B} is read off.
-        X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(Z, A, B), A);
+        if (kilepo_ == 0) return bcnfKesz(e, Z), true;
+        if (Z.size() > sorbanHatar && sorbanPar(Z, zben, A, X)) {
+          X = elorolSzukit(X, A);
+        } else {
+          bool vanResz = false;
+          if (!par(Z, A, B, parTol, &X, &vanResz)) return bcnfKesz(e, Z), true;
+          parTol = A;
+          // The closure that found the pair is the one a least part of
+          // Z − {A,B} is read off.
+          X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(Z, A, B), A);
+        }
       } else {
         X = legkisebbResz(X, A);
       }
@@ -185,6 +194,9 @@ class bonto {
       e.komponensek.push_back(Y);
       Z.erase(std::lower_bound(Z.begin(), Z.end(), a));
       zben.kivesz(a);
+      // The pass's closure holds only what is left in Z.
+      if (sorAktiv_ && (hozzaadva_[a] || a == sorM_))
+        sorAktiv_ = false, sorUjra_ = true, sorMasikUres_ = false;
       zbolKivesz(a);
       --zDb[lz_->kepviselo(a)];
       if (lRepBen.benne_e(lz_->kepviselo(a))) --lZben;
@@ -271,12 +283,72 @@ class bonto {
   // Returns T with each attribute dropped, last first, that the rest does
   // not need to reach a. Requires: T reaches a.
   attributumLista szukit(attributumLista T, std::uint32_t a) {
+    // Each set tried lies in T, so the cone of a in T's closure tells.
+    lz_->lezar(T);
+    lz_->kupot(a);
     attributumLista proba;
     for (std::size_t i = T.size(); i-- > 0;) {
       proba = nelkul(T, T[i]);
-      if (lz_->eleri_e(proba, a)) T.swap(proba);
+      if (lz_->kupbanEleri_e(proba)) T.swap(proba);
     }
     return T;
+  }
+
+  // Looks for A in Z with A in (Z − {A,m})+, m the last of Z when the pass
+  // began, by one closure grown over Z in the order of the attributes: an A
+  // that the closure of those before it (less the As found) already holds
+  // is one, and *resz the part of them that brought A in. So a pass costs
+  // one closure, where par takes one for each A; it stays valid while only
+  // the As it finds leave Z (else it starts again). Returns false when a
+  // pass has found none, as when one ends that found none: then par tells.
+  bool sorbanPar(const attributumLista& Z, const belyegHalmaz& zben, std::uint32_t& A,
+                 attributumLista& resz) {
+    for (;;) {
+      if (!sorAktiv_) {
+        if (!sorUjra_) return false;
+        for (std::uint32_t x : sorHozzaadott_) hozzaadva_[x] = 0;
+        sorHozzaadott_.clear();
+        sorLz_->lezar(sorHozzaadott_);
+        sorHol_ = 0, sorM_ = sorVissza_ ? Z.front() : Z.back(), sorTalalat_ = 0, sorAktiv_ = true,
+        sorUjra_ = false;
+      }
+      for (; sorHol_ < n_; ++sorHol_) {
+        const std::uint32_t x = sorVissza_ ? n_ - 1 - sorHol_ : sorHol_;
+        if (!zben.benne_e(x) || x == sorM_) continue;
+        if (sorLz_->benne_e(x)) {
+          A = x, resz = sorLz_->nyom(sorHozzaadott_, x);
+          ++sorHol_, ++sorTalalat_;
+          return true;
+        }
+        sorLz_->hozzaad(std::array<std::uint32_t, 1>{x});
+        sorHozzaadott_.push_back(x), hozzaadva_[x] = 1;
+      }
+      // A pass the other way may find what needs attributes after it.
+      sorAktiv_ = false, sorVissza_ = !sorVissza_;
+      sorUjra_ = sorTalalat_ > 0 || !sorMasikUres_;
+      sorMasikUres_ = sorTalalat_ == 0;
+    }
+  }
+
+  // Returns a part of T that reaches a and no attribute of which can be left
+  // out, with a closure for each attribute of it where szukit takes one for
+  // each of T: the part so far, X (at first none), is closed with the
+  // attributes of T added one by one until a is reached; the one that
+  // reached it joins X, and only those before it are tried next. Each
+  // attribute joins when X with all those before it does not reach a, so
+  // none of the part can be left out. Requires: T reaches a.
+  attributumLista elorolSzukit(const attributumLista& T, std::uint32_t a) {
+    lz_->lezar(T);
+    lz_->kupot(a);
+    attributumLista X, elol = T;
+    while (!lz_->kupbanEleri_e(X)) {
+      std::size_t j = 0;
+      while (j + 1 < elol.size() && !lz_->kupHozzaad(elol[j])) ++j;
+      X.push_back(elol[j]);
+      elol.resize(j);
+    }
+    std::sort(X.begin(), X.end());
+    return X;
   }
 
   // Looks for A, B in R with A in (R − {A,B})+. For each A: B is the last
@@ -351,6 +423,15 @@ class bonto {
   bool vanUresBal_ = false;
   std::unique_ptr<tervLezaras> lz_;
   belyegHalmaz jel_;
+  // sorbanPar's pass: its closure, the attributes added to it (in order, and
+  // marked), where it stands, its m, and how many As it has found; whether
+  // a new pass may begin.
+  std::unique_ptr<tervLezaras> sorLz_;
+  attributumLista sorHozzaadott_;
+  std::vector<char> hozzaadva_;
+  std::uint32_t sorHol_ = 0, sorM_ = UINT32_MAX;
+  std::size_t sorTalalat_ = 0;
+  bool sorAktiv_ = false, sorUjra_ = true, sorVissza_ = false, sorMasikUres_ = false;
   attributumLista parElotte_, parSor_;
 };
 
@@ -369,11 +450,13 @@ bool parNelkul_e(tervLezaras& lz, const sorTabla& jobbon, const attributumLista&
     if (lz.munka() - kezdet > keret) return false;
     lz.lezar(nelkul(R, a));
     if (!lz.benne_e(a)) continue;
+    // Each R − {a,b} lies in R − a: the cone of a in its closure tells.
+    lz.kupot(a);
     for (std::uint32_t b : R) {
       if (b == a) continue;
       if (lz.munka() - kezdet > keret) return false;
       S = nelkul(R, a, b);
-      if (lz.eleri_e(S, a)) return false;
+      if (lz.kupbanEleri_e(S)) return false;
     }
   }
   return lz.munka() - kezdet <= keret;
@@ -430,7 +513,7 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
             ? hangolas.polinomKeret
             : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 40'000'000;
     bonto p(n, bal, jobb);
-    const bool kesz = p.polinomialisan(e, keret);
+    const bool kesz = p.polinomialisan(e, keret, hangolas.sorbanHatar);
     bontasMunka = p.munka();
     if (!kesz) {
       e = bcnfEredmeny{};

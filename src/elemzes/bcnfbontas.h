@@ -27,7 +27,9 @@
 // for then those dependencies cover its projection. The work is polynomial:
 // closures, per part a few for each attribute of Y, and a pass over F in
 // all; only a Z that some dependency leaves is searched for a pair, with a
-// closure per attribute.
+// closure per attribute, or, for a large Z, first by passes: one closure
+// grown over Z attribute by attribute finds each A that those before it
+// reach (so the pairs, and the parts, may differ from the other search's).
 
 #ifndef RELSEMA_BCNFBONTAS_H_
 #define RELSEMA_BCNFBONTAS_H_
@@ -61,6 +63,11 @@ struct bontasHangolas {
   // komponensekElemzese tells.
   std::size_t parHatar = SIZE_MAX;
   std::uint64_t parSzorzo = 4, parAlap = 4096, parOsszKeret = 0;
+  // The polynomial method looks for a pair in a rest of more than
+  // sorbanHatar attributes first by passes over it, each one closure grown
+  // attribute by attribute; a smaller rest, or one where the passes find
+  // none, by a closure for each A.
+  std::size_t sorbanHatar = 1024;
 };
 
 enum class bontasModszer { vetites, tsouFischer };

@@ -25,6 +25,98 @@ tervLezaras::tervLezaras(std::uint32_t n, const sorTabla& bal, const sorTabla& j
     if (bal_.hossz(d) == 0) urese_.push_back(d);
   }
   szamlalo_.bovit(bal_.sorokSzama());
+  jobbon_ = jobb_.megfordit(n);
+  kupSzam_.assign(n, 0);
+  kupban_.bovit(n);
+  kupSorban_.bovit(bal_.sorokSzama());
+}
+
+void tervLezaras::kupot(std::uint32_t a) {
+  kupban_.urit(), kupSorban_.urit();
+  kupElem_.assign(1, rep_[a]);
+  kupSzam_[rep_[a]] = 0;
+  kupban_.betesz(rep_[a]);
+  // The rows by local number, as pairs, then as tables.
+  sorTabla::parok balon, jobb;
+  attributumLista sorok;
+  std::uint64_t munka = 0;
+  for (std::size_t i = 0; i < kupElem_.size(); ++i) {
+    for (std::uint32_t d : jobbon_.sor(kupElem_[i])) {
+      ++munka;
+      if (kupSorban_.benne_e(d)) continue;
+      const auto b = bal_.sor(d);
+      if (!std::all_of(b.begin(), b.end(), [&](std::uint32_t r) { return elert_.benne_e(r); })) {
+        continue;
+      }
+      kupSorban_.betesz(d);
+      sorok.push_back(d);
+      for (std::uint32_t r : b) {
+        if (kupban_.betesz(r)) {
+          kupSzam_[r] = static_cast<std::uint32_t>(kupElem_.size());
+          kupElem_.push_back(r);
+        }
+      }
+    }
+  }
+  // Each row kept, by its local number k: its left side's length, its place
+  // on the left of each of them, its right side within the cone.
+  kupHossz_.clear(), kupUres_.clear();
+  for (std::uint32_t k = 0; k < sorok.size(); ++k) {
+    const std::uint32_t d = sorok[k];
+    kupHossz_.push_back(bal_.hossz(d));
+    if (bal_.hossz(d) == 0) kupUres_.push_back(k);
+    for (std::uint32_t r : bal_.sor(d)) balon.emplace_back(kupSzam_[r], k);
+    for (std::uint32_t r : jobb_.sor(d)) {
+      if (kupban_.benne_e(r)) jobb.emplace_back(k, kupSzam_[r]);
+    }
+    munka += bal_.hossz(d) + jobb_.hossz(d);
+  }
+  kupBalon_ = sorTabla::parokbol(kupElem_.size(), balon);
+  kupJobb_ = sorTabla::parokbol(sorok.size(), jobb);
+  kupElert_.bovit(kupElem_.size());
+  kupSzamlalo_.bovit(sorok.size());
+  munka_ += munka;
+}
+
+bool tervLezaras::kupBetesz(std::uint32_t i) {
+  if (!kupElert_.betesz(i)) return false;
+  kupVerem_.push_back(i);
+  return true;
+}
+
+void tervLezaras::kupKezd() {
+  kupElert_.urit(), kupSzamlalo_.urit(), kupVerem_.clear();
+  for (std::uint32_t k : kupUres_) {
+    for (std::uint32_t i : kupJobb_.sor(k)) kupBetesz(i);
+  }
+  kupZar();
+}
+
+bool tervLezaras::kupHozzaad(std::uint32_t x) {
+  if (kupElert_.benne_e(0)) return true;
+  const std::uint32_t r = rep_[x];
+  if (!kupban_.benne_e(r) || !kupBetesz(kupSzam_[r])) return false;
+  return kupZar();
+}
+
+bool tervLezaras::kupZar() {
+  std::uint64_t munka = 0;
+  bool elerte = kupElert_.benne_e(0);
+  while (!kupVerem_.empty() && !elerte) {
+    const std::uint32_t i = kupVerem_.back();
+    kupVerem_.pop_back();
+    for (std::uint32_t k : kupBalon_.sor(i)) {
+      ++munka;
+      if (--kupSzamlalo_.ertek(k, kupHossz_[k]) != 0) continue;
+      for (std::uint32_t j : kupJobb_.sor(k)) kupBetesz(j);
+      if (kupElert_.benne_e(0)) {
+        elerte = true;
+        break;
+      }
+    }
+  }
+  munka_ += munka;
+  return elerte;
 }
 
 void tervLezaras::kezd() {

@@ -56,6 +56,29 @@ class tervLezaras {
   // Returns what resze(S, a) does when the closure just made is eleri_e(S,
   // a)'s, which found a.
   attributumLista nyom(const attributumLista& S, std::uint32_t a);
+  // Keeps the cone of a in the closure just made: the representatives from
+  // which rows that fired in it lead, row by row, to a, and those rows. A
+  // set whose closure lies within that closure (a part of what was closed)
+  // reaches a exactly when it does by the cone's rows alone, as every
+  // derivation of a from it fires only such rows; so kupbanEleri_e tells
+  // that by walking the cone, not the whole closure. Requires: the closure
+  // just made is whole and holds a; the closure itself may change after.
+  void kupot(std::uint32_t a);
+  // Returns true when S reaches the cone's a. Requires: the closure of S lies
+  // within the one kupot was given.
+  template <class L>
+  bool kupbanEleri_e(const L& S) {
+    kupKezd();
+    for (std::uint32_t x : S) {
+      if (kupHozzaad(x)) return true;
+    }
+    return kupElert_.benne_e(0);
+  }
+  // The same one attribute at a time: kupKezd starts from none (the rows
+  // with an empty left side fired), kupHozzaad adds x and returns true once
+  // a is reached.
+  void kupKezd();
+  bool kupHozzaad(std::uint32_t x);
   bool benne_e(std::uint32_t a) const { return elert_.benne_e(rep_[a]); }
   // The number of attributes in the closure.
   std::size_t db() const { return db_; }
@@ -79,7 +102,20 @@ class tervLezaras {
     }
   }
 
+  bool kupBetesz(std::uint32_t i);
+  // Closes the cone's closure; returns true, stopping, once a is reached.
+  bool kupZar();
+
   attributumLista rep_, meret_, urese_, verem_, elertek_;
+  sorTabla jobbon_;
+  // The cone: its representatives by local number (a's is 0), each one's
+  // local number, its rows (their left sides' lengths, and per local
+  // representative the rows it is on the left of, per row its right side
+  // within the cone), those with an empty left side.
+  attributumLista kupElem_, kupSzam_, kupHossz_, kupUres_, kupVerem_;
+  sorTabla kupBalon_, kupJobb_;
+  belyegHalmaz kupban_, kupElert_, kupSorban_;
+  belyegSzamlalo<> kupSzamlalo_;
   attributumLista honnan_;  // per representative reached: the dependency, or kNincs
   sorTabla bal_, jobb_, balon_, tagok_;
   belyegHalmaz elert_, kell_;
