@@ -114,10 +114,12 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
                     {{0, 0}, bontasModszer::tsouFischer},
                     {{16, 40}, bontasModszer::tsouFischer},
                     // Every component past two attributes to the witness search.
-                    {{0, 0, 0, 2}, bontasModszer::tsouFischer}};
+                    {{0, 0, 0, 2}, bontasModszer::tsouFischer},
+                    // Every rest's pair looked for by passes first.
+                    {{0, 0, 0, SIZE_MAX, 4, 4096, 0, 0}, bontasModszer::tsouFischer}};
   for (const auto& hg : hangolasok) {
     std::mt19937 gen(2312);
-    std::size_t modszerrel = 0, levalasztasok = 0;
+    std::size_t modszerrel = 0, levalasztasok = 0, sorban = 0;
     for (int kor = 0; kor < 3000; ++kor) {
       leiras l;
       veletlenSema(gen, l);
@@ -126,6 +128,7 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
       const auto n = static_cast<std::uint32_t>(s.U.size());
       const bcnfEredmeny e = bcnfreBont(n, s.bal, s.jobb, hg.h);
       modszerrel += e.modszer == hg.modszer;
+      sorban += e.sorbanParok;
       kozosElvarasok(s, l, e.komponensek, eset);
       for (const auto& R : e.komponensek) {
         EXPECT_EQ(szoSzerint::normalformaja(s.F, maszkba(R)), szoSzerint::normalforma::BCNF)
@@ -179,6 +182,8 @@ TEST(BcnfBontas, VeletlenSemakonBcnfVesztesegmentesElveszettekSzoSzerint) {
     EXPECT_GT(modszerrel, 500u);
     // The shrinking is reached.
     EXPECT_TRUE(hg.modszer == bontasModszer::vetites || levalasztasok > 0);
+    // The passes find pairs only where asked to.
+    EXPECT_EQ(sorban > 0, hg.h.sorbanHatar == 0);
   }
 }
 
@@ -308,6 +313,102 @@ TEST(BcnfBontas, PolinomialisMunkaKozelLinearis) {
     EXPECT_TRUE(e.teljes) << l->fuggosegek.size();
     EXPECT_FALSE(e.komponensek.empty()) << l->fuggosegek.size();
   }
+}
+
+// Blocks Ai -> Mi, Mi Bi -> Ci: once each Mi has left the rest, no
+// dependency inside it breaks BCNF, and each Ci is found by a pair, Ai and
+// Bi the part that reaches it. The passes find them all with a few closures
+// of the rest where a closure for each would take the square; the result is
+// the blocks' parts and the rest of the As and Bs, checked by hand.
+TEST(BcnfBontas, SorbanParokKozelLinearis) {
+  for (const long n : {3L, 3000L}) {
+    leiras l;
+    for (long i = 1; i <= n; ++i) {
+      const std::string k = std::to_string(i);
+      l.fuggosegek.push_back({{"A" + k}, {"M" + k}});
+      l.fuggosegek.push_back({{"M" + k, "B" + k}, {"C" + k}});
+    }
+    const szamozott s = szamoz(l);
+    const auto m = static_cast<std::uint32_t>(s.U.size());
+    bontasHangolas h;
+    h.reszhalmazHatar = 0;
+    h.sorbanHatar = 0;
+    h.polinomKeret = 8 * (m + s.bal.elemSzam() + s.jobb.elemSzam());
+    const bcnfEredmeny e = bcnfreBont(m, s.bal, s.jobb, h, {}, tervVizsgalat::semmi);
+    ASSERT_TRUE(e.teljes) << n;
+    // All Cs but the last, the passes' m, which a closure of its own finds.
+    EXPECT_EQ(e.sorbanParok, static_cast<std::size_t>(n - 1)) << n;
+    if (n > 3) {
+      // A closure for each pair takes the square, past the budget.
+      h.sorbanHatar = SIZE_MAX;
+      EXPECT_FALSE(bcnfreBont(m, s.bal, s.jobb, h, {}, tervVizsgalat::semmi).teljes);
+      continue;
+    }
+    std::vector<attributumHalmaz> kapott, vart;
+    for (const attributumLista& R : e.komponensek) {
+      kapott.push_back(nevekbe(s, R));
+      std::sort(kapott.back().begin(), kapott.back().end());
+    }
+    vart = {{"A1", "M1"},
+            {"A2", "M2"},
+            {"A3", "M3"},
+            {"A1", "B1", "C1"},
+            {"A2", "B2", "C2"},
+            {"A3", "B3", "C3"},
+            {"A1", "A2", "A3", "B1", "B2", "B3"}};
+    std::sort(kapott.begin(), kapott.end()), std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(kapott, vart);
+  }
+}
+
+// The cone of a in a closed set's closure tells of each part of the set
+// whether it reaches a, as the literal closure does, whole or attribute by
+// attribute.
+TEST(Terv, KupbanEleri) {
+  std::mt19937 gen(2314);
+  std::size_t igenek = 0, nemek = 0;
+  for (int kor = 0; kor < 400; ++kor) {
+    leiras l;
+    veletlenSema(gen, l);
+    const szamozott s = szamoz(l);
+    const auto n = static_cast<std::uint32_t>(s.U.size());
+    if (n == 0) continue;
+    tervLezaras lz(n, s.bal, s.jobb);
+    for (int proba = 0; proba < 4; ++proba) {
+      const maszk S = std::uniform_int_distribution<maszk>(0, s.minden)(gen);
+      const maszk Sp = szoSzerint::lezarasa(s.F, S);
+      for (std::uint32_t a = 0; a < n; ++a) {
+        if ((Sp >> a & 1) == 0) continue;
+        attributumLista Sl;
+        for (std::uint32_t x = 0; x < n; ++x) {
+          if (S >> x & 1) Sl.push_back(x);
+        }
+        lz.lezar(Sl);
+        lz.kupot(a);
+        // Every part of S, and S itself.
+        for (maszk W = S;; W = (W - 1) & S) {
+          attributumLista Wl;
+          for (std::uint32_t x : Sl) {
+            if (W >> x & 1) Wl.push_back(x);
+          }
+          const bool vart = (szoSzerint::lezarasa(s.F, W) >> a & 1) != 0;
+          EXPECT_EQ(lz.kupbanEleri_e(Wl), vart) << leirasSzovege(l) << a << " " << W;
+          (vart ? igenek : nemek) += 1;
+          // One by one: true from the first prefix whose closure holds a.
+          lz.kupKezd();
+          maszk elotag = 0;
+          for (std::uint32_t x : Wl) {
+            elotag |= maszk{1} << x;
+            EXPECT_EQ(lz.kupHozzaad(x), (szoSzerint::lezarasa(s.F, elotag) >> a & 1) != 0)
+                << leirasSzovege(l);
+          }
+          if (W == 0) break;
+        }
+      }
+    }
+  }
+  EXPECT_GT(igenek, 1000u);
+  EXPECT_GT(nemek, 1000u);
 }
 
 // Parts split off one left side meet the join so far in the same C: the

@@ -166,6 +166,7 @@ class bonto {
         if (kilepo_ == 0) return bcnfKesz(e, Z), true;
         if (Z.size() > sorbanHatar && sorbanPar(Z, zben, A, X)) {
           X = elorolSzukit(X, A);
+          ++e.sorbanParok;
         } else {
           bool vanResz = false;
           if (!par(Z, A, B, parTol, &X, &vanResz)) return bcnfKesz(e, Z), true;

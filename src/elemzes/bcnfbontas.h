@@ -107,6 +107,8 @@ struct bcnfEredmeny {
   // (above) is, found closure by closure within a budget; any other is left
   // to the witness search of komponensekElemzese and its budget.
   std::size_t bcnfIgazolt = 0, bcnfEldontetlen = 0;
+  // How many of the polynomial method's pairs its passes found.
+  std::size_t sorbanParok = 0;
 };
 
 // Returns the BCNF decomposition of all n attributes under (bal, jobb),
