@@ -39,8 +39,6 @@ class bonto {
       jobb_.hozzaad(j.begin(), j.end());
     }
     lz_ = std::make_unique<tervLezaras>(n, bal_, jobb_);
-    sorLz_ = std::make_unique<tervLezaras>(n, bal_, jobb_);
-    hozzaadva_.assign(n, 0);
     balon_ = bal_.megfordit(n);
     jobbon_ = jobb_.megfordit(n);
     hianyBal_.assign(bal_.sorokSzama(), 0);
@@ -52,7 +50,9 @@ class bonto {
   // Per row of bal(): an earlier row has the same left side.
   const std::vector<char>& ismetelt() const { return ismetelt_; }
   // The steps taken so far.
-  std::uint64_t munka() const { return lz_->munka() + sorLz_->munka() + sajatMunka_; }
+  std::uint64_t munka() const {
+    return lz_->munka() + (sorLz_ ? sorLz_->munka() : 0) + sajatMunka_;
+  }
 
   // Decomposes over the projections; returns false when the budget or a
   // component's size stops it.
@@ -307,6 +307,9 @@ class bonto {
     for (;;) {
       if (!sorAktiv_) {
         if (!sorUjra_) return false;
+        // Made at the first pass: most inputs take none.
+        if (!sorLz_)
+          sorLz_ = std::make_unique<tervLezaras>(n_, bal_, jobb_), hozzaadva_.assign(n_, 0);
         for (std::uint32_t x : sorHozzaadott_) hozzaadva_[x] = 0;
         sorHozzaadott_.clear();
         sorLz_->lezar(sorHozzaadott_);
@@ -367,6 +370,9 @@ class bonto {
     // allocation.
     attributumLista& elotte = parElotte_;
     attributumLista& sor = parSor_;
+    // With no part asked for (R a small part, not the rest), every set tried
+    // lies in R: R is closed once and each A's cone in it tells.
+    if (!resz) return kupbanPar(R, A, B, kihagy);
     for (auto it = std::lower_bound(R.begin(), R.end(), tol); it != R.end(); ++it) {
       const std::uint32_t a = *it;
       // An attribute on no right side follows from no others; kihagy is
@@ -395,6 +401,36 @@ class bonto {
       if (lz_->benne_e(a)) return B = sor[0], true;
       for (std::size_t i = 1; i < utolso; ++i) {
         if (lz_->eleri_e(nelkul(sor, sor[i]), a)) return B = sor[i], true;
+      }
+    }
+    return false;
+  }
+
+  // Returns what par(R, A, B, 0, nullptr, nullptr, kihagy) does, each set it
+  // closes asked of the cone of its A in R's closure.
+  bool kupbanPar(const attributumLista& R, std::uint32_t& A, std::uint32_t& B,
+                 std::uint32_t kihagy) {
+    attributumLista& sor = parSor_;
+    lz_->lezar(R);
+    for (const std::uint32_t a : R) {
+      if (a == kihagy || jobbon_.hossz(a) == 0) continue;
+      sor.clear();
+      for (std::uint32_t x : R) {
+        if (x != a) sor.push_back(x);
+      }
+      const std::size_t utolso = sor.size() - 1;
+      lz_->kupot(a);
+      lz_->kupKezd();
+      bool elerte = false;
+      for (std::size_t i = 0; i < utolso && !elerte; ++i) elerte = lz_->kupHozzaad(sor[i]);
+      if (elerte) return A = a, B = sor[utolso], true;
+      if (!lz_->kupHozzaad(sor[utolso])) continue;
+      A = a;
+      lz_->kupKezd();
+      for (std::size_t i = utolso; i > 0 && !elerte; --i) elerte = lz_->kupHozzaad(sor[i]);
+      if (elerte) return B = sor[0], true;
+      for (std::size_t i = 1; i < utolso; ++i) {
+        if (lz_->kupbanEleri_e(nelkul(sor, sor[i]))) return B = sor[i], true;
       }
     }
     return false;
@@ -440,7 +476,8 @@ class bonto {
 // that R is in BCNF: a break X -> A inside R leaves some B of R outside X+,
 // and X lies in R − {A,B}. Returns false when some pair has, or when the
 // closures pass keret steps. Each pair is tried on its own, not as the
-// decomposition's search tries them. Requires: R sorted.
+// decomposition's search tries them. Requires: R sorted, and the closure lz
+// just made R's, whole.
 bool parNelkul_e(tervLezaras& lz, const sorTabla& jobbon, const attributumLista& R,
                  std::uint64_t keret) {
   const std::uint64_t kezdet = lz.munka();
@@ -449,10 +486,9 @@ bool parNelkul_e(tervLezaras& lz, const sorTabla& jobbon, const attributumLista&
     // An attribute on no right side follows from no others.
     if (jobbon.hossz(a) == 0) continue;
     if (lz.munka() - kezdet > keret) return false;
-    lz.lezar(nelkul(R, a));
-    if (!lz.benne_e(a)) continue;
-    // Each R − {a,b} lies in R − a: the cone of a in its closure tells.
+    // Each set tried lies in R: the cone of a in R's closure tells.
     lz.kupot(a);
+    if (!lz.kupbanEleri_e(nelkul(R, a))) continue;
     for (std::uint32_t b : R) {
       if (b == a) continue;
       if (lz.munka() - kezdet > keret) return false;
@@ -580,6 +616,7 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
         continue;
       }
       const std::uint64_t zarva = lz.munka();
+      // Also the closure parNelkul_e's cones are taken in.
       lz.lezar(R);
       const std::uint64_t sajat =
           hangolas.parSzorzo * m * (lz.munka() - zarva + m) + hangolas.parAlap;
