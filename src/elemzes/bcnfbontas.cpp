@@ -49,9 +49,10 @@ class bonto {
   const sorTabla& jobb() const { return jobb_; }
   // Per row of bal(): an earlier row has the same left side.
   const std::vector<char>& ismetelt() const { return ismetelt_; }
+  tervLezaras& lezaras() { return *lz_; }
   // The steps taken so far.
   std::uint64_t munka() const {
-    return lz_->munka() + (sorLz_ ? sorLz_->munka() : 0) + sajatMunka_;
+    return lz_->munka() + (sorLz_ ? sorLz_->munka() - sorKezdet_ : 0) + sajatMunka_;
   }
 
   // Decomposes over the projections; returns false when the budget or a
@@ -308,8 +309,10 @@ class bonto {
       if (!sorAktiv_) {
         if (!sorUjra_) return false;
         // Made at the first pass: most inputs take none.
-        if (!sorLz_)
-          sorLz_ = std::make_unique<tervLezaras>(n_, bal_, jobb_), hozzaadva_.assign(n_, 0);
+        if (!sorLz_) {
+          sorLz_ = std::make_unique<tervLezaras>(*lz_), sorKezdet_ = sorLz_->munka();
+          hozzaadva_.assign(n_, 0);
+        }
         for (std::uint32_t x : sorHozzaadott_) hozzaadva_[x] = 0;
         sorHozzaadott_.clear();
         sorLz_->lezar(sorHozzaadott_);
@@ -468,6 +471,7 @@ class bonto {
   std::vector<char> hozzaadva_;
   std::uint32_t sorHol_ = 0, sorM_ = UINT32_MAX;
   std::size_t sorTalalat_ = 0;
+  std::uint64_t sorKezdet_ = 0;
   bool sorAktiv_ = false, sorUjra_ = true, sorVissza_ = false, sorMasikUres_ = false;
   attributumLista parElotte_, parSor_;
 };
@@ -541,6 +545,7 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
   e.ellenorzes.vizsgalat = vizsgalat;
   if (n == 0) return e.ellenorzes.vesztesegmentes = true, e;
   bonto b(n, bal, jobb);
+  bonto* p = &b;
   std::uint64_t bontasMunka = 0;
   if (!b.vetitessel(hangolas, e)) {
     e = bcnfEredmeny{};
@@ -549,9 +554,11 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
         hangolas.polinomKeret
             ? hangolas.polinomKeret
             : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 40'000'000;
-    bonto p(n, bal, jobb);
-    const bool kesz = p.polinomialisan(e, keret, hangolas.sorbanHatar);
-    bontasMunka = p.munka();
+    // A decomposer that took no step yet is as a new one.
+    std::unique_ptr<bonto> uj;
+    if (b.munka() != 0) uj = std::make_unique<bonto>(n, bal, jobb), p = uj.get();
+    const bool kesz = p->polinomialisan(e, keret, hangolas.sorbanHatar);
+    bontasMunka = p->munka();
     if (!kesz) {
       e = bcnfEredmeny{};
       e.modszer = bontasModszer::tsouFischer;
@@ -591,7 +598,9 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
   // component that is closed is told by its rows, one with no pair is in
   // BCNF; the witness search takes the rest.
   sorTabla komp;
-  tervLezaras lz(n, b.bal(), b.jobb());
+  // The decomposer's closure, whose steps from here on are the checks'.
+  tervLezaras& lz = p->lezaras();
+  const std::uint64_t lzKezdet = lz.munka();
   const sorTabla balon = b.bal().megfordit(n), jobbon = b.jobb().megfordit(n);
   attributumLista uresBal, belul;
   for (std::uint32_t d = 0; d < b.bal().sorokSzama(); ++d) {
@@ -606,7 +615,7 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
       ++e.bcnfIgazolt;
       continue;
     }
-    const std::uint64_t m = R.size(), egy = lz.munka();
+    const std::uint64_t m = R.size(), egy = lz.munka() - lzKezdet;
     bool igazolt = false;
     if (m <= hangolas.parHatar) {
       const zartsag z =
