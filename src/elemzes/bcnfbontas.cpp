@@ -546,6 +546,7 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
   if (n == 0) return e.ellenorzes.vesztesegmentes = true, e;
   bonto b(n, bal, jobb);
   bonto* p = &b;
+  std::unique_ptr<bonto> uj;
   std::uint64_t bontasMunka = 0;
   if (!b.vetitessel(hangolas, e)) {
     e = bcnfEredmeny{};
@@ -555,7 +556,6 @@ bcnfEredmeny bcnfreBont(std::uint32_t n, const sorTabla& bal, const sorTabla& jo
             ? hangolas.polinomKeret
             : 16 * (std::uint64_t{n} + bal.elemSzam() + jobb.elemSzam()) + 40'000'000;
     // A decomposer that took no step yet is as a new one.
-    std::unique_ptr<bonto> uj;
     if (b.munka() != 0) uj = std::make_unique<bonto>(n, bal, jobb), p = uj.get();
     const bool kesz = p->polinomialisan(e, keret, hangolas.sorbanHatar);
     bontasMunka = p->munka();
