@@ -73,11 +73,16 @@ class lezaro {
 };
 
 // Returns true when the components preserve every dependency; adds the
-// engine's work to munka.
+// engine's work to munka. Requires: the components hold those that
+// orzottek's verdicts are of, so that each dependency preserved there is
+// preserved here too (more components only grow Z), and is not tested again.
 bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& F,
-                std::uint64_t& munka) {
+                const std::vector<bool>& orzottek, std::uint64_t& munka) {
   if (F.empty()) return true;
   megorzesVizsgalo v(semak, F);
+  for (std::size_t i = 0; i < F.size(); ++i) {
+    if (orzottek[i]) v.iteletetVesz(i, true);
+  }
   const bool orzo = v.mindOrzi_e();
   munka += v.munka().osszes();
   return orzo;
@@ -95,6 +100,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   for (const auto& R : semak) bemenet += R.size();
   for (const auto& f : fuggosegek) bemenet += f.first.size() + f.second.size();
   if (munkaKeret == 0) munkaKeret = 32 * bemenet + (1 << 20);
+  std::vector<bool> orzott(fuggosegek.size());
   {
     megorzesVizsgalo v(semak, fuggosegek);
     // Every verdict is wanted, and of a lost one Z as a set, which is the
@@ -108,7 +114,8 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
       for (const auto& a : R) komponensben.betesz(L.szam(a));
     }
     for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
-      if (orzottek != nullptr ? (*orzottek)[i] : v.orzi_e(i)) continue;
+      orzott[i] = orzottek != nullptr ? (*orzottek)[i] : v.orzi_e(i);
+      if (orzott[i]) continue;
       // M: what Y lacks of Z; S: from X, which lies in Z and derives Y. Z
       // lies in X and the components: when Y lies outside them but for X,
       // Z is not needed.
@@ -158,7 +165,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
     munka += bemenet;
     std::vector<attributumHalmaz> nelkule = uj;
     nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(semak.size() + k));
-    if (mindOrzott(nelkule, fuggosegek, munka)) {
+    if (mindOrzott(nelkule, fuggosegek, orzott, munka)) {
       uj = std::move(nelkule);
       e.javaslatok.erase(e.javaslatok.begin() + static_cast<std::ptrdiff_t>(k));
     }
@@ -168,7 +175,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                                         : vesztesegmentesVizsgal(uj, fuggosegek);
   // With no attributes there is nothing to join.
   if (v.igen || L.n() == 0) {
-    e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
+    e.ellenorizve = mindOrzott(uj, fuggosegek, orzott, munka);
     return e;
   }
   // Lossy, or not decided: once every dependency is preserved, a component
@@ -199,6 +206,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   kulcs.sMerete = kulcs.attributumok.size();
   uj.push_back(kulcs.attributumok);
   e.javaslatok.push_back(std::move(kulcs));
-  e.ellenorizve = mindOrzott(uj, fuggosegek, munka) && vesztesegmentesVizsgal(uj, fuggosegek).igen;
+  e.ellenorizve =
+      mindOrzott(uj, fuggosegek, orzott, munka) && vesztesegmentesVizsgal(uj, fuggosegek).igen;
   return e;
 }
