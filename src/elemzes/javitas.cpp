@@ -88,6 +88,41 @@ bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fu
   return orzo;
 }
 
+// The designs the repair tries: the given components and the suggestions,
+// numbered once, of which each try leaves some out, so that no try numbers
+// the names again.
+class tervek {
+ public:
+  // Requires: the lists outlive it (the names point into them).
+  tervek(const std::vector<attributumHalmaz>& komponensek, const std::vector<fuggoseg>& F)
+      : alap_(egeszFormaba(komponensek, F, egeszForma::szamozas::fuggosegekben)),
+        bent_(alap_.komp.sorokSzama(), true) {}
+
+  // Returns what mindOrzott does of the components still in but kihagy
+  // (SIZE_MAX: none left out); without orzottek, testing every dependency.
+  bool mindOrzott(std::size_t kihagy, const std::vector<bool>* orzottek, std::uint64_t& munka) {
+    if (alap_.bal.sorokSzama() == 0) return true;
+    egeszForma f;
+    f.n = alap_.n, f.tar = alap_.tar, f.bal = alap_.bal, f.jobb = alap_.jobb;
+    for (std::uint32_t r = 0; r < alap_.komp.sorokSzama(); ++r) {
+      if (!bent_[r] || r == kihagy) continue;
+      f.komp.hozzaad(alap_.komp.sor(r).begin(), alap_.komp.sor(r).end());
+    }
+    megorzesVizsgalo v(std::move(f));
+    for (std::size_t i = 0; orzottek != nullptr && i < orzottek->size(); ++i) {
+      if ((*orzottek)[i]) v.iteletetVesz(i, true);
+    }
+    const bool orzo = v.mindOrzi_e();
+    munka += v.munka().osszes();
+    return orzo;
+  }
+  void kihagy(std::size_t r) { bent_[r] = false; }
+
+ private:
+  egeszForma alap_;
+  std::vector<bool> bent_;
+};
+
 }  // namespace
 
 javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
@@ -155,6 +190,8 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   // Drop, last first, each suggestion that the rest make needless.
   std::vector<attributumHalmaz> uj = semak;
   for (const auto& j : e.javaslatok) uj.push_back(j.attributumok);
+  const std::vector<attributumHalmaz> mind = uj;
+  tervek probak(mind, fuggosegek);
   munka = 0;
   for (std::size_t k = e.javaslatok.size(); k-- > 0 && e.javaslatok.size() > 1;) {
     // Each try tests the dependencies again: it costs the input at least.
@@ -163,10 +200,11 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
       break;
     }
     munka += bemenet;
-    std::vector<attributumHalmaz> nelkule = uj;
-    nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(semak.size() + k));
-    if (mindOrzott(nelkule, fuggosegek, orzott, munka)) {
-      uj = std::move(nelkule);
+    // Only suggestions after k have gone: its place among all of them stands.
+    // Each tests every dependency, as its work is what the budget counts.
+    if (probak.mindOrzott(semak.size() + k, nullptr, munka)) {
+      probak.kihagy(semak.size() + k);
+      uj.erase(uj.begin() + static_cast<std::ptrdiff_t>(semak.size() + k));
       e.javaslatok.erase(e.javaslatok.begin() + static_cast<std::ptrdiff_t>(k));
     }
   }
@@ -175,7 +213,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                                         : vesztesegmentesVizsgal(uj, fuggosegek);
   // With no attributes there is nothing to join.
   if (v.igen || L.n() == 0) {
-    e.ellenorizve = mindOrzott(uj, fuggosegek, orzott, munka);
+    e.ellenorizve = probak.mindOrzott(SIZE_MAX, &orzott, munka);
     return e;
   }
   // Lossy, or not decided: once every dependency is preserved, a component
