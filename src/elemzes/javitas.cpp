@@ -103,7 +103,8 @@ class tervek {
   bool mindOrzott(std::size_t kihagy, const std::vector<bool>* orzottek, std::uint64_t& munka) {
     if (alap_.bal.sorokSzama() == 0) return true;
     egeszForma f;
-    f.n = alap_.n, f.tar = alap_.tar, f.bal = alap_.bal, f.jobb = alap_.jobb;
+    // A verdict shows no name: the table stays out.
+    f.n = alap_.n, f.bal = alap_.bal, f.jobb = alap_.jobb;
     for (std::uint32_t r = 0; r < alap_.komp.sorokSzama(); ++r) {
       if (!bent_[r] || r == kihagy) continue;
       f.komp.hozzaad(alap_.komp.sor(r).begin(), alap_.komp.sor(r).end());
