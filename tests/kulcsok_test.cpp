@@ -194,6 +194,56 @@ TEST(Kulcsok, VeletlenSemakASzoSzerintiAlakkal) {
   EXPECT_GT(vagott, 0);
 }
 
+// Long keys, of eight attributes and more, whose shrinking first closes the
+// whole key to see which of its attributes a smaller set can reach at all:
+// nagy's big component, whose A's come only from K outside it, and random
+// schemas of 12 attributes with single-attribute right sides, whose keys are
+// long. The keys and forms must be the definitions'.
+TEST(Kulcsok, HosszuKulcsok) {
+  std::vector<leiras> esetek;
+  for (long n : {4, 5}) {
+    leiras l;
+    std::tie(l.semak, l.fuggosegek) = alakzat::nagy(n);
+    esetek.push_back(l);
+  }
+  std::mt19937 gen(20261218);
+  for (int i = 0; i < 60; ++i) {
+    leiras l;
+    const int n = 12;
+    auto nev = [](int a) { return "X" + std::to_string(a); };
+    attributumHalmaz U;
+    for (int a = 0; a < n; ++a) U.push_back(nev(a));
+    l.semak.push_back(U);
+    l.semak.push_back({U.begin(), U.begin() + 9});
+    std::uniform_int_distribution<int> attr(0, n - 1), balHossz(1, 2), db(4, 12);
+    for (int d = db(gen); d-- > 0;) {
+      attributumHalmaz X;
+      for (int k = balHossz(gen); k-- > 0;) X.push_back(nev(attr(gen)));
+      l.fuggosegek.push_back({X, {nev(attr(gen))}});
+    }
+    esetek.push_back(l);
+  }
+  elemzesHangolas nagyok;
+  nagyok.reszhalmazHatar = 0;
+  int hosszu = 0;
+  for (const leiras& l : esetek) {
+    const szamozott s = szamoz(l);
+    SCOPED_TRACE(leirasSzovege(l));
+    const auto m = static_cast<std::uint32_t>(s.U.size());
+    const maszk U = m == 32 ? ~maszk{0} : (maszk{1} << m) - 1;
+    const kulcsEredmeny k = kulcsai(m, s.bal, s.jobb, {});
+    ASSERT_TRUE(k.teljes);
+    EXPECT_EQ(maszkokba(k.lista), szoSzerint::kulcsai(s.F, U));
+    for (const auto& K : k.lista) hosszu += K.size() >= 8;
+    for (const elemzesHangolas& h : {elemzesHangolas{}, nagyok}) {
+      const auto ke = komponensekElemzese(m, s.komp, s.bal, s.jobb, h);
+      ASSERT_EQ(ke.size(), s.R.size());
+      for (std::size_t r = 0; r < ke.size(); ++r) komponensEllenoriz(s, s.R[r], ke[r], true);
+    }
+  }
+  EXPECT_GT(hosszu, 10);
+}
+
 // Large components that dependencies leave, so that their projection comes
 // by resolution: the reverse chain whose left sides share b attributes (a
 // component's reach runs to the chain's end) and the two halves of a cycle

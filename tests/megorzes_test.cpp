@@ -511,6 +511,14 @@ TEST(Megorzes, Esetek) {
       {"A,B,C\nC,D\n\nA,B->C\nC->D\nA,B->D\n", {true, true, true}},
       // A cycle of single-attribute dependencies crossing components.
       {"A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n", {true, true, true, true}},
+      // Attributes that alone derive nothing: two of them together in a
+      // component, one joined later by an attribute another component
+      // adds, one alone (which adds nothing), and one that an empty left
+      // side makes derive.
+      {"K,C,A\n\nK,C->A\n", {true}},
+      {"K,C,M\nA,M\n\nA->M\nK,M->C\nK,A->C\n", {true, true, true}},
+      {"K,A\n\nK,B->A\n", {false}},
+      {"K,A\n\n->B\nB,K->A\nK->A\n", {false, true, true}},
       // A closure learned by one test and used by the next.
       {"P,H\nQ,H\nH,J\n\nH->M\nM->J\nP->H\nQ->H\nP->J\nQ->J\n",
        {false, false, true, true, true, true}},
@@ -723,6 +731,29 @@ TEST(Megorzes, BalLezarasMegterul) {
     const std::uint64_t m = munkaja(l, {}).osszes(), b = munkaja(l, bo).osszes();
     EXPECT_LE(m, 1.15 * b) << n;
     EXPECT_LE(m, munkaja(l, megorzesHangolas::csakMag()).osszes() / 8) << n;
+  }
+}
+
+// In nagy each K,Cj -> Aj+1 has a component of its own, all holding K, which
+// alone derives nothing: the test of An,K -> Cn closes the two components
+// of An (the big one finds Cn), not the n-1 that K would queue.
+TEST(Megorzes, MeddoVar) {
+  const long n = 256;
+  const leiras r = alakzat::leirasba(alakzat::nagy(n));
+  const std::size_t i = 2 * (n - 1);  // An,K -> Cn
+  ASSERT_EQ(r.fuggosegek[i].first, (attributumHalmaz{"A256", "K"}));
+  ASSERT_TRUE(szoSzerintOrzi_e(r, i));
+  for (bool var : {true, false}) {
+    megorzesHangolas h = megorzesHangolas::csakMag();
+    h.meddoVar = var;
+    megorzesVizsgalo v(r.semak, r.fuggosegek, h);
+    EXPECT_TRUE(v.orzi_e(i)) << var;
+    const std::uint64_t latogatas = v.munka().komponensLatogatas;
+    if (var) {
+      EXPECT_LE(latogatas, 2u);
+    } else {
+      EXPECT_GE(latogatas, std::uint64_t{n});
+    }
   }
 }
 

@@ -73,15 +73,56 @@ class lezaro {
 };
 
 // Returns true when the components preserve every dependency; adds the
-// engine's work to munka.
+// engine's work to munka. Requires: the components hold those that
+// orzottek's verdicts are of, so that each dependency preserved there is
+// preserved here too (more components only grow Z), and is not tested again.
 bool mindOrzott(const std::vector<attributumHalmaz>& semak, const std::vector<fuggoseg>& F,
-                std::uint64_t& munka) {
+                const std::vector<bool>& orzottek, std::uint64_t& munka) {
   if (F.empty()) return true;
   megorzesVizsgalo v(semak, F);
+  for (std::size_t i = 0; i < F.size(); ++i) {
+    if (orzottek[i]) v.iteletetVesz(i, true);
+  }
   const bool orzo = v.mindOrzi_e();
   munka += v.munka().osszes();
   return orzo;
 }
+
+// The designs the repair tries: the given components and the suggestions,
+// numbered once, of which each try leaves some out, so that no try numbers
+// the names again.
+class tervek {
+ public:
+  // Requires: the lists outlive it (the names point into them).
+  tervek(const std::vector<attributumHalmaz>& komponensek, const std::vector<fuggoseg>& F)
+      : alap_(egeszFormaba(komponensek, F, egeszForma::szamozas::fuggosegekben)),
+        bent_(alap_.komp.sorokSzama(), true) {}
+
+  // Returns what mindOrzott does of the components still in but kihagy
+  // (SIZE_MAX: none left out); without orzottek, testing every dependency.
+  bool mindOrzott(std::size_t kihagy, const std::vector<bool>* orzottek, std::uint64_t& munka) {
+    if (alap_.bal.sorokSzama() == 0) return true;
+    egeszForma f;
+    // A verdict shows no name: the table stays out.
+    f.n = alap_.n, f.bal = alap_.bal, f.jobb = alap_.jobb;
+    for (std::uint32_t r = 0; r < alap_.komp.sorokSzama(); ++r) {
+      if (!bent_[r] || r == kihagy) continue;
+      f.komp.hozzaad(alap_.komp.sor(r).begin(), alap_.komp.sor(r).end());
+    }
+    megorzesVizsgalo v(std::move(f));
+    for (std::size_t i = 0; orzottek != nullptr && i < orzottek->size(); ++i) {
+      if ((*orzottek)[i]) v.iteletetVesz(i, true);
+    }
+    const bool orzo = v.mindOrzi_e();
+    munka += v.munka().osszes();
+    return orzo;
+  }
+  void kihagy(std::size_t r) { bent_[r] = false; }
+
+ private:
+  egeszForma alap_;
+  std::vector<bool> bent_;
+};
 
 }  // namespace
 
@@ -95,6 +136,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   for (const auto& R : semak) bemenet += R.size();
   for (const auto& f : fuggosegek) bemenet += f.first.size() + f.second.size();
   if (munkaKeret == 0) munkaKeret = 32 * bemenet + (1 << 20);
+  std::vector<bool> orzott(fuggosegek.size());
   {
     megorzesVizsgalo v(semak, fuggosegek);
     // Every verdict is wanted, and of a lost one Z as a set, which is the
@@ -108,7 +150,8 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
       for (const auto& a : R) komponensben.betesz(L.szam(a));
     }
     for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
-      if (orzottek != nullptr ? (*orzottek)[i] : v.orzi_e(i)) continue;
+      orzott[i] = orzottek != nullptr ? (*orzottek)[i] : v.orzi_e(i);
+      if (orzott[i]) continue;
       // M: what Y lacks of Z; S: from X, which lies in Z and derives Y. Z
       // lies in X and the components: when Y lies outside them but for X,
       // Z is not needed.
@@ -148,6 +191,8 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   // Drop, last first, each suggestion that the rest make needless.
   std::vector<attributumHalmaz> uj = semak;
   for (const auto& j : e.javaslatok) uj.push_back(j.attributumok);
+  const std::vector<attributumHalmaz> mind = uj;
+  tervek probak(mind, fuggosegek);
   munka = 0;
   for (std::size_t k = e.javaslatok.size(); k-- > 0 && e.javaslatok.size() > 1;) {
     // Each try tests the dependencies again: it costs the input at least.
@@ -156,10 +201,11 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
       break;
     }
     munka += bemenet;
-    std::vector<attributumHalmaz> nelkule = uj;
-    nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(semak.size() + k));
-    if (mindOrzott(nelkule, fuggosegek, munka)) {
-      uj = std::move(nelkule);
+    // Only suggestions after k have gone: its place among all of them stands.
+    // Each tests every dependency, as its work is what the budget counts.
+    if (probak.mindOrzott(semak.size() + k, nullptr, munka)) {
+      probak.kihagy(semak.size() + k);
+      uj.erase(uj.begin() + static_cast<std::ptrdiff_t>(semak.size() + k));
       e.javaslatok.erase(e.javaslatok.begin() + static_cast<std::ptrdiff_t>(k));
     }
   }
@@ -168,7 +214,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
                                         : vesztesegmentesVizsgal(uj, fuggosegek);
   // With no attributes there is nothing to join.
   if (v.igen || L.n() == 0) {
-    e.ellenorizve = mindOrzott(uj, fuggosegek, munka);
+    e.ellenorizve = probak.mindOrzott(SIZE_MAX, &orzott, munka);
     return e;
   }
   // Lossy, or not decided: once every dependency is preserved, a component
@@ -199,6 +245,7 @@ javitasEredmeny javit(const std::vector<attributumHalmaz>& semak,
   kulcs.sMerete = kulcs.attributumok.size();
   uj.push_back(kulcs.attributumok);
   e.javaslatok.push_back(std::move(kulcs));
-  e.ellenorizve = mindOrzott(uj, fuggosegek, munka) && vesztesegmentesVizsgal(uj, fuggosegek).igen;
+  e.ellenorizve =
+      mindOrzott(uj, fuggosegek, orzott, munka) && vesztesegmentesVizsgal(uj, fuggosegek).igen;
   return e;
 }

@@ -88,6 +88,37 @@ class lezaro {
     bovit(S.data(), S.data() + S.size(), munka);
   }
 
+  // Closes S in full, whatever the target, which stays as it was.
+  void teljesen(const attributumLista& S, std::uint64_t& munka) {
+    const bool celVan = celVan_, elhagy = elhagy_;
+    const std::uint32_t egyCel = egyCel_;
+    celVan_ = false, elhagy_ = false, egyCel_ = kNincs;
+    urit();
+    bovit(S, munka);
+    celVan_ = celVan, elhagy_ = elhagy, egyCel_ = egyCel;
+  }
+  // Returns true when a dependency with a on its right side and not on its
+  // left has its left side within the closure made last: only then can a
+  // closure within that one reach a from elsewhere.
+  bool levezetheto_e(std::uint32_t a, std::uint64_t& munka) {
+    if (jobbon_.sorokSzama() == 0) {
+      sorTabla::parok p;
+      for (std::uint32_t d = 0; d < jobb_.sorokSzama(); ++d) {
+        for (std::uint32_t b : jobb_.sor(d)) p.emplace_back(b, d);
+      }
+      jobbon_ = sorTabla::parokbol(static_cast<std::uint32_t>(cel_.size()), p);
+      munka += p.size();
+    }
+    for (std::uint32_t d : jobbon_.sor(a)) {
+      const auto X = bal_.sor(d);
+      munka += 1 + X.size();
+      bool bent = true;
+      for (std::uint32_t b : X) bent = bent && b != a && elert_.benne_e(b);
+      if (bent) return true;
+    }
+    return false;
+  }
+
   bool kesz_e() const {
     if (egyCel_ != kNincs) return elert_.benne_e(egyCel_);
     if (elhagy_) return kint_;
@@ -145,7 +176,7 @@ class lezaro {
 
   const sorTabla& bal_;
   const sorTabla& jobb_;
-  sorTabla balon_;
+  sorTabla balon_, jobbon_;  // per attribute: the rows whose left (right) side holds it
   attributumLista urese_;
   belyegHalmaz elert_;
   belyegSzamlalo<> szamlalo_;
@@ -189,6 +220,10 @@ keret keretje(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
   return k;
 }
 
+// From this size of a superkey on, its closure in full tells which of its
+// attributes no smaller one can reach.
+constexpr std::size_t kSzuroHatar = 8;
+
 // Returns a key of R within S, a superkey of R; mag marks the attributes in
 // every key. The target of lz must be R.
 attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<char>& mag,
@@ -218,10 +253,20 @@ attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<c
     }
   }
   // T stays a superkey, so T − a is one exactly when it reaches a, and the
-  // closure can stop there.
+  // closure can stop there. Each such closure lies within that of T: where
+  // no dependency within it gives a, a stays without one (a long key would
+  // else cost a closure of all T reaches for each of its attributes).
   attributumLista proba;
+  std::vector<char> marad;
+  if (T.size() >= kSzuroHatar) {
+    lz.teljesen(T, k.munka);
+    marad.assign(T.size(), 0);
+    for (std::size_t i = 0; i < T.size(); ++i) {
+      marad[i] = !mag[T[i]] && !lz.levezetheto_e(T[i], k.munka);
+    }
+  }
   for (std::size_t i = T.size(); i-- > 0;) {
-    if (mag[T[i]]) continue;
+    if (mag[T[i]] || (!marad.empty() && marad[i])) continue;
     proba.clear();
     for (std::size_t j = 0; j < T.size(); ++j) {
       if (j != i) proba.push_back(T[j]);

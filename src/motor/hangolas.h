@@ -66,6 +66,11 @@ struct megorzesHangolas {
   double tartosAr = 0.25;
   double tartosMemoriaAlap = 1 << 16, tartosMemoriaSzorzo = 4;
 
+  // A component where Z holds a single attribute, one that alone derives
+  // nothing, is not closed for it but waits for Z's next attribute there
+  // (megorzes.h). Off only to compare work with the textbook core.
+  bool meddoVar = true;
+
   // Derivations: dropping the steps that Y does not need replays them, at
   // most alap + szorzo times the size of the input over all derivations.
   double levezetesAlap = 1 << 16, levezetesSzorzo = 16;
@@ -112,6 +117,7 @@ struct megorzesHangolas {
     h.tanultBalHossz = 0;
     h.memoBalHossz = 0;
     h.megosztasAlap = h.megosztasHanyad = 0;
+    h.meddoVar = false;
     return h;
   }
 };

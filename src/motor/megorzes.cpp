@@ -16,6 +16,7 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       komp_{korSor(),
             kisBelyegHalmaz(0, h.belyegHatar),
             kisBelyegHalmaz(leiras_.komp.sorokSzama(), h.belyegHatar),
+            kisBelyegHalmaz(0, h.belyegHatar),
             {},
             belyegSzamlalo<std::uint32_t, std::uint16_t>(0, h.belyegHatar)},
       ismert_(leiras_, h),
@@ -27,7 +28,22 @@ megorzesVizsgalo::megorzesVizsgalo(egeszForma f, const megorzesHangolas& h)
       itelet_(leiras_.bal.sorokSzama(), itelet::ismeretlen),
       szukitesKeret_(static_cast<std::uint64_t>(
           h.levezetesAlap + h.levezetesSzorzo * static_cast<double>(leiras_.meret()))),
-      belyegHatar_(h.belyegHatar) {}
+      belyegHatar_(h.belyegHatar) {
+  meddo_.assign(leiras_.n, h.meddoVar);
+  for (std::uint32_t f = 0; f < leiras_.bal.sorokSzama(); ++f) {
+    const auto X = leiras_.bal.sor(f), Y = leiras_.jobb.sor(f);
+    if (!h.meddoVar) break;
+    if (X.size() > 1) continue;
+    bool uj = false;
+    for (std::uint32_t b : Y) uj = uj || !std::binary_search(X.begin(), X.end(), b);
+    if (!uj) continue;
+    if (X.empty()) {
+      meddo_.assign(leiras_.n, false);
+      break;
+    }
+    meddo_[X[0]] = false;
+  }
+}
 
 void megorzesVizsgalo::magotElokeszit() {
   if (magKesz_) return;
@@ -35,6 +51,7 @@ void megorzesVizsgalo::magotElokeszit() {
   const std::uint32_t k = leiras_.komp.sorokSzama();
   komp_.varo = korSor(k);
   komp_.kesz.bovit(k);
+  komp_.zbenVan.bovit(k);
   komp_.munka.bovit(k);
   folyo_.keresett = kisBelyegHalmaz(graf_.csucsSzam(), belyegHatar_);
   kozos_.lefoglal(graf_, belyegHatar_);
@@ -238,9 +255,10 @@ megorzesMunka megorzesVizsgalo::munka() const {
   m += memo_.munka();
   m += tartos_.munka();
   m += zTar_.munka();
-  m.belyegKorbeeres = z_.korbeeres() + komp_.kesz.korbeeres() + folyo_.keresett.korbeeres() +
-                      komp_.ismertAdott.korbeeres() + komp_.munka.korbeeres() + kozos_.korbeeres() +
-                      ismert_.korbeeres() + balLezaras_.korbeeres() + tartos_.korbeeres();
+  m.belyegKorbeeres = z_.korbeeres() + komp_.kesz.korbeeres() + komp_.zbenVan.korbeeres() +
+                      folyo_.keresett.korbeeres() + komp_.ismertAdott.korbeeres() +
+                      komp_.munka.korbeeres() + kozos_.korbeeres() + ismert_.korbeeres() +
+                      balLezaras_.korbeeres() + tartos_.korbeeres();
   return m;
 }
 
@@ -272,6 +290,7 @@ bool megorzesVizsgalo::novesztBelul(std::uint32_t f, megallas m, bool megoszt) {
   z_.uj(Y);
   komp_.varo.urit();
   komp_.kesz.urit();
+  komp_.zbenVan.urit();
   komp_.ismertAdott.urit();
   komp_.munka.urit();
   tartos_.ujTeszt();
@@ -359,10 +378,14 @@ void megorzesVizsgalo::sorbaAll() {
     const auto komponensei = leiras_.attrKomp.sor(a);
     munka_.mag += 1 + komponensei.size();
     if (!komponensei.empty()) magotElokeszit();
+    const bool meddo = meddo_[a];
     for (std::uint32_t R : komponensei) {
+      // Alone in Z ∩ R, an attribute whose closure is itself adds nothing:
+      // R waits for the next attribute of Z it holds.
+      const bool elso = komp_.zbenVan.betesz(R);
       // What R's own closure added brings R nothing new; a twin does what
       // its first does.
-      if (R == forras || komp_.kesz.benne_e(R)) continue;
+      if (R == forras || komp_.kesz.benne_e(R) || (elso && meddo)) continue;
       const std::uint32_t fej = leiras_.ikerFeje[R];
       if (fej != R && !kulon_e(R) && !kulon_e(fej)) continue;
       komp_.varo.betesz(R);

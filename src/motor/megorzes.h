@@ -184,11 +184,14 @@ class megorzesVizsgalo {
 
   // The components' state in one test: those waiting to be closed, those
   // with nothing left to add, those whose known dependencies have added to Z
-  // (and credited the known dependencies), the attributes of X that no right
-  // side holds, and each component's steps.
+  // (and credited the known dependencies), those that hold an attribute of Z
+  // already queued, the attributes of X that no right side holds, and each
+  // component's steps.
   struct komponensAllapot {
     korSor varo;
     kisBelyegHalmaz kesz, ismertAdott;
+    // The components that one of the attributes of Z queued so far holds.
+    kisBelyegHalmaz zbenVan;
     std::vector<std::uint32_t> xSajat;
     belyegSzamlalo<std::uint32_t, std::uint16_t> munka;
   };
@@ -230,6 +233,12 @@ class megorzesVizsgalo {
   std::vector<levezetesDarab> darabok_;  // kept from one derivation to the next
   std::uint32_t belyegHatar_;
   bool magKesz_ = false;  // the core's tables are made
+  // Per attribute: true when no dependency's left side lies within it and
+  // its right side not (no left side is empty, none is just this
+  // attribute). Its closure is itself, so a component where Z holds no
+  // other attribute gains nothing from it: the chain's K, held by a
+  // component per link, would else have every link closed in every test.
+  std::vector<bool> meddo_;
 };
 
 // Returns true when the components preserve every dependency; stops at the
