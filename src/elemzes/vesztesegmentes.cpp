@@ -537,40 +537,120 @@ class bitTablo {
   bool tomegesen(std::uint64_t keret, std::uint64_t& munka) {
     esemenyek_.clear();
     const std::uint32_t m = F_.bal.sorokSzama();
-    const sorTabla jobbon = F_.jobb.megfordit(n_);
-    munka += F_.jobb.elemSzam() + n_;
-    std::vector<std::uint64_t> G(w_);
-    std::vector<char> bent(m, 1);
-    lista sor(m);
-    for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
-    for (std::size_t i = 0; i < sor.size(); ++i) {
-      const std::uint32_t f = sor[i];
-      bent[f] = 0;
-      if (!metszet(f, G, munka)) continue;
-      for (std::uint32_t y : F_.jobb.sor(f)) {
-        std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
-        bool talal = false, bovul = false;
-        for (std::size_t j = 0; j < w_; ++j) {
-          talal = talal || (G[j] & D[j]);
-          bovul = bovul || (G[j] & ~D[j]);
-        }
-        munka += w_;
-        if (!talal || !bovul) continue;
-        for (std::size_t j = 0; j < w_; ++j) D[j] |= G[j];
-        munka += w_ + balon_.hossz(y) + jobbon.hossz(y);
-        // Its dependencies are taken again: those with y on the left, whose
-        // rows distinguished there grew, and those with it on the right,
-        // whose rows may now meet y's.
-        for (const sorTabla* t : {&balon_, &jobbon}) {
-          for (std::uint32_t g : t->sor(y)) {
-            if (!bent[g]) bent[g] = 1, sor.push_back(g);
-          }
+    // Each place of a right side numbered: f's column y at kezd[f] + its
+    // place in f's right side; jobbon[y] lists y's places.
+    lista kezd(m + 1, 0), gazda(F_.jobb.elemSzam());
+    {
+      sorTabla::parok helyek;
+      helyek.reserve(F_.jobb.elemSzam());
+      for (std::uint32_t f = 0; f < m; ++f) {
+        kezd[f + 1] = kezd[f] + F_.jobb.hossz(f);
+        for (std::uint32_t j = 0; j < F_.jobb.hossz(f); ++j) {
+          gazda[kezd[f] + j] = f;
+          helyek.emplace_back(F_.jobb.sor(f)[j], kezd[f] + j);
         }
       }
-      if (munka > keret) return false;
-      // The queue's front is kept within a few times the dependencies.
-      if (i > 4 * std::size_t{m} + 1024) sor.erase(sor.begin(), sor.begin() + i + 1), i = SIZE_MAX;
+      jobbon_ = sorTabla::parokbol(n_, helyek);
     }
+    munka += 3 * F_.jobb.elemSzam() + n_ + m;
+    std::vector<std::uint64_t> G(w_);
+    // A place y of f's right side is met once f's rows distinguished on X
+    // have met y's: from then on those rows are distinguished in y too. Both
+    // only grow, so a place not met yet can become met only in a word of X's
+    // columns or of y that changed, and a met one needs only those words.
+    // Each dependency is applied whole once, then only the words that
+    // changed are taken, each a (column, word) waiting once at a time.
+    std::vector<char> talalt(F_.jobb.elemSzam(), 0);
+    // Per column, its changed words as a bit set, and the columns waiting.
+    const std::size_t dw = (w_ + 63) / 64;
+    std::vector<std::uint64_t> kosz(std::size_t{n_} * dw, 0), helyi(dw);
+    std::vector<char> varJel(n_, 0);
+    lista varo;
+    std::size_t eleje = 0;
+    auto valtozott = [&](std::uint32_t y, std::size_t j) {
+      kosz[std::size_t{y} * dw + j / 64] |= std::uint64_t{1} << (j % 64);
+      if (!varJel[y]) varJel[y] = 1, varo.push_back(y);
+    };
+    // Makes the place h (f's column y) met: G, f's rows distinguished on X,
+    // go into y.
+    auto talal = [&](std::uint32_t h, std::uint32_t f, std::uint32_t y) {
+      talalt[h] = 1;
+      metszet(f, G, munka);
+      std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
+      for (std::size_t j = 0; j < w_; ++j) {
+        if (G[j] & ~D[j]) D[j] |= G[j], valtozott(y, j);
+      }
+      munka += 2 * w_;
+    };
+    for (std::uint32_t f = 0; f < m; ++f) {
+      if (!metszet(f, G, munka)) continue;
+      const auto Y = F_.jobb.sor(f);
+      for (std::uint32_t i = 0; i < Y.size(); ++i) {
+        const std::uint64_t* D = bitek_.data() + std::size_t{Y[i]} * w_;
+        bool meet = false;
+        for (std::size_t j = 0; j < w_ && !meet; ++j) meet = G[j] & D[j];
+        munka += w_;
+        if (meet) talal(kezd[f] + i, f, Y[i]);
+      }
+      if (munka > keret) return false;
+    }
+    while (eleje < varo.size()) {
+      const std::uint32_t x = varo[eleje++];
+      varJel[x] = 0;
+      std::uint64_t* K = kosz.data() + std::size_t{x} * dw;
+      std::copy(K, K + dw, helyi.begin());
+      std::fill(K, K + dw, 0);
+      munka += 2 * dw;
+      // Calls tedd(j, g) for each changed word j of x where f's rows
+      // distinguished on X, g, are some.
+      auto szavak = [&](std::uint32_t f, auto&& tedd) {
+        const auto X = F_.bal.sor(f);
+        for (std::size_t q = 0; q < dw; ++q) {
+          for (std::uint64_t u = helyi[q]; u; u &= u - 1) {
+            const std::size_t j = 64 * q + __builtin_ctzll(u);
+            std::uint64_t g = ~std::uint64_t{0};
+            for (std::uint32_t a : X) g &= bitek_[std::size_t{a} * w_ + j];
+            munka += X.size();
+            if (g && !tedd(j, g)) return;
+          }
+        }
+      };
+      for (std::uint32_t f : balon_.sor(x)) {
+        const auto Y = F_.jobb.sor(f);
+        for (std::uint32_t k = 0; k < Y.size(); ++k) {
+          const std::uint32_t y = Y[k], h = kezd[f] + k;
+          std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
+          szavak(f, [&](std::size_t j, std::uint64_t g) {
+            ++munka;
+            if (talalt[h]) {
+              if (g & ~D[j]) D[j] |= g, valtozott(y, j);
+              return true;
+            }
+            if (!(g & D[j])) return true;
+            talal(h, f, y);
+            return false;
+          });
+        }
+      }
+      const std::uint64_t* D = bitek_.data() + std::size_t{x} * w_;
+      for (std::uint32_t h : jobbon_.sor(x)) {
+        if (talalt[h]) continue;
+        const std::uint32_t f = gazda[h];
+        szavak(f, [&](std::size_t j, std::uint64_t g) {
+          ++munka;
+          if (!(g & D[j])) return true;
+          talal(h, f, x);
+          return false;
+        });
+      }
+      if (munka > keret) return false;
+      // The queue's front is kept within its back.
+      if (2 * eleje > varo.size() + 4096) {
+        varo.erase(varo.begin(), varo.begin() + static_cast<std::ptrdiff_t>(eleje));
+        eleje = 0;
+      }
+    }
+    jobbon_ = sorTabla();
     std::fill(megkulonboztetett_.begin(), megkulonboztetett_.end(), 0);
     for (std::uint32_t c = 0; c < n_; ++c) {
       const std::uint64_t* D = bitek_.data() + std::size_t{c} * w_;
@@ -815,6 +895,7 @@ class bitTablo {
   std::vector<alairasRekesz> alairasok_;
   std::size_t alairasDb_ = 0;
   lista alairas_, kereso_, oszlopok_;
+  sorTabla jobbon_;  // while spreading: per column, the places of right sides holding it
   std::vector<cellaPar> halasztott_;  // pairs of cells to be equated
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
