@@ -384,6 +384,50 @@ TEST(Vesztesegmentes, Alakzatok) {
   }
 }
 
+// A chain given from its end: the distinguished symbols spread before the
+// chase by cells, and the upper bound's rows that may share a symbol, are
+// carried along it in one pass, not a column a pass, so the test takes
+// about the same work in either order, with the quick tests or without
+// (given from its end, it took six and 300 times as much).
+TEST(Vesztesegmentes, ForditottLanc) {
+  const long n = 1500;
+  const struct {
+    const char* nev;
+    alakzat::leiras l;
+  } esetek[] = {
+      {"hezagos", alakzat::hezagos(n)},
+      {"torott", alakzat::hezagos(n, true)},
+  };
+  for (const auto& e : esetek) {
+    std::set<std::string> nevek;
+    for (const auto& R : e.l.first) nevek.insert(R.begin(), R.end());
+    const std::uint64_t cellak = e.l.first.size() * nevek.size();
+    // The work in the order as built, without and with the quick tests.
+    std::uint64_t sorban[2] = {0, 0};
+    for (const bool forditva : {false, true}) {
+      SCOPED_TRACE(std::string(e.nev) + (forditva ? " reversed" : ""));
+      alakzat::leiras l = e.l;
+      if (forditva) std::reverse(l.second.begin(), l.second.end());
+      for (const bool gyors : {false, true}) {
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = gyors;
+        // The chase by partitions, which decides these at once, only a step
+        // before the upper bound and the chase by cells.
+        h.particioSzelet = 1;
+        const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+        ASSERT_TRUE(v.eldontve) << gyors;
+        EXPECT_FALSE(v.igen) << gyors;
+        EXPECT_LE(v.munka, 4 * cellak) << gyors;
+        if (forditva) {
+          EXPECT_LE(v.munka, 2 * sorban[gyors]) << gyors;
+        } else {
+          sorban[gyors] = v.munka;
+        }
+      }
+    }
+  }
+}
+
 // Many small classes in every column, through a cycle: n/2 pairs along n
 // columns, as built and with the dependencies reversed.
 TEST(Vesztesegmentes, ParokKore) {

@@ -277,6 +277,114 @@ bool nincsTeljesSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& mun
   return teljesSor(e, F, keret, munka, kimerult) == kNincs && !kimerult;
 }
 
+// The dependencies waiting to be applied, in the order of the graph from the
+// columns of each left side to those of its right side (a node per column
+// and per dependency), cut into strongly connected parts: a part is taken
+// only when no earlier one waits, so outside a cycle a dependency is applied
+// after every column of its left side has its final classes.
+class fuggosegSor {
+ public:
+  fuggosegSor(const fuggosegLista& F, const sorTabla& balon, std::uint32_t n) {
+    const std::uint32_t m = F.bal.sorokSzama(), N = n + m;
+    auto szomszedok = [&](std::uint32_t v) { return v < n ? balon.sor(v) : F.jobb.sor(v - n); };
+    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
+    std::vector<bool> vermen(N, false);
+    std::vector<std::uint32_t> resz(N);
+    std::uint32_t szamlalo = 0, reszek = 0;
+    for (std::uint32_t s = 0; s < N; ++s) {
+      if (index[s] != kNincs) continue;
+      hivas.push_back(s);
+      hol.push_back(0);
+      index[s] = low[s] = szamlalo++;
+      verem.push_back(s);
+      vermen[s] = true;
+      while (!hivas.empty()) {
+        const std::uint32_t v = hivas.back();
+        const auto sz = szomszedok(v);
+        if (hol.back() < sz.size()) {
+          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n ? n : 0);
+          if (index[u] == kNincs) {
+            index[u] = low[u] = szamlalo++;
+            verem.push_back(u);
+            vermen[u] = true;
+            hivas.push_back(u);
+            hol.push_back(0);
+          } else if (vermen[u]) {
+            low[v] = std::min(low[v], index[u]);
+          }
+          continue;
+        }
+        hivas.pop_back();
+        hol.pop_back();
+        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
+        if (low[v] != index[v]) continue;
+        for (std::uint32_t u;;) {
+          u = verem.back();
+          verem.pop_back();
+          vermen[u] = false;
+          resz[u] = reszek;
+          if (u == v) break;
+        }
+        ++reszek;
+      }
+    }
+    rang_.resize(m);
+    sorrend_.resize(m);
+    oszlopRang_.resize(n);
+    for (std::uint32_t c = 0; c < n; ++c) oszlopRang_[c] = reszek - 1 - resz[c];
+    reszek_ = reszek;
+    for (std::uint32_t f = 0; f < m; ++f) {
+      rang_[f] = reszek - 1 - resz[n + f];
+      sorrend_[f] = index[n + f];
+    }
+    bent_.assign(m, false);
+  }
+
+  // Within a strongly connected part the dependencies are taken in sweeps,
+  // each in the order of the walk: one made dirty behind the current one
+  // waits for the next sweep, so that a change made early in a sweep and
+  // one made late are carried round together.
+  void sorba(std::uint32_t f) {
+    if (bent_[f]) return;
+    bent_[f] = true;
+    const std::uint32_t kor =
+        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
+    sor_.push({rang_[f], kor, sorrend_[f], f});
+  }
+
+  bool ures_e() const { return sor_.empty(); }
+  std::uint64_t memoria() const {
+    return (rang_.capacity() + sorrend_.capacity()) * 4 + bent_.capacity() / 8 + sor_.size() * 16;
+  }
+  // The strongly connected part of a dependency, of a column (numbered in
+  // the order they are taken), and their number.
+  std::uint32_t rang(std::uint32_t f) const { return rang_[f]; }
+  std::uint32_t oszlopRang(std::uint32_t c) const { return oszlopRang_[c]; }
+  std::uint32_t reszek() const { return reszek_; }
+  // Returns the next dependency, out of the queue.
+  std::uint32_t kivesz() {
+    most_ = sor_.top();
+    sor_.pop();
+    bent_[most_.f] = false;
+    return most_.f;
+  }
+
+ private:
+  struct elem {
+    std::uint32_t rang, kor, sorrend, f;
+    bool operator<(const elem& o) const {
+      if (rang != o.rang) return rang > o.rang;
+      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
+    }
+  };
+  // The dependency being applied; before the first, none of any part.
+  elem most_{UINT32_MAX, 0, 0, 0};
+  lista rang_, sorrend_, oszlopRang_;
+  std::uint32_t reszek_ = 0;
+  std::vector<bool> bent_;
+  std::priority_queue<elem> sor_;
+};
+
 // Returns true when an upper bound of the chase's distinguished cells has
 // no row distinguished everywhere, within keret steps and memoriaKeret
 // bytes. First, per column, the rows whose cell may ever hold a symbol
@@ -313,12 +421,16 @@ bool felulrolKizart(const egeszForma& e, std::uint64_t keret, std::uint64_t memo
     for (std::size_t j = 0; j < w && db < 2; ++j) db += __builtin_popcountll(T[j]);
     return db;
   };
-  std::vector<char> bent(m, 1);
-  std::vector<std::uint32_t> sor(m);
-  for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
-  for (std::size_t i = 0; i < sor.size(); ++i) {
-    const std::uint32_t f = sor[i];
-    bent[f] = 0;
+  // In the order of the graph of columns and dependencies, cut into
+  // strongly connected parts: in the order of the file, a chain given from
+  // its end (the chain with a gap, reversed) went one step a pass.
+  fuggosegLista F{e.bal, e.jobb};
+  fuggosegSor sor(F, balon, n);
+  munka += 4 * (e.bal.elemSzam() + e.jobb.elemSzam()) + 2 * (std::uint64_t{n} + m);
+  if (sor.memoria() + std::uint64_t{n} * w * 8 > memoriaKeret) return false;
+  for (std::uint32_t f = 0; f < m; ++f) sor.sorba(f);
+  while (!sor.ures_e()) {
+    const std::uint32_t f = sor.kivesz();
     if (metszet(f, S.data()) < 2) continue;
     for (std::uint32_t y : e.jobb.sor(f)) {
       std::uint64_t* Ay = A.data() + std::size_t{y} * w;
@@ -326,16 +438,10 @@ bool felulrolKizart(const egeszForma& e, std::uint64_t keret, std::uint64_t memo
       for (std::size_t j = 0; j < w; ++j) bovul = bovul || (S[j] & ~Ay[j]), Ay[j] |= S[j];
       munka += w;
       if (!bovul) continue;
-      for (std::uint32_t g : balon.sor(y)) {
-        if (!bent[g]) bent[g] = 1, sor.push_back(g);
-      }
+      for (std::uint32_t g : balon.sor(y)) sor.sorba(g);
       munka += balon.hossz(y);
     }
     if (munka > keret) return false;
-    if (i > 4 * std::size_t{m} + 1024) {
-      sor.erase(sor.begin(), sor.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      i = SIZE_MAX;
-    }
   }
   // The columns, fewest dependencies on the right first (by counting).
   lista kezdet(m + 2, 0), oszlopok(n);
@@ -565,11 +671,37 @@ class bitTablo {
     const std::size_t dw = (w_ + 63) / 64;
     std::vector<std::uint64_t> kosz(std::size_t{n_} * dw, 0), helyi(dw);
     std::vector<char> varJel(n_, 0);
-    lista varo;
-    std::size_t eleje = 0;
+    // The columns wait in the order of the graph from the columns of each
+    // left side to those of its right side (a node per column and per
+    // dependency), cut into strongly connected parts: outside a cycle a
+    // column is taken once, after every column before it, so a chain
+    // carries its rows along in one pass however its dependencies are
+    // ordered (in the order of the file, a change went down the chain
+    // alone, a column at a time, for each row: n^2 / 2 columns taken).
+    lista rang;
+    std::uint32_t darab = 0;
+    {
+      sorTabla::parok elek;
+      elek.reserve(F_.bal.elemSzam() + F_.jobb.elemSzam());
+      for (std::uint32_t f = 0; f < m; ++f) {
+        for (std::uint32_t a : F_.bal.sor(f)) elek.emplace_back(a, n_ + f);
+        for (std::uint32_t y : F_.jobb.sor(f)) elek.emplace_back(n_ + f, y);
+      }
+      rang = erosKomponensek(sorTabla::parokbol(n_ + m, elek), &darab);
+      rang.resize(n_);
+      for (std::uint32_t& r : rang) r = darab - 1 - r;
+      munka += 4 * elek.size() + 2 * (n_ + m);
+    }
+    // Per part, its columns waiting, in the order they came (within a
+    // part, in sweeps); the parts waiting, least first.
+    std::vector<lista> reszben(darab);
+    std::priority_queue<std::uint32_t, lista, std::greater<std::uint32_t>> reszek;
     auto valtozott = [&](std::uint32_t y, std::size_t j) {
       kosz[std::size_t{y} * dw + j / 64] |= std::uint64_t{1} << (j % 64);
-      if (!varJel[y]) varJel[y] = 1, varo.push_back(y);
+      if (varJel[y]) return;
+      varJel[y] = 1;
+      if (reszben[rang[y]].empty()) reszek.push(rang[y]);
+      reszben[rang[y]].push_back(y);
     };
     // Makes the place h (f's column y) met: G, f's rows distinguished on X,
     // go into y.
@@ -594,8 +726,16 @@ class bitTablo {
       }
       if (munka > keret) return false;
     }
-    while (eleje < varo.size()) {
-      const std::uint32_t x = varo[eleje++];
+    lista sopres;
+    while (!reszek.empty() || !sopres.empty()) {
+      if (sopres.empty()) {
+        const std::uint32_t r = reszek.top();
+        reszek.pop();
+        sopres.swap(reszben[r]);
+        std::reverse(sopres.begin(), sopres.end());
+      }
+      const std::uint32_t x = sopres.back();
+      sopres.pop_back();
       varJel[x] = 0;
       std::uint64_t* K = kosz.data() + std::size_t{x} * dw;
       std::copy(K, K + dw, helyi.begin());
@@ -643,12 +783,8 @@ class bitTablo {
           return false;
         });
       }
+      ++munka;
       if (munka > keret) return false;
-      // The queue's front is kept within its back.
-      if (2 * eleje > varo.size() + 4096) {
-        varo.erase(varo.begin(), varo.begin() + static_cast<std::ptrdiff_t>(eleje));
-        eleje = 0;
-      }
     }
     jobbon_ = sorTabla();
     std::fill(megkulonboztetett_.begin(), megkulonboztetett_.end(), 0);
@@ -899,114 +1035,6 @@ class bitTablo {
   std::vector<cellaPar> halasztott_;  // pairs of cells to be equated
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
-};
-
-// The dependencies waiting to be applied, in the order of the graph from the
-// columns of each left side to those of its right side (a node per column
-// and per dependency), cut into strongly connected parts: a part is taken
-// only when no earlier one waits, so outside a cycle a dependency is applied
-// after every column of its left side has its final classes.
-class fuggosegSor {
- public:
-  fuggosegSor(const fuggosegLista& F, const sorTabla& balon, std::uint32_t n) {
-    const std::uint32_t m = F.bal.sorokSzama(), N = n + m;
-    auto szomszedok = [&](std::uint32_t v) { return v < n ? balon.sor(v) : F.jobb.sor(v - n); };
-    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
-    std::vector<bool> vermen(N, false);
-    std::vector<std::uint32_t> resz(N);
-    std::uint32_t szamlalo = 0, reszek = 0;
-    for (std::uint32_t s = 0; s < N; ++s) {
-      if (index[s] != kNincs) continue;
-      hivas.push_back(s);
-      hol.push_back(0);
-      index[s] = low[s] = szamlalo++;
-      verem.push_back(s);
-      vermen[s] = true;
-      while (!hivas.empty()) {
-        const std::uint32_t v = hivas.back();
-        const auto sz = szomszedok(v);
-        if (hol.back() < sz.size()) {
-          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n ? n : 0);
-          if (index[u] == kNincs) {
-            index[u] = low[u] = szamlalo++;
-            verem.push_back(u);
-            vermen[u] = true;
-            hivas.push_back(u);
-            hol.push_back(0);
-          } else if (vermen[u]) {
-            low[v] = std::min(low[v], index[u]);
-          }
-          continue;
-        }
-        hivas.pop_back();
-        hol.pop_back();
-        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
-        if (low[v] != index[v]) continue;
-        for (std::uint32_t u;;) {
-          u = verem.back();
-          verem.pop_back();
-          vermen[u] = false;
-          resz[u] = reszek;
-          if (u == v) break;
-        }
-        ++reszek;
-      }
-    }
-    rang_.resize(m);
-    sorrend_.resize(m);
-    oszlopRang_.resize(n);
-    for (std::uint32_t c = 0; c < n; ++c) oszlopRang_[c] = reszek - 1 - resz[c];
-    reszek_ = reszek;
-    for (std::uint32_t f = 0; f < m; ++f) {
-      rang_[f] = reszek - 1 - resz[n + f];
-      sorrend_[f] = index[n + f];
-    }
-    bent_.assign(m, false);
-  }
-
-  // Within a strongly connected part the dependencies are taken in sweeps,
-  // each in the order of the walk: one made dirty behind the current one
-  // waits for the next sweep, so that a change made early in a sweep and
-  // one made late are carried round together.
-  void sorba(std::uint32_t f) {
-    if (bent_[f]) return;
-    bent_[f] = true;
-    const std::uint32_t kor =
-        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
-    sor_.push({rang_[f], kor, sorrend_[f], f});
-  }
-
-  bool ures_e() const { return sor_.empty(); }
-  std::uint64_t memoria() const {
-    return (rang_.capacity() + sorrend_.capacity()) * 4 + bent_.capacity() / 8 + sor_.size() * 16;
-  }
-  // The strongly connected part of a dependency, of a column (numbered in
-  // the order they are taken), and their number.
-  std::uint32_t rang(std::uint32_t f) const { return rang_[f]; }
-  std::uint32_t oszlopRang(std::uint32_t c) const { return oszlopRang_[c]; }
-  std::uint32_t reszek() const { return reszek_; }
-  // Returns the next dependency, out of the queue.
-  std::uint32_t kivesz() {
-    most_ = sor_.top();
-    sor_.pop();
-    bent_[most_.f] = false;
-    return most_.f;
-  }
-
- private:
-  struct elem {
-    std::uint32_t rang, kor, sorrend, f;
-    bool operator<(const elem& o) const {
-      if (rang != o.rang) return rang > o.rang;
-      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
-    }
-  };
-  // The dependency being applied; before the first, none of any part.
-  elem most_{UINT32_MAX, 0, 0, 0};
-  lista rang_, sorrend_, oszlopRang_;
-  std::uint32_t reszek_ = 0;
-  std::vector<bool> bent_;
-  std::priority_queue<elem> sor_;
 };
 
 // The chase by columns. A column's distinguished cells are a bit set over
