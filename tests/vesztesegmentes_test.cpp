@@ -384,6 +384,58 @@ TEST(Vesztesegmentes, Alakzatok) {
   }
 }
 
+// The chase by cells starts from the distinguished rows that the chase by
+// partitions found in its first steps: stopped after 1 to 2,000 steps, on
+// random tableaux of two words a column and on the random tableaux of many
+// small classes, in three orders, against the literal chase.
+TEST(Vesztesegmentes, SejtekParticiokUtan) {
+  std::mt19937 gen(23);
+  auto szam = [&gen](int tol, int ig) { return std::uniform_int_distribution<int>(tol, ig)(gen); };
+  auto nev = [](int a) { return std::string(1, static_cast<char>('A' + a)); };
+  std::vector<leiras> esetek;
+  for (int i = 0; i < 30; ++i) {
+    const int n = szam(8, 16);
+    leiras r;
+    for (int a = 0; a < n; ++a) r.semak.push_back({nev(a), nev(szam(0, n - 1))});
+    for (int j = szam(65, 90) - n; j > 0; --j) {
+      r.semak.push_back({nev(szam(0, n - 1))});
+      for (int k = szam(0, 2); k > 0; --k) r.semak.back().push_back(nev(szam(0, n - 1)));
+    }
+    for (int j = szam(8, 20); j > 0; --j) {
+      attributumHalmaz X, Y;
+      for (int k = szam(1, 2); k > 0; --k) X.push_back(nev(szam(0, n - 1)));
+      for (int k = szam(1, 2); k > 0; --k) Y.push_back(nev(szam(0, n - 1)));
+      r.fuggosegek.emplace_back(X, Y);
+    }
+    esetek.push_back(r);
+  }
+  for (unsigned mag = 1; mag <= 4; ++mag) {
+    esetek.push_back(alakzat::leirasba(alakzat::veletlenTablo(30, true, mag, mag % 2 == 0)));
+  }
+  int igen = 0, nem = 0;
+  for (leiras& r : esetek) {
+    const literalisTablo l = szoSzerintUldoz(r);
+    (l.igen ? igen : nem)++;
+    for (int sorrend = 0; sorrend < 3; ++sorrend) {
+      sorbaRak(r.fuggosegek, sorrend, gen);
+      for (const std::uint64_t szelet : {1, 20, 300, 2000}) {
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = false;
+        h.tablaHatar = 0;
+        h.particioSzelet = szelet;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(v.eldontve) << szelet << "\n" << leirasSzovege(r);
+        ASSERT_EQ(v.igen, l.igen) << szelet << "\n" << leirasSzovege(r);
+        if (v.igen) {
+          ASSERT_TRUE(kituntetett_e(l, v.komponensHely)) << leirasSzovege(r);
+        }
+      }
+    }
+  }
+  EXPECT_GT(igen, 3);
+  EXPECT_GT(nem, 3);
+}
+
 // A chain given from its end: the distinguished symbols spread before the
 // chase by cells, and the upper bound's rows that may share a symbol, are
 // carried along it in one pass, not a column a pass, so the test takes

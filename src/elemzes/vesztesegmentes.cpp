@@ -587,6 +587,22 @@ class bitTablo {
     }
   }
 
+  // The same, starting from the distinguished rows of each column in
+  // bitek (n columns of (k + 63) / 64 words), which must hold those of
+  // the components and be ones the chase makes distinguished (those a
+  // chase left unfinished): the chase from there ends where it ends from
+  // the tableau. Requires: tomegesen runs before uldoz.
+  bitTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon,
+           std::vector<std::uint64_t>&& bitek)
+      : F_(F),
+        balon_(balon),
+        k_(e.komp.sorokSzama()),
+        n_(e.n),
+        w_((std::size_t{k_} + 63) / 64),
+        bitek_(std::move(bitek)),
+        megkulonboztetett_(k_, 0),
+        vezeto_(F.bal.sorokSzama(), kNincs) {}
+
   // Returns the symbol of (r, c): kMegk, kSajat, or its class.
   std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
     if (jelolt_e(r, c)) return kMegk;
@@ -1535,6 +1551,9 @@ class particioTablo {
 
   std::uint32_t kesz() const { return kesz_; }
   bool tele_e() const { return tele_; }
+  // Hands over the distinguished rows of each column, n columns of
+  // (k + 63) / 64 words; the tableau is of no more use.
+  std::vector<std::uint64_t> jelekAtad() { return std::move(jel_); }
   std::uint64_t memoria() const {
     return particioMemoria_ + particiok_.capacity() * sizeof(particio) +
            (hely_.bucket_count() + hely_.size() * 3) * 8 +
@@ -2164,6 +2183,10 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
     // tableau in the chain with a gap) it runs out of memory, and the chase
     // by partitions starts afresh with all its steps.
     bool particioTele;
+    const bool sejtekElobb = h.sejtekElobb && h.oszlopos && cellak <= kTablaCellaHatar;
+    // The distinguished rows the first steps found, for the chase by cells
+    // to start from (its bit sets not made afresh).
+    std::vector<std::uint64_t> jelek;
     {
       particioTablo t(e, F, balon);
       const bool kesz =
@@ -2175,9 +2198,10 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
       }
       particioTele = t.tele_e();
       if (!particioTele && korlat(t.memoria())) return v.munka = munka + uldozes, v;
+      if (!particioTele && sejtekElobb) jelek = t.jelekAtad();
     }
-    if (!particioTele && h.sejtekElobb && h.oszlopos && cellak <= kTablaCellaHatar) {
-      bitTablo t(e, F, balon);
+    if (!particioTele && sejtekElobb) {
+      bitTablo t(e, F, balon, std::move(jelek));
       sejtekFutottak = true;
       const bool kesz =
           t.tomegesen(munkaKeret, sejtekLepes) && t.uldoz(munkaKeret, memoriaKeret, sejtekLepes);
