@@ -76,6 +76,9 @@
 //                            veletlenTabloFedett: that, and every attribute
 //                            on the right of A(random)->Ai, so that no
 //                            quick test refutes it)
+//   generalo FAMILYForditva N  a family written through kiir with its
+//                            dependencies in reverse order (hezagosForditva:
+//                            the chain with a gap given from its end)
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -112,11 +115,18 @@ std::string osszefuz(const lista& l) {
   return s;
 }
 
+// Set by a family named with "Forditva" at its end: the dependencies are
+// written in reverse order.
+bool forditva = false;
+
 void kiir(const std::vector<lista>& semak, const std::vector<std::pair<lista, lista>>& fuggosegek) {
   std::string s;
   for (const lista& R : semak) s += osszefuz(R) + "\n";
   s += "\n";
-  for (const auto& f : fuggosegek) s += osszefuz(f.first) + "->" + osszefuz(f.second) + "\n";
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    const auto& f = fuggosegek[forditva ? fuggosegek.size() - 1 - i : i];
+    s += osszefuz(f.first) + "->" + osszefuz(f.second) + "\n";
+  }
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
@@ -450,8 +460,14 @@ int main(int argc, char* argv[]) {
     std::puts(c == "forditottLegyezo" ? "3000" : c == "hosszuBal" ? "2000" : "10000");
     return 0;
   }
-  const std::string csalad = argv[1];
+  std::string csalad = argv[1];
   const long n = std::atol(argv[2]);
+  const std::string utotag = "Forditva";
+  if (csalad.size() > utotag.size() &&
+      csalad.compare(csalad.size() - utotag.size(), utotag.size(), utotag) == 0) {
+    forditva = true;
+    csalad.resize(csalad.size() - utotag.size());
+  }
   if (csalad == "lanc" || csalad == "forditott" || csalad == "torott") {
     lanc(n, csalad == "forditott", csalad == "torott");
   } else if (csalad == "lancElveszett") {
