@@ -803,15 +803,34 @@ class bitTablo {
       if (munka > keret) return false;
     }
     jobbon_ = sorTabla();
-    std::fill(megkulonboztetett_.begin(), megkulonboztetett_.end(), 0);
-    for (std::uint32_t c = 0; c < n_; ++c) {
-      const std::uint64_t* D = bitek_.data() + std::size_t{c} * w_;
-      for (std::size_t j = 0; j < w_; ++j) {
-        for (std::uint64_t u = D[j]; u; u &= u - 1)
-          ++megkulonboztetett_[64 * j + __builtin_ctzll(u)];
+    // Each row's distinguished columns counted 64 rows a word, in binary
+    // counters laid across the words (bit b of plane p is bit p of row b's
+    // count): adding a column's word carries through a plane or two, where
+    // counting bit by bit took a step per distinguished cell.
+    {
+      std::size_t P = 1;
+      while ((n_ >> P) != 0) ++P;
+      std::vector<std::uint64_t> sik(w_ * P, 0);
+      for (std::uint32_t c = 0; c < n_; ++c) {
+        const std::uint64_t* D = bitek_.data() + std::size_t{c} * w_;
+        for (std::size_t j = 0; j < w_; ++j) {
+          std::uint64_t* S = sik.data() + j * P;
+          for (std::uint64_t atvitel = D[j], p = 0; atvitel; ++p) {
+            const std::uint64_t t = S[p] & atvitel;
+            S[p] ^= atvitel;
+            atvitel = t;
+          }
+        }
       }
+      for (std::uint32_t r = 0; r < k_; ++r) {
+        const std::uint64_t* S = sik.data() + std::size_t{r / 64} * P;
+        std::uint32_t db = 0;
+        for (std::size_t p = 0; p < P; ++p)
+          db |= static_cast<std::uint32_t>((S[p] >> (r % 64)) & 1) << p;
+        megkulonboztetett_[r] = db;
+      }
+      munka += n_ * w_ + std::uint64_t{k_} * P;
     }
-    munka += n_ * w_;
     for (std::uint32_t r = 0; r < k_ && kesz_ == kNincs; ++r) {
       if (megkulonboztetett_[r] == n_) kesz_ = r;
     }
