@@ -385,7 +385,8 @@ TEST(Vesztesegmentes, Alakzatok) {
 }
 
 // The chase by cells starts from the distinguished rows that the chase by
-// partitions found in its first steps: stopped after 1 to 2,000 steps, on
+// partitions found in its first steps, and the chase by partitions afresh
+// from those the chase by cells found: stopped after 1 to 2,000 steps, on
 // random tableaux of two words a column and on the random tableaux of many
 // small classes, in three orders, against the literal chase.
 TEST(Vesztesegmentes, SejtekParticiokUtan) {
@@ -412,7 +413,7 @@ TEST(Vesztesegmentes, SejtekParticiokUtan) {
   for (unsigned mag = 1; mag <= 4; ++mag) {
     esetek.push_back(alakzat::leirasba(alakzat::veletlenTablo(30, true, mag, mag % 2 == 0)));
   }
-  int igen = 0, nem = 0;
+  int igen = 0, nem = 0, kesobb = 0;
   for (leiras& r : esetek) {
     const literalisTablo l = szoSzerintUldoz(r);
     (l.igen ? igen : nem)++;
@@ -430,10 +431,28 @@ TEST(Vesztesegmentes, SejtekParticiokUtan) {
           ASSERT_TRUE(kituntetett_e(l, v.komponensHely)) << leirasSzovege(r);
         }
       }
+      // The chase by cells stopped by its steps, and the chase by
+      // partitions afresh, with steps of its own, from the distinguished
+      // rows it found: answered, the answer is the literal chase's.
+      for (const std::uint64_t keret : {30, 100, 400, 1500}) {
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = false;
+        h.tablaHatar = 0;
+        h.particioSzelet = 1;
+        h.munkaKeret = keret;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        if (!v.eldontve) continue;
+        ++kesobb;
+        ASSERT_EQ(v.igen, l.igen) << keret << "\n" << leirasSzovege(r);
+        if (v.igen) {
+          ASSERT_TRUE(kituntetett_e(l, v.komponensHely)) << leirasSzovege(r);
+        }
+      }
     }
   }
   EXPECT_GT(igen, 3);
   EXPECT_GT(nem, 3);
+  EXPECT_GT(kesobb, 40);
 }
 
 // A chain given from its end: the distinguished symbols spread before the

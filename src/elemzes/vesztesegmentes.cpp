@@ -603,6 +603,10 @@ class bitTablo {
         megkulonboztetett_(k_, 0),
         vezeto_(F.bal.sorokSzama(), kNincs) {}
 
+  // Hands over the distinguished rows of each column, n columns of
+  // (k + 63) / 64 words; the tableau is of no more use.
+  std::vector<std::uint64_t> jelekAtad() { return std::move(bitek_); }
+
   // Returns the symbol of (r, c): kMegk, kSajat, or its class.
   std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
     if (jelolt_e(r, c)) return kMegk;
@@ -1524,6 +1528,24 @@ class particioTablo {
     particiok_[0].ref = UINT32_MAX / 2;
   }
 
+  // The same, starting from the distinguished rows of each column in jel
+  // (n columns of (k + 63) / 64 words), which must hold those of the
+  // components and be ones the chase makes distinguished: the chase from
+  // there ends where it ends from the tableau.
+  particioTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon,
+                std::vector<std::uint64_t>&& jel)
+      : F_(F),
+        balon_(balon),
+        k_(e.komp.sorokSzama()),
+        n_(e.n),
+        w_((k_ + 63) / 64),
+        jel_(std::move(jel)),
+        p_(n_, 0),
+        varo_(F, balon, e.n) {
+    particiok_.emplace_back();
+    particiok_[0].ref = UINT32_MAX / 2;
+  }
+
   // The memory that a tableau of k rows and n columns takes before its
   // first class.
   static std::uint64_t alapMemoria(std::uint64_t k, std::uint64_t n) {
@@ -2232,11 +2254,16 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
       }
       sejtekTele = t.tele_e();
       sejtekMemoria = t.memoria();
+      jelek = t.jelekAtad();
     }
     if (!particioTele) {
       munka += uldozes;
       uldozes = 0;
-      particioTablo t(e, F, balon);
+      // From the distinguished rows the chase by cells found, when it ran:
+      // not made afresh (12.5 MB at 10^8 cells, whose first touch is
+      // costly), and fewer to find again.
+      particioTablo t =
+          jelek.empty() ? particioTablo(e, F, balon) : particioTablo(e, F, balon, std::move(jelek));
       const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
       if (kesz) {
         v.munka = munka + uldozes;
