@@ -76,6 +76,13 @@
 //                            veletlenTabloFedett: that, and every attribute
 //                            on the right of A(random)->Ai, so that no
 //                            quick test refutes it)
+//   generalo parSorok N      N components of two of 40 attributes, drawn,
+//                            and the cycle A0->A1->...->A39->A0
+//   generalo szelesSorok N   200 components (K, n / 200 attributes of their
+//                            own), K->B0, B1->B2: 200 rows, n + 1 columns
+//   generalo FAMILYForditva N  a family written through kiir with its
+//                            dependencies in reverse order (hezagosForditva:
+//                            the chain with a gap given from its end)
 //   generalo utkozo N        N names of 240 bytes, one per component line,
 //                            whose std::hash values are all equal, and one
 //                            dependency that names them all
@@ -112,11 +119,18 @@ std::string osszefuz(const lista& l) {
   return s;
 }
 
+// Set by a family named with "Forditva" at its end: the dependencies are
+// written in reverse order.
+bool forditva = false;
+
 void kiir(const std::vector<lista>& semak, const std::vector<std::pair<lista, lista>>& fuggosegek) {
   std::string s;
   for (const lista& R : semak) s += osszefuz(R) + "\n";
   s += "\n";
-  for (const auto& f : fuggosegek) s += osszefuz(f.first) + "->" + osszefuz(f.second) + "\n";
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    const auto& f = fuggosegek[forditva ? fuggosegek.size() - 1 - i : i];
+    s += osszefuz(f.first) + "->" + osszefuz(f.second) + "\n";
+  }
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
@@ -239,6 +253,38 @@ void lapos(long n) {
       s.clear();
     }
   }
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+// n component lines of two of 40 attributes, drawn, and the cycle
+// A0 -> A1 -> ... -> A39 -> A0: the tableau's set-up is most of the work.
+void parSorok(long n) {
+  std::mt19937_64 gen(3);
+  std::string s;
+  for (long i = 0; i < n; ++i) {
+    const long a = static_cast<long>(gen() % 40), b = (a + 1 + static_cast<long>(gen() % 39)) % 40;
+    s += "A" + std::to_string(a) + ",A" + std::to_string(b) + "\n";
+    if (s.size() > (1 << 20)) {
+      std::fwrite(s.data(), 1, s.size(), stdout);
+      s.clear();
+    }
+  }
+  s += "\n";
+  for (long i = 0; i < 40; ++i)
+    s += "A" + std::to_string(i) + "->A" + std::to_string((i + 1) % 40) + "\n";
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+// 200 components of n / 200 attributes of their own and K each, with
+// K->B0 and B1->B2: 200 rows by n + 1 columns.
+void szelesSorok(long n) {
+  std::string s;
+  for (long r = 0; r < 200; ++r) {
+    s += "K";
+    for (long j = 0; j < n / 200; ++j) s += ",B" + std::to_string(r * (n / 200) + j);
+    s += "\n";
+  }
+  s += "\nK->B0\nB1->B2\n";
   std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
@@ -450,8 +496,14 @@ int main(int argc, char* argv[]) {
     std::puts(c == "forditottLegyezo" ? "3000" : c == "hosszuBal" ? "2000" : "10000");
     return 0;
   }
-  const std::string csalad = argv[1];
+  std::string csalad = argv[1];
   const long n = std::atol(argv[2]);
+  const std::string utotag = "Forditva";
+  if (csalad.size() > utotag.size() &&
+      csalad.compare(csalad.size() - utotag.size(), utotag.size(), utotag) == 0) {
+    forditva = true;
+    csalad.resize(csalad.size() - utotag.size());
+  }
   if (csalad == "lanc" || csalad == "forditott" || csalad == "torott") {
     lanc(n, csalad == "forditott", csalad == "torott");
   } else if (csalad == "lancElveszett") {
@@ -462,6 +514,10 @@ int main(int argc, char* argv[]) {
     lapos(n);
   } else if (csalad == "sor") {
     sor(n);
+  } else if (csalad == "parSorok") {
+    parSorok(n);
+  } else if (csalad == "szelesSorok") {
+    szelesSorok(n);
   } else if (csalad == "parok") {
     parok(n);
   } else if (csalad == "kerulo") {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "egeszleiras.h"
 #include "olvaso.h"
 #include "vesztesegmentes.h"
 
@@ -14,9 +15,12 @@ int main(int argc, char* argv[]) {
   int i = 1;
   if (argc > 2 && std::strcmp(argv[1], "--gyorsNelkul") == 0) h.gyorsTesztek = false, ++i;
   if (i >= argc) return 2;
-  const olvasas o = fajlbolOlvas(argv[i]);
-  if (o.allapot != olvasasAllapot::rendben) return 1;
-  const vesztesegmentesEredmeny v = vesztesegmentesVizsgal(o.l.semak, o.l.fuggosegek, h);
+  // Read as relsema reads it: the names numbered where they stand, with no
+  // list of strings.
+  const tagoltSzoveg t = fajlbolTagol(argv[i]);
+  if (t.allapot != olvasasAllapot::rendben) return 1;
+  const vesztesegmentesEredmeny v =
+      vesztesegmentesVizsgal(egeszFormaba(t, egeszForma::szamozas::mind), h);
   if (!v.eldontve) {
     std::printf("not decided %llu of %llu\n", (unsigned long long)v.nemEldontve.mennyi,
                 (unsigned long long)v.nemEldontve.hatar);

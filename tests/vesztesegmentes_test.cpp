@@ -384,6 +384,121 @@ TEST(Vesztesegmentes, Alakzatok) {
   }
 }
 
+// The chase by cells starts from the distinguished rows that the chase by
+// partitions found in its first steps, and the chase by partitions afresh
+// from those the chase by cells found: stopped after 1 to 2,000 steps, on
+// random tableaux of two words a column and on the random tableaux of many
+// small classes, in three orders, against the literal chase.
+TEST(Vesztesegmentes, SejtekParticiokUtan) {
+  std::mt19937 gen(23);
+  auto szam = [&gen](int tol, int ig) { return std::uniform_int_distribution<int>(tol, ig)(gen); };
+  auto nev = [](int a) { return std::string(1, static_cast<char>('A' + a)); };
+  std::vector<leiras> esetek;
+  for (int i = 0; i < 30; ++i) {
+    const int n = szam(8, 16);
+    leiras r;
+    for (int a = 0; a < n; ++a) r.semak.push_back({nev(a), nev(szam(0, n - 1))});
+    for (int j = szam(65, 90) - n; j > 0; --j) {
+      r.semak.push_back({nev(szam(0, n - 1))});
+      for (int k = szam(0, 2); k > 0; --k) r.semak.back().push_back(nev(szam(0, n - 1)));
+    }
+    for (int j = szam(8, 20); j > 0; --j) {
+      attributumHalmaz X, Y;
+      for (int k = szam(1, 2); k > 0; --k) X.push_back(nev(szam(0, n - 1)));
+      for (int k = szam(1, 2); k > 0; --k) Y.push_back(nev(szam(0, n - 1)));
+      r.fuggosegek.emplace_back(X, Y);
+    }
+    esetek.push_back(r);
+  }
+  for (unsigned mag = 1; mag <= 4; ++mag) {
+    esetek.push_back(alakzat::leirasba(alakzat::veletlenTablo(30, true, mag, mag % 2 == 0)));
+  }
+  int igen = 0, nem = 0, kesobb = 0;
+  for (leiras& r : esetek) {
+    const literalisTablo l = szoSzerintUldoz(r);
+    (l.igen ? igen : nem)++;
+    for (int sorrend = 0; sorrend < 3; ++sorrend) {
+      sorbaRak(r.fuggosegek, sorrend, gen);
+      for (const std::uint64_t szelet : {1, 20, 300, 2000}) {
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = false;
+        h.tablaHatar = 0;
+        h.particioSzelet = szelet;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        ASSERT_TRUE(v.eldontve) << szelet << "\n" << leirasSzovege(r);
+        ASSERT_EQ(v.igen, l.igen) << szelet << "\n" << leirasSzovege(r);
+        if (v.igen) {
+          ASSERT_TRUE(kituntetett_e(l, v.komponensHely)) << leirasSzovege(r);
+        }
+      }
+      // The chase by cells stopped by its steps, and the chase by
+      // partitions afresh, with steps of its own, from the distinguished
+      // rows it found: answered, the answer is the literal chase's.
+      for (const std::uint64_t keret : {30, 100, 400, 1500}) {
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = false;
+        h.tablaHatar = 0;
+        h.particioSzelet = 1;
+        h.munkaKeret = keret;
+        const auto v = vesztesegmentesVizsgal(r.semak, r.fuggosegek, h);
+        if (!v.eldontve) continue;
+        ++kesobb;
+        ASSERT_EQ(v.igen, l.igen) << keret << "\n" << leirasSzovege(r);
+        if (v.igen) {
+          ASSERT_TRUE(kituntetett_e(l, v.komponensHely)) << leirasSzovege(r);
+        }
+      }
+    }
+  }
+  EXPECT_GT(igen, 3);
+  EXPECT_GT(nem, 3);
+  EXPECT_GT(kesobb, 40);
+}
+
+// A chain given from its end: the distinguished symbols spread before the
+// chase by cells, and the upper bound's rows that may share a symbol, are
+// carried along it in one pass, not a column a pass, so the test takes
+// about the same work in either order, with the quick tests or without
+// (given from its end, it took six and 300 times as much).
+TEST(Vesztesegmentes, ForditottLanc) {
+  const long n = 1500;
+  const struct {
+    const char* nev;
+    alakzat::leiras l;
+  } esetek[] = {
+      {"hezagos", alakzat::hezagos(n)},
+      {"torott", alakzat::hezagos(n, true)},
+  };
+  for (const auto& e : esetek) {
+    std::set<std::string> nevek;
+    for (const auto& R : e.l.first) nevek.insert(R.begin(), R.end());
+    const std::uint64_t cellak = e.l.first.size() * nevek.size();
+    // The work in the order as built, without and with the quick tests.
+    std::uint64_t sorban[2] = {0, 0};
+    for (const bool forditva : {false, true}) {
+      SCOPED_TRACE(std::string(e.nev) + (forditva ? " reversed" : ""));
+      alakzat::leiras l = e.l;
+      if (forditva) std::reverse(l.second.begin(), l.second.end());
+      for (const bool gyors : {false, true}) {
+        vesztesegmentesHangolas h;
+        h.gyorsTesztek = gyors;
+        // The chase by partitions, which decides these at once, only a step
+        // before the upper bound and the chase by cells.
+        h.particioSzelet = 1;
+        const auto v = vesztesegmentesVizsgal(l.first, l.second, h);
+        ASSERT_TRUE(v.eldontve) << gyors;
+        EXPECT_FALSE(v.igen) << gyors;
+        EXPECT_LE(v.munka, 4 * cellak) << gyors;
+        if (forditva) {
+          EXPECT_LE(v.munka, 2 * sorban[gyors]) << gyors;
+        } else {
+          sorban[gyors] = v.munka;
+        }
+      }
+    }
+  }
+}
+
 // Many small classes in every column, through a cycle: n/2 pairs along n
 // columns, as built and with the dependencies reversed.
 TEST(Vesztesegmentes, ParokKore) {

@@ -277,6 +277,114 @@ bool nincsTeljesSor(const egeszForma& e, std::uint64_t keret, std::uint64_t& mun
   return teljesSor(e, F, keret, munka, kimerult) == kNincs && !kimerult;
 }
 
+// The dependencies waiting to be applied, in the order of the graph from the
+// columns of each left side to those of its right side (a node per column
+// and per dependency), cut into strongly connected parts: a part is taken
+// only when no earlier one waits, so outside a cycle a dependency is applied
+// after every column of its left side has its final classes.
+class fuggosegSor {
+ public:
+  fuggosegSor(const fuggosegLista& F, const sorTabla& balon, std::uint32_t n) {
+    const std::uint32_t m = F.bal.sorokSzama(), N = n + m;
+    auto szomszedok = [&](std::uint32_t v) { return v < n ? balon.sor(v) : F.jobb.sor(v - n); };
+    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
+    std::vector<bool> vermen(N, false);
+    std::vector<std::uint32_t> resz(N);
+    std::uint32_t szamlalo = 0, reszek = 0;
+    for (std::uint32_t s = 0; s < N; ++s) {
+      if (index[s] != kNincs) continue;
+      hivas.push_back(s);
+      hol.push_back(0);
+      index[s] = low[s] = szamlalo++;
+      verem.push_back(s);
+      vermen[s] = true;
+      while (!hivas.empty()) {
+        const std::uint32_t v = hivas.back();
+        const auto sz = szomszedok(v);
+        if (hol.back() < sz.size()) {
+          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n ? n : 0);
+          if (index[u] == kNincs) {
+            index[u] = low[u] = szamlalo++;
+            verem.push_back(u);
+            vermen[u] = true;
+            hivas.push_back(u);
+            hol.push_back(0);
+          } else if (vermen[u]) {
+            low[v] = std::min(low[v], index[u]);
+          }
+          continue;
+        }
+        hivas.pop_back();
+        hol.pop_back();
+        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
+        if (low[v] != index[v]) continue;
+        for (std::uint32_t u;;) {
+          u = verem.back();
+          verem.pop_back();
+          vermen[u] = false;
+          resz[u] = reszek;
+          if (u == v) break;
+        }
+        ++reszek;
+      }
+    }
+    rang_.resize(m);
+    sorrend_.resize(m);
+    oszlopRang_.resize(n);
+    for (std::uint32_t c = 0; c < n; ++c) oszlopRang_[c] = reszek - 1 - resz[c];
+    reszek_ = reszek;
+    for (std::uint32_t f = 0; f < m; ++f) {
+      rang_[f] = reszek - 1 - resz[n + f];
+      sorrend_[f] = index[n + f];
+    }
+    bent_.assign(m, false);
+  }
+
+  // Within a strongly connected part the dependencies are taken in sweeps,
+  // each in the order of the walk: one made dirty behind the current one
+  // waits for the next sweep, so that a change made early in a sweep and
+  // one made late are carried round together.
+  void sorba(std::uint32_t f) {
+    if (bent_[f]) return;
+    bent_[f] = true;
+    const std::uint32_t kor =
+        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
+    sor_.push({rang_[f], kor, sorrend_[f], f});
+  }
+
+  bool ures_e() const { return sor_.empty(); }
+  std::uint64_t memoria() const {
+    return (rang_.capacity() + sorrend_.capacity()) * 4 + bent_.capacity() / 8 + sor_.size() * 16;
+  }
+  // The strongly connected part of a dependency, of a column (numbered in
+  // the order they are taken), and their number.
+  std::uint32_t rang(std::uint32_t f) const { return rang_[f]; }
+  std::uint32_t oszlopRang(std::uint32_t c) const { return oszlopRang_[c]; }
+  std::uint32_t reszek() const { return reszek_; }
+  // Returns the next dependency, out of the queue.
+  std::uint32_t kivesz() {
+    most_ = sor_.top();
+    sor_.pop();
+    bent_[most_.f] = false;
+    return most_.f;
+  }
+
+ private:
+  struct elem {
+    std::uint32_t rang, kor, sorrend, f;
+    bool operator<(const elem& o) const {
+      if (rang != o.rang) return rang > o.rang;
+      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
+    }
+  };
+  // The dependency being applied; before the first, none of any part.
+  elem most_{UINT32_MAX, 0, 0, 0};
+  lista rang_, sorrend_, oszlopRang_;
+  std::uint32_t reszek_ = 0;
+  std::vector<bool> bent_;
+  std::priority_queue<elem> sor_;
+};
+
 // Returns true when an upper bound of the chase's distinguished cells has
 // no row distinguished everywhere, within keret steps and memoriaKeret
 // bytes. First, per column, the rows whose cell may ever hold a symbol
@@ -313,12 +421,16 @@ bool felulrolKizart(const egeszForma& e, std::uint64_t keret, std::uint64_t memo
     for (std::size_t j = 0; j < w && db < 2; ++j) db += __builtin_popcountll(T[j]);
     return db;
   };
-  std::vector<char> bent(m, 1);
-  std::vector<std::uint32_t> sor(m);
-  for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
-  for (std::size_t i = 0; i < sor.size(); ++i) {
-    const std::uint32_t f = sor[i];
-    bent[f] = 0;
+  // In the order of the graph of columns and dependencies, cut into
+  // strongly connected parts: in the order of the file, a chain given from
+  // its end (the chain with a gap, reversed) went one step a pass.
+  fuggosegLista F{e.bal, e.jobb};
+  fuggosegSor sor(F, balon, n);
+  munka += 4 * (e.bal.elemSzam() + e.jobb.elemSzam()) + 2 * (std::uint64_t{n} + m);
+  if (sor.memoria() + std::uint64_t{n} * w * 8 > memoriaKeret) return false;
+  for (std::uint32_t f = 0; f < m; ++f) sor.sorba(f);
+  while (!sor.ures_e()) {
+    const std::uint32_t f = sor.kivesz();
     if (metszet(f, S.data()) < 2) continue;
     for (std::uint32_t y : e.jobb.sor(f)) {
       std::uint64_t* Ay = A.data() + std::size_t{y} * w;
@@ -326,16 +438,10 @@ bool felulrolKizart(const egeszForma& e, std::uint64_t keret, std::uint64_t memo
       for (std::size_t j = 0; j < w; ++j) bovul = bovul || (S[j] & ~Ay[j]), Ay[j] |= S[j];
       munka += w;
       if (!bovul) continue;
-      for (std::uint32_t g : balon.sor(y)) {
-        if (!bent[g]) bent[g] = 1, sor.push_back(g);
-      }
+      for (std::uint32_t g : balon.sor(y)) sor.sorba(g);
       munka += balon.hossz(y);
     }
     if (munka > keret) return false;
-    if (i > 4 * std::size_t{m} + 1024) {
-      sor.erase(sor.begin(), sor.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      i = SIZE_MAX;
-    }
   }
   // The columns, fewest dependencies on the right first (by counting).
   lista kezdet(m + 2, 0), oszlopok(n);
@@ -481,6 +587,26 @@ class bitTablo {
     }
   }
 
+  // The same, starting from the distinguished rows of each column in
+  // bitek (n columns of (k + 63) / 64 words), which must hold those of
+  // the components and be ones the chase makes distinguished (those a
+  // chase left unfinished): the chase from there ends where it ends from
+  // the tableau. Requires: tomegesen runs before uldoz.
+  bitTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon,
+           std::vector<std::uint64_t>&& bitek)
+      : F_(F),
+        balon_(balon),
+        k_(e.komp.sorokSzama()),
+        n_(e.n),
+        w_((std::size_t{k_} + 63) / 64),
+        bitek_(std::move(bitek)),
+        megkulonboztetett_(k_, 0),
+        vezeto_(F.bal.sorokSzama(), kNincs) {}
+
+  // Hands over the distinguished rows of each column, n columns of
+  // (k + 63) / 64 words; the tableau is of no more use.
+  std::vector<std::uint64_t> jelekAtad() { return std::move(bitek_); }
+
   // Returns the symbol of (r, c): kMegk, kSajat, or its class.
   std::uint32_t szimbolum(std::uint32_t r, std::uint32_t c) const {
     if (jelolt_e(r, c)) return kMegk;
@@ -537,49 +663,178 @@ class bitTablo {
   bool tomegesen(std::uint64_t keret, std::uint64_t& munka) {
     esemenyek_.clear();
     const std::uint32_t m = F_.bal.sorokSzama();
-    const sorTabla jobbon = F_.jobb.megfordit(n_);
-    munka += F_.jobb.elemSzam() + n_;
-    std::vector<std::uint64_t> G(w_);
-    std::vector<char> bent(m, 1);
-    lista sor(m);
-    for (std::uint32_t f = 0; f < m; ++f) sor[f] = f;
-    for (std::size_t i = 0; i < sor.size(); ++i) {
-      const std::uint32_t f = sor[i];
-      bent[f] = 0;
-      if (!metszet(f, G, munka)) continue;
-      for (std::uint32_t y : F_.jobb.sor(f)) {
-        std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
-        bool talal = false, bovul = false;
-        for (std::size_t j = 0; j < w_; ++j) {
-          talal = talal || (G[j] & D[j]);
-          bovul = bovul || (G[j] & ~D[j]);
+    // Each place of a right side numbered: f's column y at kezd[f] + its
+    // place in f's right side; jobbon[y] lists y's places.
+    lista kezd(m + 1, 0), gazda(F_.jobb.elemSzam());
+    {
+      sorTabla::parok helyek;
+      helyek.reserve(F_.jobb.elemSzam());
+      for (std::uint32_t f = 0; f < m; ++f) {
+        kezd[f + 1] = kezd[f] + F_.jobb.hossz(f);
+        for (std::uint32_t j = 0; j < F_.jobb.hossz(f); ++j) {
+          gazda[kezd[f] + j] = f;
+          helyek.emplace_back(F_.jobb.sor(f)[j], kezd[f] + j);
         }
+      }
+      jobbon_ = sorTabla::parokbol(n_, helyek);
+    }
+    munka += 3 * F_.jobb.elemSzam() + n_ + m;
+    std::vector<std::uint64_t> G(w_);
+    // A place y of f's right side is met once f's rows distinguished on X
+    // have met y's: from then on those rows are distinguished in y too. Both
+    // only grow, so a place not met yet can become met only in a word of X's
+    // columns or of y that changed, and a met one needs only those words.
+    // Each dependency is applied whole once, then only the words that
+    // changed are taken, each a (column, word) waiting once at a time.
+    std::vector<char> talalt(F_.jobb.elemSzam(), 0);
+    // Per column, its changed words as a bit set, and the columns waiting.
+    const std::size_t dw = (w_ + 63) / 64;
+    std::vector<std::uint64_t> kosz(std::size_t{n_} * dw, 0), helyi(dw);
+    std::vector<char> varJel(n_, 0);
+    // The columns wait in the order of the graph from the columns of each
+    // left side to those of its right side (a node per column and per
+    // dependency), cut into strongly connected parts: outside a cycle a
+    // column is taken once, after every column before it, so a chain
+    // carries its rows along in one pass however its dependencies are
+    // ordered (in the order of the file, a change went down the chain
+    // alone, a column at a time, for each row: n^2 / 2 columns taken).
+    lista rang;
+    std::uint32_t darab = 0;
+    {
+      sorTabla::parok elek;
+      elek.reserve(F_.bal.elemSzam() + F_.jobb.elemSzam());
+      for (std::uint32_t f = 0; f < m; ++f) {
+        for (std::uint32_t a : F_.bal.sor(f)) elek.emplace_back(a, n_ + f);
+        for (std::uint32_t y : F_.jobb.sor(f)) elek.emplace_back(n_ + f, y);
+      }
+      rang = erosKomponensek(sorTabla::parokbol(n_ + m, elek), &darab);
+      rang.resize(n_);
+      for (std::uint32_t& r : rang) r = darab - 1 - r;
+      munka += 4 * elek.size() + 2 * (n_ + m);
+    }
+    // Per part, its columns waiting, in the order they came (within a
+    // part, in sweeps); the parts waiting, least first.
+    std::vector<lista> reszben(darab);
+    std::priority_queue<std::uint32_t, lista, std::greater<std::uint32_t>> reszek;
+    auto valtozott = [&](std::uint32_t y, std::size_t j) {
+      kosz[std::size_t{y} * dw + j / 64] |= std::uint64_t{1} << (j % 64);
+      if (varJel[y]) return;
+      varJel[y] = 1;
+      if (reszben[rang[y]].empty()) reszek.push(rang[y]);
+      reszben[rang[y]].push_back(y);
+    };
+    // Makes the place h (f's column y) met: G, f's rows distinguished on X,
+    // go into y.
+    auto talal = [&](std::uint32_t h, std::uint32_t f, std::uint32_t y) {
+      talalt[h] = 1;
+      metszet(f, G, munka);
+      std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
+      for (std::size_t j = 0; j < w_; ++j) {
+        if (G[j] & ~D[j]) D[j] |= G[j], valtozott(y, j);
+      }
+      munka += 2 * w_;
+    };
+    for (std::uint32_t f = 0; f < m; ++f) {
+      if (!metszet(f, G, munka)) continue;
+      const auto Y = F_.jobb.sor(f);
+      for (std::uint32_t i = 0; i < Y.size(); ++i) {
+        const std::uint64_t* D = bitek_.data() + std::size_t{Y[i]} * w_;
+        bool meet = false;
+        for (std::size_t j = 0; j < w_ && !meet; ++j) meet = G[j] & D[j];
         munka += w_;
-        if (!talal || !bovul) continue;
-        for (std::size_t j = 0; j < w_; ++j) D[j] |= G[j];
-        munka += w_ + balon_.hossz(y) + jobbon.hossz(y);
-        // Its dependencies are taken again: those with y on the left, whose
-        // rows distinguished there grew, and those with it on the right,
-        // whose rows may now meet y's.
-        for (const sorTabla* t : {&balon_, &jobbon}) {
-          for (std::uint32_t g : t->sor(y)) {
-            if (!bent[g]) bent[g] = 1, sor.push_back(g);
+        if (meet) talal(kezd[f] + i, f, Y[i]);
+      }
+      if (munka > keret) return false;
+    }
+    lista sopres;
+    while (!reszek.empty() || !sopres.empty()) {
+      if (sopres.empty()) {
+        const std::uint32_t r = reszek.top();
+        reszek.pop();
+        sopres.swap(reszben[r]);
+        std::reverse(sopres.begin(), sopres.end());
+      }
+      const std::uint32_t x = sopres.back();
+      sopres.pop_back();
+      varJel[x] = 0;
+      std::uint64_t* K = kosz.data() + std::size_t{x} * dw;
+      std::copy(K, K + dw, helyi.begin());
+      std::fill(K, K + dw, 0);
+      munka += 2 * dw;
+      // Calls tedd(j, g) for each changed word j of x where f's rows
+      // distinguished on X, g, are some.
+      auto szavak = [&](std::uint32_t f, auto&& tedd) {
+        const auto X = F_.bal.sor(f);
+        for (std::size_t q = 0; q < dw; ++q) {
+          for (std::uint64_t u = helyi[q]; u; u &= u - 1) {
+            const std::size_t j = 64 * q + __builtin_ctzll(u);
+            std::uint64_t g = ~std::uint64_t{0};
+            for (std::uint32_t a : X) g &= bitek_[std::size_t{a} * w_ + j];
+            munka += X.size();
+            if (g && !tedd(j, g)) return;
+          }
+        }
+      };
+      for (std::uint32_t f : balon_.sor(x)) {
+        const auto Y = F_.jobb.sor(f);
+        for (std::uint32_t k = 0; k < Y.size(); ++k) {
+          const std::uint32_t y = Y[k], h = kezd[f] + k;
+          std::uint64_t* D = bitek_.data() + std::size_t{y} * w_;
+          szavak(f, [&](std::size_t j, std::uint64_t g) {
+            ++munka;
+            if (talalt[h]) {
+              if (g & ~D[j]) D[j] |= g, valtozott(y, j);
+              return true;
+            }
+            if (!(g & D[j])) return true;
+            talal(h, f, y);
+            return false;
+          });
+        }
+      }
+      const std::uint64_t* D = bitek_.data() + std::size_t{x} * w_;
+      for (std::uint32_t h : jobbon_.sor(x)) {
+        if (talalt[h]) continue;
+        const std::uint32_t f = gazda[h];
+        szavak(f, [&](std::size_t j, std::uint64_t g) {
+          ++munka;
+          if (!(g & D[j])) return true;
+          talal(h, f, x);
+          return false;
+        });
+      }
+      ++munka;
+      if (munka > keret) return false;
+    }
+    jobbon_ = sorTabla();
+    // Each row's distinguished columns counted 64 rows a word, in binary
+    // counters laid across the words (bit b of plane p is bit p of row b's
+    // count): adding a column's word carries through a plane or two, where
+    // counting bit by bit took a step per distinguished cell.
+    {
+      std::size_t P = 1;
+      while ((n_ >> P) != 0) ++P;
+      std::vector<std::uint64_t> sik(w_ * P, 0);
+      for (std::uint32_t c = 0; c < n_; ++c) {
+        const std::uint64_t* D = bitek_.data() + std::size_t{c} * w_;
+        for (std::size_t j = 0; j < w_; ++j) {
+          std::uint64_t* S = sik.data() + j * P;
+          for (std::uint64_t atvitel = D[j], p = 0; atvitel; ++p) {
+            const std::uint64_t t = S[p] & atvitel;
+            S[p] ^= atvitel;
+            atvitel = t;
           }
         }
       }
-      if (munka > keret) return false;
-      // The queue's front is kept within a few times the dependencies.
-      if (i > 4 * std::size_t{m} + 1024) sor.erase(sor.begin(), sor.begin() + i + 1), i = SIZE_MAX;
-    }
-    std::fill(megkulonboztetett_.begin(), megkulonboztetett_.end(), 0);
-    for (std::uint32_t c = 0; c < n_; ++c) {
-      const std::uint64_t* D = bitek_.data() + std::size_t{c} * w_;
-      for (std::size_t j = 0; j < w_; ++j) {
-        for (std::uint64_t u = D[j]; u; u &= u - 1)
-          ++megkulonboztetett_[64 * j + __builtin_ctzll(u)];
+      for (std::uint32_t r = 0; r < k_; ++r) {
+        const std::uint64_t* S = sik.data() + std::size_t{r / 64} * P;
+        std::uint32_t db = 0;
+        for (std::size_t p = 0; p < P; ++p)
+          db |= static_cast<std::uint32_t>((S[p] >> (r % 64)) & 1) << p;
+        megkulonboztetett_[r] = db;
       }
+      munka += n_ * w_ + std::uint64_t{k_} * P;
     }
-    munka += n_ * w_;
     for (std::uint32_t r = 0; r < k_ && kesz_ == kNincs; ++r) {
       if (megkulonboztetett_[r] == n_) kesz_ = r;
     }
@@ -815,117 +1070,10 @@ class bitTablo {
   std::vector<alairasRekesz> alairasok_;
   std::size_t alairasDb_ = 0;
   lista alairas_, kereso_, oszlopok_;
+  sorTabla jobbon_;  // while spreading: per column, the places of right sides holding it
   std::vector<cellaPar> halasztott_;  // pairs of cells to be equated
   std::uint32_t kesz_ = kNincs;
   bool tele_ = false;
-};
-
-// The dependencies waiting to be applied, in the order of the graph from the
-// columns of each left side to those of its right side (a node per column
-// and per dependency), cut into strongly connected parts: a part is taken
-// only when no earlier one waits, so outside a cycle a dependency is applied
-// after every column of its left side has its final classes.
-class fuggosegSor {
- public:
-  fuggosegSor(const fuggosegLista& F, const sorTabla& balon, std::uint32_t n) {
-    const std::uint32_t m = F.bal.sorokSzama(), N = n + m;
-    auto szomszedok = [&](std::uint32_t v) { return v < n ? balon.sor(v) : F.jobb.sor(v - n); };
-    std::vector<std::uint32_t> index(N, kNincs), low(N), verem, hivas, hol;
-    std::vector<bool> vermen(N, false);
-    std::vector<std::uint32_t> resz(N);
-    std::uint32_t szamlalo = 0, reszek = 0;
-    for (std::uint32_t s = 0; s < N; ++s) {
-      if (index[s] != kNincs) continue;
-      hivas.push_back(s);
-      hol.push_back(0);
-      index[s] = low[s] = szamlalo++;
-      verem.push_back(s);
-      vermen[s] = true;
-      while (!hivas.empty()) {
-        const std::uint32_t v = hivas.back();
-        const auto sz = szomszedok(v);
-        if (hol.back() < sz.size()) {
-          const std::uint32_t u = sz.begin()[hol.back()++] + (v < n ? n : 0);
-          if (index[u] == kNincs) {
-            index[u] = low[u] = szamlalo++;
-            verem.push_back(u);
-            vermen[u] = true;
-            hivas.push_back(u);
-            hol.push_back(0);
-          } else if (vermen[u]) {
-            low[v] = std::min(low[v], index[u]);
-          }
-          continue;
-        }
-        hivas.pop_back();
-        hol.pop_back();
-        if (!hivas.empty()) low[hivas.back()] = std::min(low[hivas.back()], low[v]);
-        if (low[v] != index[v]) continue;
-        for (std::uint32_t u;;) {
-          u = verem.back();
-          verem.pop_back();
-          vermen[u] = false;
-          resz[u] = reszek;
-          if (u == v) break;
-        }
-        ++reszek;
-      }
-    }
-    rang_.resize(m);
-    sorrend_.resize(m);
-    oszlopRang_.resize(n);
-    for (std::uint32_t c = 0; c < n; ++c) oszlopRang_[c] = reszek - 1 - resz[c];
-    reszek_ = reszek;
-    for (std::uint32_t f = 0; f < m; ++f) {
-      rang_[f] = reszek - 1 - resz[n + f];
-      sorrend_[f] = index[n + f];
-    }
-    bent_.assign(m, false);
-  }
-
-  // Within a strongly connected part the dependencies are taken in sweeps,
-  // each in the order of the walk: one made dirty behind the current one
-  // waits for the next sweep, so that a change made early in a sweep and
-  // one made late are carried round together.
-  void sorba(std::uint32_t f) {
-    if (bent_[f]) return;
-    bent_[f] = true;
-    const std::uint32_t kor =
-        rang_[f] == most_.rang ? most_.kor + (sorrend_[f] <= most_.sorrend ? 1 : 0) : 0;
-    sor_.push({rang_[f], kor, sorrend_[f], f});
-  }
-
-  bool ures_e() const { return sor_.empty(); }
-  std::uint64_t memoria() const {
-    return (rang_.capacity() + sorrend_.capacity()) * 4 + bent_.capacity() / 8 + sor_.size() * 16;
-  }
-  // The strongly connected part of a dependency, of a column (numbered in
-  // the order they are taken), and their number.
-  std::uint32_t rang(std::uint32_t f) const { return rang_[f]; }
-  std::uint32_t oszlopRang(std::uint32_t c) const { return oszlopRang_[c]; }
-  std::uint32_t reszek() const { return reszek_; }
-  // Returns the next dependency, out of the queue.
-  std::uint32_t kivesz() {
-    most_ = sor_.top();
-    sor_.pop();
-    bent_[most_.f] = false;
-    return most_.f;
-  }
-
- private:
-  struct elem {
-    std::uint32_t rang, kor, sorrend, f;
-    bool operator<(const elem& o) const {
-      if (rang != o.rang) return rang > o.rang;
-      return kor != o.kor ? kor > o.kor : sorrend > o.sorrend;
-    }
-  };
-  // The dependency being applied; before the first, none of any part.
-  elem most_{UINT32_MAX, 0, 0, 0};
-  lista rang_, sorrend_, oszlopRang_;
-  std::uint32_t reszek_ = 0;
-  std::vector<bool> bent_;
-  std::priority_queue<elem> sor_;
 };
 
 // The chase by columns. A column's distinguished cells are a bit set over
@@ -1380,6 +1528,24 @@ class particioTablo {
     particiok_[0].ref = UINT32_MAX / 2;
   }
 
+  // The same, starting from the distinguished rows of each column in jel
+  // (n columns of (k + 63) / 64 words), which must hold those of the
+  // components and be ones the chase makes distinguished: the chase from
+  // there ends where it ends from the tableau.
+  particioTablo(const egeszForma& e, const fuggosegLista& F, const sorTabla& balon,
+                std::vector<std::uint64_t>&& jel)
+      : F_(F),
+        balon_(balon),
+        k_(e.komp.sorokSzama()),
+        n_(e.n),
+        w_((k_ + 63) / 64),
+        jel_(std::move(jel)),
+        p_(n_, 0),
+        varo_(F, balon, e.n) {
+    particiok_.emplace_back();
+    particiok_[0].ref = UINT32_MAX / 2;
+  }
+
   // The memory that a tableau of k rows and n columns takes before its
   // first class.
   static std::uint64_t alapMemoria(std::uint64_t k, std::uint64_t n) {
@@ -1426,6 +1592,9 @@ class particioTablo {
 
   std::uint32_t kesz() const { return kesz_; }
   bool tele_e() const { return tele_; }
+  // Hands over the distinguished rows of each column, n columns of
+  // (k + 63) / 64 words; the tableau is of no more use.
+  std::vector<std::uint64_t> jelekAtad() { return std::move(jel_); }
   std::uint64_t memoria() const {
     return particioMemoria_ + particiok_.capacity() * sizeof(particio) +
            (hely_.bucket_count() + hely_.size() * 3) * 8 +
@@ -2055,6 +2224,10 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
     // tableau in the chain with a gap) it runs out of memory, and the chase
     // by partitions starts afresh with all its steps.
     bool particioTele;
+    const bool sejtekElobb = h.sejtekElobb && h.oszlopos && cellak <= kTablaCellaHatar;
+    // The distinguished rows the first steps found, for the chase by cells
+    // to start from (its bit sets not made afresh).
+    std::vector<std::uint64_t> jelek;
     {
       particioTablo t(e, F, balon);
       const bool kesz =
@@ -2066,9 +2239,10 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
       }
       particioTele = t.tele_e();
       if (!particioTele && korlat(t.memoria())) return v.munka = munka + uldozes, v;
+      if (!particioTele && sejtekElobb) jelek = t.jelekAtad();
     }
-    if (!particioTele && h.sejtekElobb && h.oszlopos && cellak <= kTablaCellaHatar) {
-      bitTablo t(e, F, balon);
+    if (!particioTele && sejtekElobb) {
+      bitTablo t(e, F, balon, std::move(jelek));
       sejtekFutottak = true;
       const bool kesz =
           t.tomegesen(munkaKeret, sejtekLepes) && t.uldoz(munkaKeret, memoriaKeret, sejtekLepes);
@@ -2080,11 +2254,16 @@ vesztesegmentesEredmeny vesztesegmentesVizsgal(egeszForma e, const vesztesegment
       }
       sejtekTele = t.tele_e();
       sejtekMemoria = t.memoria();
+      jelek = t.jelekAtad();
     }
     if (!particioTele) {
       munka += uldozes;
       uldozes = 0;
-      particioTablo t(e, F, balon);
+      // From the distinguished rows the chase by cells found, when it ran:
+      // not made afresh (12.5 MB at 10^8 cells, whose first touch is
+      // costly), and fewer to find again.
+      particioTablo t =
+          jelek.empty() ? particioTablo(e, F, balon) : particioTablo(e, F, balon, std::move(jelek));
       const bool kesz = t.uldoz(munkaKeret, memoriaKeret, uldozes);
       if (kesz) {
         v.munka = munka + uldozes;

@@ -33,9 +33,11 @@
 // determines it): an equivalent set, whose chase carries a class from one
 // column of the cycle to any other in two steps, not round the cycle. On
 // large tableaux the chase by partitions takes an eighth of its steps, the
-// upper bound below runs, then the chase by cells (where it runs out of
+// upper bound below runs, then the chase by cells from the distinguished
+// rows the chase by partitions found (where it runs out of
 // memory, as where a quarter of the tableau shares symbols, the chase by
-// partitions starts afresh with all its steps, then the chase by columns; the
+// partitions starts afresh with all its steps, from the distinguished rows
+// the chase by cells found, then the chase by columns; the
 // chase by cells does not run twice). First of all, a dependency is dropped
 // when its
 // left side holds a column that no (other kept) right side names and at
