@@ -253,10 +253,10 @@ fajlMagyarazat magyaraz(std::string fajl, leiras l, levezetesek melyek,
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
     m.orzo = m.orzo && m.magyarazat[i].orzott;
   }
-  m.vesztesegmentes = vesztesegmentesVizsgal(m.l.semak, m.l.fuggosegek);
-  m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
-  // One integer form for the repair and the analysis.
+  // One integer form for the lossless join, the repair and the analysis.
   const egeszForma e = egeszFormaba(m.l.semak, m.l.fuggosegek, egeszForma::szamozas::mind);
+  m.vesztesegmentes = vesztesegmentesVizsgal(e, vesztesegmentesHangolas{});
+  m.figyelmeztetesek = figyelmeztet(m.l.szoveg);
   // A repair of what the file was not meant to say would mislead.
   if ((!m.orzo || !m.vesztesegmentes.igen) && !m.elteroOlvasat_e()) {
     std::vector<bool> orzottek;
