@@ -173,6 +173,7 @@ class fuggosegFolyam {
   const fuggosegMagyarazatok* iteletek_;
   std::size_t nevKorlat_ = SIZE_MAX;
   megorzesVizsgalo::levezetesOsszeg osszeg_;
+  std::vector<levezetesLepes> lepesek_;  // the steps of an earlier derivation, to fill again
   fuggosegMagyarazat m_;
 };
 
