@@ -171,9 +171,17 @@ void fedesMagyarazata(fajlMagyarazat& m,
     const fuggosegMagyarazat& g = m.magyarazat[i];
     if (g.orzott || (!teljesZ && g.elert.size() != g.elertSzam)) continue;
     if ((cellak += 2 * std::size_t{n}) > kEllenpeldaCellak) break;
-    // Those the text does not show are made from Z as the JSON is written.
+    // Those the text does not show are made from Z as the JSON is written,
+    // and so are the rows of those it shows without them, past kLatszoNevek
+    // columns.
     if (teljesZ && tartott++ >= kLatszoLepesek) {
       m.magyarazat.ellenpeldaIrasnal(i);
+      continue;
+    }
+    if (teljesZ && n > kLatszoNevek) {
+      fuggosegMagyarazat& k = m.magyarazat.valtoztat(i);
+      k.ellenpeldaIrasnal = true;
+      k.ellenpeldaja.van = true;
       continue;
     }
     ellenpelda e = zEllenpeldaja(m.egesz, teljesZ ? teljesZ(i) : g.elert);

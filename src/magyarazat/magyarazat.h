@@ -46,7 +46,9 @@ struct ellenpelda {
 struct fuggosegMagyarazat {
   bool orzott = true;
   // With levezetesek::mindIrasnal, for a counterexample past those the text
-  // shows: it is due but left empty, to be made from Z as it is written.
+  // shows: it is due but left empty, to be made from Z as it is written; and
+  // for one the text shows with more columns than it prints, whose
+  // ellenpeldaja then has van set and no rows.
   // (Beside orzott, so that one dependency takes 128 bytes, not 136.)
   bool ellenpeldaIrasnal = false;
   // Z as far as the test took it: X first, then in the order the steps
