@@ -46,9 +46,8 @@ struct ellenpelda {
 struct fuggosegMagyarazat {
   bool orzott = true;
   // With levezetesek::mindIrasnal, for a counterexample past those the text
-  // shows: it is due but left empty, to be made from Z as it is written; and
-  // for one the text shows with more columns than it prints, whose
-  // ellenpeldaja then has van set and no rows.
+  // shows, or over more columns than it prints rows of (kLatszoNevek): it is
+  // due but left empty, to be made from Z as it is written.
   // (Beside orzott, so that one dependency takes 128 bytes, not 136.)
   bool ellenpeldaIrasnal = false;
   // Z as far as the test took it: X first, then in the order the steps
