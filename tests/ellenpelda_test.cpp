@@ -138,14 +138,26 @@ TEST(ellenpelda, bizonyitasokVisszajatszva) {
 // written. Most dependencies hold their verdict alone there, so this is
 // where a verdict could be taken from the wrong dependency.
 TEST(ellenpelda, mindenTartasban) {
-  // 60 lost A_i -> B, with a preserved C -> D after every tenth.
-  std::string szoveg = "A1,A2\nB\nC,D\n\n";
+  // 60 lost A_i -> B, with a preserved C -> D after every tenth: 63 columns,
+  // more than the text prints rows of, so that every counterexample is made
+  // as the JSON is written. And 45 lost A_i,A_j -> B over 13 columns, of
+  // which the text shows the first 40 with their rows.
+  std::string szeles = "A1,A2\nB\nC,D\n\n", keskeny = szeles;
   for (int i = 1; i <= 60; ++i) {
-    szoveg += "A" + std::to_string(i) + "->B\n";
-    if (i % 10 == 0) szoveg += "C->D\n";
+    szeles += "A" + std::to_string(i) + "->B\n";
+    if (i % 10 == 0) szeles += "C->D\n";
   }
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = i + 1; j <= 10; ++j) {
+      keskeny += "A" + std::to_string(i) + ",A" + std::to_string(j) + "->B\n";
+    }
+    keskeny += "C->D\n";
+  }
+  struct tartva {
+    std::size_t tartott, irasnal;
+  } const vartak[] = {{0, 60}, {kLatszoLepesek, 45 - kLatszoLepesek}};
   std::mt19937 gen(99);
-  std::vector<leiras> leirasok{szovegbolOlvas(szoveg).l};
+  std::vector<leiras> leirasok{szovegbolOlvas(szeles).l, szovegbolOlvas(keskeny).l};
   for (int k = 0; k < 300; ++k) {
     leiras l;
     veletlenSema(gen, l);
@@ -172,9 +184,10 @@ TEST(ellenpelda, mindenTartasban) {
       if (irasnal_e(melyek)) {
         ASSERT_LE(tartott, kLatszoLepesek);
       }
-      if (&l == &leirasok[0] && melyek == levezetesek::mindIrasnal) {
-        ASSERT_EQ(tartott, kLatszoLepesek);
-        ASSERT_EQ(irasnal, 60 - kLatszoLepesek);
+      const std::size_t hanyadik = static_cast<std::size_t>(&l - &leirasok[0]);
+      if (hanyadik < 2 && melyek == levezetesek::mindIrasnal) {
+        ASSERT_EQ(tartott, vartak[hanyadik].tartott) << hanyadik;
+        ASSERT_EQ(irasnal, vartak[hanyadik].irasnal) << hanyadik;
       }
     }
   }

@@ -227,6 +227,58 @@ TEST(Szovegiro, EllenpeldakSzama) {
   }
 }
 
+// Names that JSON escapes (a quote, a backslash, a control byte) keep their
+// escapes through the dependencies' writer: in the left and right sides, Z,
+// what is missing, the steps, and the counterexample's columns, both as the
+// model keeps it and as made from Z when written (over more than 40 columns,
+// whose rows the text does not show).
+TEST(Szovegiro, JsonNevekKiirva) {
+  const std::string fuggosegek = "\nA\"->B\\\nB\\->C\x01\nA\"->C\x01\nC\x01->D\"\n";
+  const std::string elso =
+      "{\"sor\":4,\"bal\":[\"A\\\"\"],\"jobb\":[\"B\\\\\"],\"orzott\":true,"
+      "\"elert\":[\"A\\\"\",\"B\\\\\"],\"hianyzik\":[],"
+      "\"levezetes\":[{\"komponens\":1,\"hozzaad\":[\"B\\\\\"]}]}";
+  const std::string harmadik =
+      ",{\"sor\":6,\"bal\":[\"A\\\"\"],\"jobb\":[\"C\\u0001\"],\"orzott\":true,"
+      "\"elert\":[\"A\\\"\",\"B\\\\\",\"C\\u0001\"],\"hianyzik\":[],"
+      "\"levezetes\":[{\"komponens\":1,\"hozzaad\":[\"B\\\\\"]},"
+      "{\"komponens\":2,\"hozzaad\":[\"C\\u0001\"]}]}";
+  const std::string negyedik =
+      ",{\"sor\":7,\"bal\":[\"C\\u0001\"],\"jobb\":[\"D\\\"\"],\"orzott\":false,"
+      "\"elert\":[\"C\\u0001\"],\"hianyzik\":[\"D\\\"\"],\"levezetes\":[],"
+      "\"ellenpelda\":{\"oszlopok\":[\"A\\\"\",\"B\\\\\",\"C\\u0001\"";
+  // The second component with 40 more names, each in no dependency.
+  std::string szeles, szelesOszlopok, szelesNullak, szelesEgyesek;
+  for (int i = 1; i <= 40; ++i) {
+    const std::string x = "X" + std::to_string(i);
+    szeles += "," + x;
+    szelesOszlopok += ",\"" + x + "\"";
+    szelesNullak += ",\"0\"";
+    szelesEgyesek += ",\"1\"";
+  }
+  struct eset {
+    std::string leiras, negyedikVege;
+  } esetek[] = {
+      {"A\",B\\\nB\\,C\x01\n" + fuggosegek,
+       ",\"D\\\"\"],\"sorok\":[[\"0\",\"0\",\"0\",\"0\"],[\"1\",\"1\",\"0\",\"1\"]]}}"},
+      {"A\",B\\\nB\\,C\x01" + szeles + "\n" + fuggosegek,
+       szelesOszlopok + ",\"D\\\"\"],\"sorok\":[[\"0\",\"0\",\"0\"" + szelesNullak +
+           ",\"0\"],[\"1\",\"1\",\"0\"" + szelesEgyesek + ",\"1\"]]}}"},
+  };
+  for (const eset& e : esetek) {
+    for (levezetesek melyek : {levezetesek::mind, levezetesek::mindIrasnal}) {
+      std::vector<fajlMagyarazat> mind;
+      mind.push_back(magyaraz("d.txt", szovegbolOlvas(e.leiras).l, melyek));
+      const std::string json = magyarazatJson(mind);
+      const std::size_t eleje = json.find("\"fuggosegek\":[") + 14;
+      ASSERT_EQ(json.compare(eleje, elso.size(), elso), 0) << json;
+      for (const std::string& resz : {harmadik, negyedik + e.negyedikVege}) {
+        EXPECT_NE(json.find(resz), std::string::npos) << resz << "\n" << json;
+      }
+    }
+  }
+}
+
 // The derivations made as they are written give the very bytes of those kept
 // in the model: the JSON and the text with --minden against mind, the text
 // without it against elveszettek, in both languages; on random descriptions
@@ -264,8 +316,14 @@ TEST(Szovegiro, IrasnalUgyanaz) {
     for (nyelv ny : {nyelv::magyar, nyelv::angol}) {
       const std::string json = magyarazatJson(mind, ny);
       ASSERT_EQ(magyarazatJson(mindIrasnal, ny), json) << szoveg;
-      ASSERT_EQ(magyarazatSzovege(mindIrasnal[0], ny, true), magyarazatSzovege(mind[0], ny, true))
-          << szoveg;
+      // The preserved ones' text, held from the lost ones' run, the same
+      // when the budget to hold it runs out at once or part of the way.
+      const std::string minden = magyarazatSzovege(mind[0], ny, true);
+      for (const szovegHangolas& h :
+           {szovegHangolas{}, szovegHangolas{0, 0}, szovegHangolas{300, 0}}) {
+        ASSERT_EQ(magyarazatSzovege(mindIrasnal[0], ny, true, h), minden)
+            << szoveg << h.tartottAlap;
+      }
       ASSERT_EQ(magyarazatSzovege(elveszettekIrasnal[0], ny, false),
                 magyarazatSzovege(elveszettek[0], ny, false))
           << szoveg;

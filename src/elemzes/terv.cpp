@@ -267,6 +267,8 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   if (bal.sorokSzama() > 0) {
     megorzesVizsgalo v(
         egeszFormaba(nevek, komponensek, bal, jobb, {}, egeszForma::szamozas::fuggosegekben));
+    // Every verdict is wanted: the tests share their Z.
+    v.mindetEldont();
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
       if (!v.orzi_e(d)) e.elveszett.push_back(d);
     }

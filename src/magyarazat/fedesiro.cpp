@@ -171,8 +171,10 @@ void fedesMagyarazata(fajlMagyarazat& m,
     const fuggosegMagyarazat& g = m.magyarazat[i];
     if (g.orzott || (!teljesZ && g.elert.size() != g.elertSzam)) continue;
     if ((cellak += 2 * std::size_t{n}) > kEllenpeldaCellak) break;
-    // Those the text does not show are made from Z as the JSON is written.
-    if (teljesZ && tartott++ >= kLatszoLepesek) {
+    // Those the text does not show are made from Z as the JSON is written,
+    // and so are those it shows without their rows, over more than
+    // kLatszoNevek columns.
+    if (teljesZ && (tartott++ >= kLatszoLepesek || n > kLatszoNevek)) {
       m.magyarazat.ellenpeldaIrasnal(i);
       continue;
     }
@@ -278,7 +280,9 @@ std::string fedesSzovege(const fajlMagyarazat& m, const nevAlak& nev, bool hu) {
   std::size_t latott = 0;
   for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
     const fuggosegMagyarazat& e = m.magyarazat[i];
-    if (!e.ellenpeldaja.van || latott++ >= kLatszoLepesek) continue;
+    // One made as the JSON is written is among the first shown only when
+    // its rows are not printed.
+    if (!(e.ellenpeldaja.van || e.ellenpeldaIrasnal) || latott++ >= kLatszoLepesek) continue;
     const std::size_t sorSzam = m.l.elsoFuggosegSor() + i;
     const std::string sor = std::to_string(sorSzam);
     s += (hu ? "Ellenpélda " + std::string(nevelo(sorSzam)) + " " + sor +

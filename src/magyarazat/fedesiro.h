@@ -23,8 +23,9 @@ ellenpelda zEllenpeldaja(const egeszFuggosegek& egesz, const std::vector<std::st
 
 // Sets m's cover, its proofs and the counterexamples. teljesZ(i) returns the
 // whole Z of lost dependency i; with it, those counterexamples past what the
-// text shows are only marked as due (ellenpeldaIrasnal); without it, the Z
-// that m holds is used where it is whole.
+// text shows are only marked as due (ellenpeldaIrasnal), and so are all of
+// them over more than kLatszoNevek columns, whose rows the text does not
+// print; without it, the Z that m holds is used where it is whole.
 void fedesMagyarazata(
     fajlMagyarazat& m,
     const std::function<std::vector<std::string_view>(std::size_t)>& teljesZ = nullptr);

@@ -23,7 +23,8 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   fuggosegMagyarazat& m = m_;
   m.elert.clear();
   m.hianyzik.clear();
-  m.levezetes.clear();
+  // The last derivation's steps lend their lists to the next (levezetesbe).
+  if (!m.levezetes.empty()) lepesek_.swap(m.levezetes);
   m.elertSzam = m.lepesSzam = 0;
   m.ellenpeldaja = {};
   // The verdicts come first, from a run of all the tests that shares Z;
@@ -40,7 +41,8 @@ fuggosegMagyarazat& fuggosegFolyam::kovetkezo() {
   }
   if (m.orzott && melyek_ == levezetesek::elveszettek) return m;
   vizsgalo_->iteletetVesz(i, m.orzott);
-  m.levezetes = vizsgalo_->levezetes(i, nevKorlat_, &osszeg_);
+  vizsgalo_->levezetesbe(i, lepesek_, nevKorlat_, &osszeg_);
+  m.levezetes.swap(lepesek_);
   std::set<std::string_view> xben;
   for (const std::string& a : l_.fuggosegek[i].first) {
     if (xben.insert(a).second) m.elert.push_back(a);

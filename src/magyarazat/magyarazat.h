@@ -46,7 +46,8 @@ struct ellenpelda {
 struct fuggosegMagyarazat {
   bool orzott = true;
   // With levezetesek::mindIrasnal, for a counterexample past those the text
-  // shows: it is due but left empty, to be made from Z as it is written.
+  // shows, or over more columns than it prints rows of (kLatszoNevek): it is
+  // due but left empty, to be made from Z as it is written.
   // (Beside orzott, so that one dependency takes 128 bytes, not 136.)
   bool ellenpeldaIrasnal = false;
   // Z as far as the test took it: X first, then in the order the steps
@@ -173,6 +174,7 @@ class fuggosegFolyam {
   const fuggosegMagyarazatok* iteletek_;
   std::size_t nevKorlat_ = SIZE_MAX;
   megorzesVizsgalo::levezetesOsszeg osszeg_;
+  std::vector<levezetesLepes> lepesek_;  // the steps of an earlier derivation, to fill again
   fuggosegMagyarazat m_;
 };
 

@@ -189,14 +189,17 @@ std::string figyelmeztetesSzovege(const figyelmeztetes& f, const nevAlak& nevAla
   return "";
 }
 
-std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden) {
+std::string magyarazatSzovege(const fajlMagyarazat& m, nyelv ny, bool minden,
+                              const szovegHangolas& h) {
   std::string s;
-  magyarazatSzovegetIr(m, ny, minden, [&s](std::string_view d) { s += d; });
+  magyarazatSzovegetIr(
+      m, ny, minden, [&s](std::string_view d) { s += d; }, h);
   return s;
 }
 
 void magyarazatSzovegetIr(const fajlMagyarazat& m, nyelv ny, bool minden,
-                          const std::function<void(std::string_view)>& kiad) {
+                          const std::function<void(std::string_view)>& kiad,
+                          const szovegHangolas& h) {
   const bool hu = ny == nyelv::magyar;
   std::string s;
   if (m.allapot != 0) {
@@ -237,33 +240,58 @@ void magyarazatSzovegetIr(const fajlMagyarazat& m, nyelv ny, bool minden,
     if (f.lepesSzam > kLatszoLepesek) t += tovabbiLepesek(6, f.lepesSzam - kLatszoLepesek, hu);
     return t;
   };
+  auto orzottSzovege = [&](std::string& t, std::size_t i, const fuggosegMagyarazat& f) {
+    t += fuggosegSor(i);
+    if (f.levezetes.empty()) {
+      t += hu ? "    triviális: a jobb oldal a bal oldalon belül van\n"
+              : "    trivial: the right side lies within the left side\n";
+    } else {
+      t += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(f);
+    }
+  };
+  // The derivations made as they are written come in one order, all of
+  // them in each run: the preserved ones' text is made in the lost ones' run
+  // and held until its place, within the budget; past it, a second run makes
+  // them again.
+  const std::size_t tartottKeret = h.tartottAlap + h.tartottSzorzo * m.l.szoveg.size();
+  bool tartva = minden && irasnal_e(m.melyek);
+  std::string tartott;
   if (elveszett > 0) {
     s += (hu ? "Elveszett függőségek: " : "Lost dependencies: ") + std::to_string(elveszett) + "\n";
     fuggosegBejaro bejaro(m, std::max(kLatszoNevek, kLatszoLepesek));
     for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
       const auto& f = bejaro[i];
-      if (f.orzott) continue;
+      if (f.orzott) {
+        if (!tartva) continue;
+        orzottSzovege(tartott, i, f);
+        if (tartott.size() > tartottKeret) {
+          tartva = false;
+          std::string().swap(tartott);
+        }
+        continue;
+      }
       s += fuggosegSor(i);
       s += "    Z: " + lista(f.elert, nev, kLatszoNevek, f.elertSzam) + "\n";
       s += (hu ? "    hiányzik: " : "    missing: ") + lista(f.hianyzik, nev, kLatszoNevek) + "\n";
       if (!f.levezetes.empty()) s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(f);
       kiurit();
     }
+  } else {
+    tartva = false;
   }
   s += (hu ? "Megőrzött függőségek: " : "Preserved dependencies: ") + std::to_string(orzott) +
        (hu ? " / " : " of ") + std::to_string(m.magyarazat.size()) + "\n";
-  if (minden) {
+  if (tartva) {
+    kiad(s);
+    s.clear();
+    kiad(tartott);
+    std::string().swap(tartott);
+  } else if (minden) {
     fuggosegBejaro bejaro(m, std::max(kLatszoNevek, kLatszoLepesek));
     for (std::size_t i = 0; i < m.magyarazat.size(); ++i) {
       const auto& f = bejaro[i];
       if (!f.orzott) continue;
-      s += fuggosegSor(i);
-      if (f.levezetes.empty()) {
-        s += hu ? "    triviális: a jobb oldal a bal oldalon belül van\n"
-                : "    trivial: the right side lies within the left side\n";
-      } else {
-        s += (hu ? "    lépések:\n" : "    steps:\n") + lepesek(f);
-      }
+      orzottSzovege(s, i, f);
       kiurit();
     }
   }

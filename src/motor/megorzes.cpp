@@ -131,6 +131,13 @@ std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
 
 std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i, std::size_t nevKorlat,
                                                         levezetesOsszeg* osszeg) {
+  std::vector<levezetesLepes> ki;
+  levezetesbe(i, ki, nevKorlat, osszeg);
+  return ki;
+}
+
+void megorzesVizsgalo::levezetesbe(std::size_t i, std::vector<levezetesLepes>& ki,
+                                   std::size_t nevKorlat, levezetesOsszeg* osszeg) {
   const std::uint32_t f = leiras_.kepviselo[i];
   // A verdict found just now leaves a preserved dependency's Z in place,
   // unless another test's classes gave it.
@@ -166,17 +173,24 @@ std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i, std::size
       if (!z_.benne_e(b)) osszeg->hianyzik.push_back(leiras_.nevek[b]);
     }
   }
-  std::vector<levezetesLepes> ki(std::min(lepesek.size(), nevKorlat));
-  for (std::size_t j = 0; j < ki.size(); ++j) {
+  const std::size_t db = std::min(lepesek.size(), nevKorlat);
+  for (; ki.size() > db; ki.pop_back()) tartalekListak_.push_back(std::move(ki.back().hozzaad));
+  while (ki.size() < db) {
+    ki.emplace_back();
+    if (tartalekListak_.empty()) continue;
+    ki.back().hozzaad = std::move(tartalekListak_.back());
+    tartalekListak_.pop_back();
+  }
+  for (std::size_t j = 0; j < db; ++j) {
     const levezetesDarab& d = lepesek[j];
     levezetesLepes& l = ki[j];
     l.komponensHely = leiras_.komponensSora[d.R];
     l.db = d.vege - d.eleje;
     const std::size_t vege = d.eleje + std::min(l.db, nevKorlat);
+    l.hozzaad.clear();
     l.hozzaad.reserve(vege - d.eleje);
     for (std::size_t k = d.eleje; k < vege; ++k) l.hozzaad.push_back(leiras_.nevek[z_.lista()[k]]);
   }
-  return ki;
 }
 
 void megorzesVizsgalo::szukit(std::uint32_t f, std::vector<levezetesDarab>& lepesek) {

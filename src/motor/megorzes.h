@@ -113,6 +113,12 @@ class megorzesVizsgalo {
   };
   std::vector<levezetesLepes> levezetes(std::size_t i, std::size_t nevKorlat = SIZE_MAX,
                                         levezetesOsszeg* osszeg = nullptr);
+  // The same into ki, for a caller who makes one derivation after another:
+  // the steps' lists keep their room from one call to the next (those of
+  // steps past the new count too, kept here), so that a run of derivations
+  // does not allocate one list per step.
+  void levezetesbe(std::size_t i, std::vector<levezetesLepes>& ki, std::size_t nevKorlat = SIZE_MAX,
+                   levezetesOsszeg* osszeg = nullptr);
 
   // The work done so far, by the core and by each accelerator.
   megorzesMunka munka() const;
@@ -231,6 +237,7 @@ class megorzesVizsgalo {
   bool zHelyen_ = true;                  // Z is the one the last test grew
   std::uint64_t szukitesKeret_;          // the steps left for dropping derivations' steps
   std::vector<levezetesDarab> darabok_;  // kept from one derivation to the next
+  std::vector<std::vector<std::string_view>> tartalekListak_;  // levezetesbe's lists not in use
   std::uint32_t belyegHatar_;
   bool magKesz_ = false;  // the core's tables are made
   // Per attribute: true when no dependency's left side lies within it and
