@@ -224,7 +224,7 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
   for (std::uint32_t f = 0; f < l.bal.size(); ++f) {
     std::uint32_t elso = 0;
     while (l.bal[elso] != l.bal[f] || l.jobb[elso] != l.jobb[f]) ++elso;
-    ASSERT_EQ(v.kepviselo[f], elso);
+    ASSERT_EQ(v.kepviselo(f), elso);
   }
   sorok komp;
   std::vector<std::uint32_t> hely;
@@ -234,7 +234,7 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
     hely.push_back(R);
   }
   ASSERT_EQ(sorai(v.komp), komp);
-  ASSERT_EQ(v.komponensSora, hely);
+  for (std::uint32_t R = 0; R < hely.size(); ++R) ASSERT_EQ(v.komponensSora(R), hely[R]);
   ASSERT_EQ(sorai(v.attrKomp), tartalmazok(komp, v.n));
   std::vector<bool> jobbon(v.n, false);
   for (const auto& Y : l.jobb) {
@@ -251,7 +251,7 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
   for (std::uint32_t R = 0; R < komp.size(); ++R) {
     std::uint32_t elso = 0;
     while (mag(komp[elso]) != mag(komp[R])) ++elso;
-    ASSERT_EQ(v.ikerFeje[R], elso);
+    ASSERT_EQ(v.ikerFeje(R), elso);
   }
   std::size_t elemek = 0;
   for (const auto& sor : komp) elemek += sor.size();
@@ -282,12 +282,12 @@ void szovegesOsszevet(const std::string& szoveg) {
   const egeszLeiras w = motorNezete(egeszFormaba(o.l.semak, o.l.fuggosegek, sz::fuggosegekben));
   ASSERT_EQ(std::vector<std::string>(v.nevek.begin(), v.nevek.end()),
             std::vector<std::string>(w.nevek.begin(), w.nevek.end()));
-  ASSERT_EQ(v.kepviselo, w.kepviselo);
+  ASSERT_EQ(v.kepviselok, w.kepviselok);
   ASSERT_EQ(sorai(v.komp), sorai(w.komp));
-  ASSERT_EQ(v.komponensSora, w.komponensSora);
+  ASSERT_EQ(v.komponensSorai, w.komponensSorai);
   ASSERT_EQ(sorai(v.attrKomp), sorai(w.attrKomp));
   ASSERT_EQ(v.jobbOldalon, w.jobbOldalon);
-  ASSERT_EQ(v.ikerFeje, w.ikerFeje);
+  ASSERT_EQ(v.ikerFejek, w.ikerFejek);
 }
 
 // The sections of a text and the names in them, read where they stand: a

@@ -17,7 +17,7 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
   // their rows and chains are made at their size, with no room to spare.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> talalt;
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
-    if (l.kepviselo[f] != f || l.jobb.hossz(f) == 0) continue;
+    if (l.kepviselo(f) != f || l.jobb.hossz(f) == 0) continue;
     if (kereses.maradek(bemenet) == 0) {
       ++munka_.ismertKeresesKimerult;
       break;
