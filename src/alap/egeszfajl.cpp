@@ -112,6 +112,8 @@ egeszFajl::~egeszFajl() {
   if (!ideiglenes_.empty()) torol(ideiglenes_);
 }
 
+bool egeszFajl::ujFajlba_e(const char* utvonal) { return helyettesitheto_e(utvonal); }
+
 bool egeszFajl::megnyit(const char* utvonal) {
   cel_ = utvonal;
   if (helyettesitheto_e(cel_)) {

@@ -59,12 +59,12 @@ std::vector<std::uint32_t> elsoEgyenlok(std::uint32_t m, H&& has, E&& egyenlo) {
   return elso;
 }
 
-// Empties v when each of its entries is its own index.
+// Frees v when each of its entries is its own index.
 void urtHaSajat(std::vector<std::uint32_t>& v) {
   for (std::uint32_t i = 0; i < v.size(); ++i) {
     if (v[i] != i) return;
   }
-  v = {};
+  v = std::vector<std::uint32_t>();  // not {}, which would keep the capacity
 }
 
 // Builds the integer form row by row, each row from its names as they stand.

@@ -6,9 +6,10 @@
 // attribute of Y shares a class with one of X is preserved at once: the
 // tests of a cycle share what each of them would walk round it.
 //
-// Cost: building the classes takes time and memory in proportion to the
-// dependencies given (Tarjan's method, without recursion); a question,
-// in proportion to |X| + |Y|.
+// Cost: building the classes takes time in proportion to the attributes and
+// the dependencies given, and memory in proportion to the attributes
+// (Pearce's variant of Tarjan's method, without recursion); a question, in
+// proportion to |X| + |Y|.
 
 #ifndef RELSEMA_EGYENERTEKU_H_
 #define RELSEMA_EGYENERTEKU_H_
@@ -26,49 +27,52 @@ class egyenertekuek {
  public:
   egyenertekuek() = default;
 
-  // The classes of n attributes under the dependencies el, each (a, b) for
-  // a -> b; adds its steps to lepes, which go over el alone (the arrays of n
-  // are only allocated and filled). An attribute no dependency names is a
-  // class alone.
+  // The classes of n attributes under m dependencies a -> b, given by
+  // their edges from each a: kovetkezo(a, kurzor, b) sets b to the next
+  // edge from a after kurzor and returns true, or returns false when a has
+  // no more; a kurzor starts as kurzor(a). Adds its steps to lepes: what
+  // sorting the m edges would cost, and then one for each edge and each
+  // attribute they reach, as a walk over them takes (the arrays of n are
+  // only allocated and filled). An attribute no dependency names is a class
+  // alone.
   //
   // Pearce's method (A space-efficient algorithm for finding strongly
   // connected components, Inf. Process. Lett. 116(1), 2016), without
   // recursion: one word per attribute, the classes themselves, serves as
   // Tarjan's two numbers while the search runs, where his method takes two
-  // words more.
-  egyenertekuek(std::uint32_t n, std::vector<std::pair<std::uint32_t, std::uint32_t>> el,
+  // words more; and the edges are read where they are, not copied.
+  template <class Kezd, class Kovetkezo>
+  egyenertekuek(std::uint32_t n, std::uint64_t m, Kezd&& kurzor, Kovetkezo&& kovetkezo,
                 std::uint64_t& lepes)
       : osztaly_(n, 0), jelolt_(n) {
-    std::sort(el.begin(), el.end());
-    for (std::size_t x = el.size(); x > 1; x >>= 1) lepes += el.size();
+    using Kurzor = decltype(kurzor(std::uint32_t{0}));
+    for (std::uint64_t x = m; x > 1; x >>= 1) lepes += m;
+    lepes += m;
     // While the search runs, osztaly_[u] is 0 for a vertex not yet reached;
     // for one on the way, its number (from 1) or the least number it leads
     // back to; for one whose class is done, that class, numbered from n
     // down, above every number on the way. A vertex is on verem while it is
     // on the way and is no class's root.
     struct hivasKeret {
-      std::uint32_t u, kovetkezo, sajat;  // the vertex, its next edge, its own number
+      std::uint32_t u, sajat;  // the vertex and its own number
+      Kurzor k;                // its next edge
     };
     std::vector<hivasKeret> hivas;
     std::vector<std::uint32_t> verem;
     std::uint32_t szamlalo = 1, osztalySzam = n;
-    auto elei = [&](std::uint32_t u) {
-      return static_cast<std::uint32_t>(
-          std::lower_bound(el.begin(), el.end(), std::make_pair(u, std::uint32_t{0})) - el.begin());
-    };
     auto belep = [&](std::uint32_t u) {
       osztaly_[u] = szamlalo;
-      hivas.push_back({u, elei(u), szamlalo++});
+      hivas.push_back({u, szamlalo++, kurzor(u)});
     };
-    for (const auto& e0 : el) {
-      ++lepes;
-      if (osztaly_[e0.first] != 0) continue;
-      belep(e0.first);
+    for (std::uint32_t s = 0; s < n; ++s) {
+      if (osztaly_[s] != 0) continue;
+      Kurzor k0 = kurzor(s);
+      std::uint32_t v;
+      if (!kovetkezo(s, k0, v)) continue;  // no edge: left alone
+      belep(s);
       while (!hivas.empty()) {
-        hivasKeret& k = hivas.back();
-        const std::uint32_t u = k.u;
-        if (k.kovetkezo < el.size() && el[k.kovetkezo].first == u) {
-          const std::uint32_t v = el[k.kovetkezo++].second;
+        const std::uint32_t u = hivas.back().u;
+        if (kovetkezo(u, hivas.back().k, v)) {
           ++lepes;
           if (osztaly_[v] == 0) {
             belep(v);
@@ -78,7 +82,7 @@ class egyenertekuek {
           continue;
         }
         ++lepes;
-        const std::uint32_t sajat = k.sajat;
+        const std::uint32_t sajat = hivas.back().sajat;
         hivas.pop_back();
         if (osztaly_[u] != sajat) {
           // Not a root: it leads back to one still on the way.

@@ -76,7 +76,7 @@ lezarasGraf::lezarasGraf(const egeszLeiras& l) {
       ++t;
     }
   }
-  jel = {};
+  jel = std::vector<std::uint32_t>();
   elek_ = el.kesz();
   if (!balSzam_.empty()) szamlaltak_ = szamlalt.kesz();
 }

@@ -71,7 +71,7 @@ class lezarasMemo {
     bool betesz(std::size_t h);
     bool benne_e(std::size_t h) const;
     void urit() {
-      helyek_ = {};
+      helyek_ = std::vector<std::uint32_t>();
       db_ = 0;
     }
 
