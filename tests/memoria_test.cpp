@@ -178,6 +178,5 @@ TEST(Memoria, VerdiktNyolcszorosonBelul) {
   for (const eset& e : esetek) {
     const double arany = csucsPerFajl(szovegbe(e.l));
     EXPECT_LE(arany, 8.0) << e.nev;
-    std::fprintf(stderr, "%s %.2f\n", e.nev, arany);
   }
 }
