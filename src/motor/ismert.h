@@ -93,22 +93,6 @@ class ismertFuggosegek {
       yKeresve_ = true;
       lepes += yKeres(z, zbe, maradek);
     }
-    // Goes over known dependency t, whose left side holds a; returns true
-    // when Z then holds all of Y.
-    auto lat = [&](std::uint32_t t) {
-      ++lepes;
-      const std::size_t balHossz = balja(t).size();
-      // One attribute on the left needs no counter: it is reached once.
-      if (balHossz > 1) {
-        if (t >= szamlaltak_) szamlalo_.bovit(szamlaltak_ = komponens_.size());
-        if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(balHossz)) != 0) return false;
-      }
-      for (std::uint32_t b : jobbja(t)) {
-        ++lepes;
-        if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
-      }
-      return z.hianyzik() == 0;
-    };
     while (kurzor_ < z.lista().size() && z.hianyzik() > 0) {
       if (lepes >= maradek) {
         ++munka_.ismertKimerult;
@@ -116,13 +100,31 @@ class ismertFuggosegek {
       }
       const std::uint32_t a = z.lista()[kurzor_++];
       ++lepes;
-      bool kesz = false;
-      for (std::uint32_t e = lancFeje(fej_, a); e != kNincs && !kesz; e = lanc_[e].first) {
-        kesz = lat(lanc_[e].second);
-      }
-      if (kesz) break;
-      for (std::uint32_t t : sorja(balTabla_, a)) {
-        if (lat(t)) break;
+      // The learned ones through the chain, then the found ones in the row.
+      std::uint32_t e = lancFeje(fej_, a);
+      const sorTabla::tartomany sor = sorja(balTabla_, a);
+      for (const std::uint32_t* p = sor.begin();;) {
+        std::uint32_t t;
+        if (e != kNincs) {
+          t = lanc_[e].second;
+          e = lanc_[e].first;
+        } else if (p != sor.end()) {
+          t = *p++;
+        } else {
+          break;
+        }
+        ++lepes;
+        const std::size_t balHossz = balja(t).size();
+        // One attribute on the left needs no counter: it is reached once.
+        if (balHossz > 1) {
+          if (t >= szamlaltak_) szamlalo_.bovit(szamlaltak_ = komponens_.size());
+          if (--szamlalo_.ertek(t, static_cast<std::uint32_t>(balHossz)) != 0) continue;
+        }
+        for (std::uint32_t b : jobbja(t)) {
+          ++lepes;
+          if (!z.benne_e(b)) lepes += zbe(b, komponens_[t]);
+        }
+        if (z.hianyzik() == 0) break;
       }
     }
     keret_.kolt(lepes);
@@ -139,31 +141,36 @@ class ismertFuggosegek {
   template <class F>
   std::uint64_t yKeres(const zHalmaz& z, F& zbe, std::uint64_t maradek) {
     std::uint64_t lepes = 0;
-    bool kimerult = false;
-    // Looks at known dependency t, whose right side holds y; returns true
-    // when Z holds its left side (y is then given) or the budget is spent.
-    auto lat = [&](std::uint32_t y, std::uint32_t t) {
-      if (lepes >= maradek) return kimerult = true;
-      ++lepes;
-      for (std::uint32_t a : balja(t)) {
-        ++lepes;
-        if (!z.benne_e(a)) return false;
-      }
-      lepes += zbe(y, komponens_[t]);
-      return true;
-    };
     for (std::uint32_t y : y_) {
       if (z.benne_e(y)) continue;
-      bool kesz = false;
-      for (std::uint32_t e = lancFeje(jobbFej_, y); e != kNincs && !kesz; e = jobbLanc_[e].first) {
-        kesz = lat(y, jobbLanc_[e].second);
-      }
-      if (!kesz) {
-        for (std::uint32_t t : sorja(jobbTabla_, y)) {
-          if (lat(y, t)) break;
+      std::uint32_t e = lancFeje(jobbFej_, y);
+      const sorTabla::tartomany sor = sorja(jobbTabla_, y);
+      for (const std::uint32_t* p = sor.begin();;) {
+        std::uint32_t t;
+        if (e != kNincs) {
+          t = jobbLanc_[e].second;
+          e = jobbLanc_[e].first;
+        } else if (p != sor.end()) {
+          t = *p++;
+        } else {
+          break;
+        }
+        if (lepes >= maradek) return lepes;
+        const auto bal = balja(t);
+        ++lepes;
+        bool mind = true;
+        for (std::uint32_t a : bal) {
+          ++lepes;
+          if (!z.benne_e(a)) {
+            mind = false;
+            break;
+          }
+        }
+        if (mind) {
+          lepes += zbe(y, komponens_[t]);
+          break;
         }
       }
-      if (kimerult) break;
     }
     return lepes;
   }
