@@ -10,6 +10,7 @@
 
 #include "alakzatok.h"
 #include "egeszleiras.h"
+#include "egyenerteku.h"
 #include "gyorsitelet.h"
 #include "nevtar.h"
 #include "olvaso.h"
@@ -224,7 +225,7 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
   for (std::uint32_t f = 0; f < l.bal.size(); ++f) {
     std::uint32_t elso = 0;
     while (l.bal[elso] != l.bal[f] || l.jobb[elso] != l.jobb[f]) ++elso;
-    ASSERT_EQ(v.kepviselo[f], elso);
+    ASSERT_EQ(v.kepviselo(f), elso);
   }
   sorok komp;
   std::vector<std::uint32_t> hely;
@@ -234,7 +235,7 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
     hely.push_back(R);
   }
   ASSERT_EQ(sorai(v.komp), komp);
-  ASSERT_EQ(v.komponensSora, hely);
+  for (std::uint32_t R = 0; R < hely.size(); ++R) ASSERT_EQ(v.komponensSora(R), hely[R]);
   ASSERT_EQ(sorai(v.attrKomp), tartalmazok(komp, v.n));
   std::vector<bool> jobbon(v.n, false);
   for (const auto& Y : l.jobb) {
@@ -251,7 +252,7 @@ void formaOsszevet(const leiras& r, egeszForma::szamozas sz) {
   for (std::uint32_t R = 0; R < komp.size(); ++R) {
     std::uint32_t elso = 0;
     while (mag(komp[elso]) != mag(komp[R])) ++elso;
-    ASSERT_EQ(v.ikerFeje[R], elso);
+    ASSERT_EQ(v.ikerFeje(R), elso);
   }
   std::size_t elemek = 0;
   for (const auto& sor : komp) elemek += sor.size();
@@ -282,12 +283,12 @@ void szovegesOsszevet(const std::string& szoveg) {
   const egeszLeiras w = motorNezete(egeszFormaba(o.l.semak, o.l.fuggosegek, sz::fuggosegekben));
   ASSERT_EQ(std::vector<std::string>(v.nevek.begin(), v.nevek.end()),
             std::vector<std::string>(w.nevek.begin(), w.nevek.end()));
-  ASSERT_EQ(v.kepviselo, w.kepviselo);
+  ASSERT_EQ(v.kepviselok, w.kepviselok);
   ASSERT_EQ(sorai(v.komp), sorai(w.komp));
-  ASSERT_EQ(v.komponensSora, w.komponensSora);
+  ASSERT_EQ(v.komponensSorai, w.komponensSorai);
   ASSERT_EQ(sorai(v.attrKomp), sorai(w.attrKomp));
   ASSERT_EQ(v.jobbOldalon, w.jobbOldalon);
-  ASSERT_EQ(v.ikerFeje, w.ikerFeje);
+  ASSERT_EQ(v.ikerFejek, w.ikerFejek);
 }
 
 // The sections of a text and the names in them, read where they stand: a
@@ -880,6 +881,66 @@ TEST(Megorzes, KomponensenKivuliJobbOldal) {
   megorzesVizsgalo v(o.l.semak, o.l.fuggosegek);
   ASSERT_FALSE(v.orzi_e(0));
   EXPECT_EQ(v.munka().komponensLatogatas, 0u);
+}
+
+// The classes of attributes with one Z, on random graphs with self-loops,
+// repeated edges and attributes no edge names: a and b share a class when
+// each reaches the other, by a literal closure of reachability; the steps
+// are what the classes' cost says, counted by hand.
+TEST(Egyenertekuek, KolcsonosElerhetoseg) {
+  std::mt19937 gen(31);
+  for (int proba = 0; proba < 300; ++proba) {
+    const std::uint32_t n = 1 + gen() % 12;
+    const std::uint32_t m = gen() % (3 * n);
+    std::vector<std::vector<std::uint32_t>> ki(n);
+    std::vector<std::vector<bool>> eler(n, std::vector<bool>(n, false));
+    std::vector<bool> nevezett(n, false);
+    for (std::uint32_t e = 0; e < m; ++e) {
+      const std::uint32_t a = gen() % n, b = gen() % n;
+      ki[a].push_back(b);
+      eler[a][b] = true;
+      nevezett[a] = nevezett[b] = true;
+    }
+    for (std::uint32_t a = 0; a < n; ++a) eler[a][a] = true;
+    for (std::uint32_t k = 0; k < n; ++k) {
+      for (std::uint32_t a = 0; a < n; ++a) {
+        for (std::uint32_t b = 0; b < n; ++b) {
+          if (eler[a][k] && eler[k][b]) eler[a][b] = true;
+        }
+      }
+    }
+    std::uint64_t lepes = 0;
+    egyenertekuek o(
+        n, m, [](std::uint32_t) { return std::size_t{0}; },
+        [&](std::uint32_t a, std::size_t& k, std::uint32_t& b) {
+          if (k == ki[a].size()) return false;
+          b = ki[a][k++];
+          return true;
+        },
+        lepes);
+    // Sorting the edges, then each edge twice (met and walked) and each
+    // attribute an edge names twice (left and put in its class).
+    std::uint64_t vart = 2 * static_cast<std::uint64_t>(m);
+    for (std::uint32_t x = m; x > 1; x >>= 1) vart += m;
+    for (std::uint32_t a = 0; a < n; ++a) vart += nevezett[a] ? 2 : 0;
+    ASSERT_EQ(lepes, vart) << "proba " << proba;
+    for (std::uint32_t a = 0; a < n; ++a) {
+      for (std::uint32_t b = 0; b < n; ++b) {
+        const std::uint32_t X[] = {a}, Y[] = {b};
+        std::uint64_t l = 0;
+        ASSERT_EQ(o.egyutt_e({X, X + 1}, {Y, Y + 1}, l), eler[a][b] && eler[b][a])
+            << "proba " << proba << ": " << a << ", " << b;
+      }
+    }
+    // Y in the classes of a two-attribute X: each of Y with one of them.
+    const std::uint32_t X[] = {0, n - 1};
+    std::vector<std::uint32_t> Y;
+    for (std::uint32_t b = 0; b < n; ++b) {
+      if ((eler[0][b] && eler[b][0]) || (eler[n - 1][b] && eler[b][n - 1])) Y.push_back(b);
+    }
+    std::uint64_t l = 0;
+    ASSERT_TRUE(o.egyutt_e({X, X + 2}, {Y.data(), Y.data() + Y.size()}, l)) << "proba " << proba;
+  }
 }
 
 }  // namespace

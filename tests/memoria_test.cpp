@@ -1,21 +1,25 @@
 // The verdict's memory, counted: this program replaces operator new and
 // delete, so that the bytes held at once are known exactly, and runs the
 // verdict as relsema does (the text split into its sections, the first
-// dependency looked at, the integer form, the test) on the shapes of the
-// benchmark.
+// dependency looked at, the integer form, the text freed once its copy is
+// written, the test) on the shapes of the benchmark.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "alakzatok.h"
 #include "egeszleiras.h"
 #include "gyorsitelet.h"
 #include "megorzes.h"
+#include "nevtar.h"
 #include "olvaso.h"
 
 namespace {
@@ -78,6 +82,44 @@ alakzat::leiras lanc(long n) {
   return l;
 }
 
+// n random dependencies of one or two attributes a side among n, a
+// component for each, and n/4 implied ones, shuffled: the benchmark's
+// szintetizalt, from a generator of its own.
+alakzat::leiras szintetizalt(long n) {
+  std::mt19937 gen(12345);
+  auto szam = [&gen](long tol, long ig) { return tol + static_cast<long>(gen() % (ig - tol + 1)); };
+  auto oldal = [&] {
+    attributumHalmaz l{alakzat::N("A", szam(1, n))};
+    if (szam(0, 1)) l.push_back(alakzat::N("A", szam(1, n)));
+    return l;
+  };
+  alakzat::leiras l;
+  for (long i = 0; i < n; ++i) {
+    fuggoseg f{oldal(), oldal()};
+    attributumHalmaz R = f.first;
+    R.insert(R.end(), f.second.begin(), f.second.end());
+    l.first.push_back(R);
+    l.second.push_back(f);
+  }
+  // X -> W from X -> Y and Y -> W, where Y is one attribute.
+  std::vector<fuggoseg> kovetkezmenyek;
+  for (long probak = 0; static_cast<long>(kovetkezmenyek.size()) < n / 4 && probak < 100 * n;
+       ++probak) {
+    const fuggoseg& elso = l.second[szam(0, n - 1)];
+    const std::string& y = elso.second[szam(0, static_cast<long>(elso.second.size()) - 1)];
+    for (const fuggoseg& g : l.second) {
+      if (g.first.size() == 1 && g.first[0] == y) {
+        kovetkezmenyek.push_back({elso.first, g.second});
+        break;
+      }
+    }
+  }
+  l.second.insert(l.second.end(), kovetkezmenyek.begin(), kovetkezmenyek.end());
+  std::shuffle(l.first.begin(), l.first.end(), gen);
+  std::shuffle(l.second.begin(), l.second.end(), gen);
+  return l;
+}
+
 // Returns the most bytes held at once by the verdict on the text, the text
 // itself among them, over its size.
 double csucsPerFajl(std::string szoveg) {
@@ -86,9 +128,14 @@ double csucsPerFajl(std::string szoveg) {
   const std::size_t elotte = tartott - szoveg.capacity();
   legtobb = tartott;
   {
-    const tagoltSzoveg t = tagol(std::move(szoveg));
+    // As relsema writing a new file: the copy written, the text goes
+    // before the test is set up.
+    tagoltSzoveg t = tagol(std::move(szoveg));
     if (!elsoAzonnalElveszik_e(t)) {
-      megorzi_e(egeszFormaba(t, egeszForma::szamozas::fuggosegekben));
+      egeszForma e = egeszFormaba(t, egeszForma::szamozas::fuggosegekben);
+      e.tar = nevTar();
+      std::string().swap(t.szoveg);
+      megorzi_e(std::move(e));
     }
   }
   return static_cast<double>(legtobb - elotte) / meret;
@@ -124,6 +171,9 @@ TEST(Memoria, VerdiktNyolcszorosonBelul) {
       {"nagy 1024", alakzat::nagy(1024)},
       {"hosszuBal 500", alakzat::hosszuBal(500)},
       {"legyezoLanc 500", alakzat::legyezoLanc(500)},
+      {"kozpont 1024", alakzat::kozpont(1024, false)},
+      {"kozpont 2048", alakzat::kozpont(2048, false)},
+      {"szintetizalt 1000", szintetizalt(1000)},
   };
   for (const eset& e : esetek) {
     const double arany = csucsPerFajl(szovegbe(e.l));

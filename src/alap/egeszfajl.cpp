@@ -18,8 +18,10 @@
 namespace {
 
 // A buffer of its own: once the file is open, writing it asks for no
-// memory, so a report is never cut short for the lack of it.
-char puffer[1 << 16];
+// memory, so a report is never cut short for the lack of it. Its pages are
+// touched as the report fills it: small, it adds little to the verdict's
+// peak, and writes of 16 KiB cost no more time than larger ones.
+char puffer[1 << 14];
 
 #ifdef _WIN32
 
@@ -109,6 +111,8 @@ egeszFajl::~egeszFajl() {
   if (f_ != nullptr) std::fclose(f_);
   if (!ideiglenes_.empty()) torol(ideiglenes_);
 }
+
+bool egeszFajl::ujFajlba_e(const char* utvonal) { return helyettesitheto_e(utvonal); }
 
 bool egeszFajl::megnyit(const char* utvonal) {
   cel_ = utvonal;

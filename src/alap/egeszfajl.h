@@ -26,6 +26,11 @@ class egeszFajl {
   // Opens the file for writing. Returns false when it cannot.
   bool megnyit(const char* utvonal);
 
+  // Returns true when megnyit(utvonal) would write a new file beside the
+  // target (a regular file, or none yet): nothing then reaches the target
+  // before befejez, so the writing may start before all of it is known.
+  static bool ujFajlba_e(const char* utvonal);
+
   // Writes the bytes; sorVege ends a line with CR LF. A failure is kept and
   // returned by befejez.
   void ir(std::string_view bajtok);

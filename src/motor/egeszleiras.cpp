@@ -59,6 +59,14 @@ std::vector<std::uint32_t> elsoEgyenlok(std::uint32_t m, H&& has, E&& egyenlo) {
   return elso;
 }
 
+// Frees v when each of its entries is its own index.
+void urtHaSajat(std::vector<std::uint32_t>& v) {
+  for (std::uint32_t i = 0; i < v.size(); ++i) {
+    if (v[i] != i) return;
+  }
+  v = std::vector<std::uint32_t>();  // not {}, which would keep the capacity
+}
+
 // Builds the integer form row by row, each row from its names as they stand.
 class formaEpito {
  public:
@@ -245,7 +253,7 @@ egeszLeiras motorNezete(egeszForma f) {
   l.jobb = std::move(f.jobb);
   const std::uint32_t m = l.bal.sorokSzama();
   const veletlenHasito hasito;
-  l.kepviselo = elsoEgyenlok(
+  l.kepviselok = elsoEgyenlok(
       m,
       [&](std::uint32_t g) {
         return hasito(bajtjai(l.bal.sor(g))) ^
@@ -254,6 +262,8 @@ egeszLeiras motorNezete(egeszForma f) {
       [&](std::uint32_t a, std::uint32_t b) {
         return sorEgyenlo_e(l.bal, a, b) && sorEgyenlo_e(l.jobb, a, b);
       });
+
+  urtHaSajat(l.kepviselok);
 
   const sorTabla& mind = f.komp;
   const std::uint32_t k = mind.sorokSzama();
@@ -265,12 +275,12 @@ egeszLeiras motorNezete(egeszForma f) {
     if (mind.hossz(R) >= 2 && elsoKomp[R] == R) maradElem += mind.hossz(R), ++maradSor;
   }
   l.komp.lefoglal(maradSor, maradElem);
-  l.komponensSora.reserve(maradSor);
+  if (maradSor < k) l.komponensSorai.reserve(maradSor);
   for (std::uint32_t R = 0; R < k; ++R) {
     if (mind.hossz(R) < 2 || elsoKomp[R] != R) continue;
     auto sor = mind.sor(R);
     l.komp.hozzaad(sor.begin(), sor.end());
-    l.komponensSora.push_back(R);
+    if (maradSor < k) l.komponensSorai.push_back(R);
   }
   f = {};
   l.attrKomp = l.komp.megfordit(l.n);
@@ -290,8 +300,9 @@ egeszLeiras motorNezete(egeszForma f) {
     }
     magok.hozzaad(mag.begin(), mag.end());
   }
-  l.ikerFeje = elsoEgyenlok(
+  l.ikerFejek = elsoEgyenlok(
       kept, [&](std::uint32_t R) { return hasito(bajtjai(magok.sor(R))); },
       [&](std::uint32_t a, std::uint32_t b) { return sorEgyenlo_e(magok, a, b); });
+  urtHaSajat(l.ikerFejek);
   return l;
 }

@@ -104,12 +104,14 @@ struct egeszLeiras {
   sorTabla bal, jobb;
   // Per dependency: the first dependency with the same two sides, which is
   // tested for it.
-  std::vector<std::uint32_t> kepviselo;
+  std::uint32_t kepviselo(std::uint32_t f) const { return kepviselok.empty() ? f : kepviselok[f]; }
   // The components that can add to Z, in the order of the file: those with
   // fewer than two attributes are dropped, and of equal ones the first is
   // kept. komponensSora gives each one's place in the list it came from.
   sorTabla komp;
-  std::vector<std::uint32_t> komponensSora;
+  std::uint32_t komponensSora(std::uint32_t R) const {
+    return komponensSorai.empty() ? R : komponensSorai[R];
+  }
   // Per attribute: the components that hold it, by increasing number.
   sorTabla attrKomp;
   // Per attribute: true when some right side holds it. One that none holds
@@ -118,11 +120,15 @@ struct egeszLeiras {
   // Per component: the first component with the same attributes that some
   // right side holds. The two add the same to Z in every test whose X holds
   // none of their other attributes.
-  std::vector<std::uint32_t> ikerFeje;
+  std::uint32_t ikerFeje(std::uint32_t R) const { return ikerFejek.empty() ? R : ikerFejek[R]; }
+
+  // The three above by number, each left empty where every one is its own,
+  // as in most inputs: a word per dependency or component saved.
+  std::vector<std::uint32_t> kepviselok, komponensSorai, ikerFejek;
 
   // The size in integers, the measure of the input that budgets are set by.
   std::size_t meret() const {
-    return bal.elemSzam() + jobb.elemSzam() + 2 * komp.elemSzam() + kepviselo.size() + n;
+    return bal.elemSzam() + jobb.elemSzam() + 2 * komp.elemSzam() + bal.sorokSzama() + n;
   }
   // The same in bytes, four per integer: what the memory budgets are set by.
   std::size_t bajtok() const { return 4 * meret(); }

@@ -6,9 +6,10 @@
 // attribute of Y shares a class with one of X is preserved at once: the
 // tests of a cycle share what each of them would walk round it.
 //
-// Cost: building the classes takes time and memory in proportion to the
-// dependencies given (Tarjan's method, without recursion); a question,
-// in proportion to |X| + |Y|.
+// Cost: building the classes takes time in proportion to the attributes and
+// the dependencies given, and memory in proportion to the attributes
+// (Pearce's variant of Tarjan's method, without recursion); a question, in
+// proportion to |X| + |Y|.
 
 #ifndef RELSEMA_EGYENERTEKU_H_
 #define RELSEMA_EGYENERTEKU_H_
@@ -26,63 +27,87 @@ class egyenertekuek {
  public:
   egyenertekuek() = default;
 
-  // The classes of n attributes under the dependencies el, each (a, b) for
-  // a -> b; adds its steps to lepes, which go over el alone (the arrays of n
-  // are only allocated). An attribute no dependency names is a class alone.
-  egyenertekuek(std::uint32_t n, std::vector<std::pair<std::uint32_t, std::uint32_t>> el,
+  // The classes of n attributes under m dependencies a -> b, given by
+  // their edges from each a: kovetkezo(a, kurzor, b) sets b to the next
+  // edge from a after kurzor and returns true, or returns false when a has
+  // no more; a kurzor starts as kurzor(a). Adds its steps to lepes: what
+  // sorting the m edges would cost, and then one for each edge and each
+  // attribute they reach, as a walk over them takes (the arrays of n are
+  // only allocated and filled). An attribute no dependency names is a class
+  // alone.
+  //
+  // Pearce's method (A space-efficient algorithm for finding strongly
+  // connected components, Inf. Process. Lett. 116(1), 2016), without
+  // recursion: one word per attribute, the classes themselves, serves as
+  // Tarjan's two numbers while the search runs, where his method takes two
+  // words more; and the edges are read where they are, not copied.
+  template <class Kezd, class Kovetkezo>
+  egyenertekuek(std::uint32_t n, std::uint64_t m, Kezd&& kurzor, Kovetkezo&& kovetkezo,
                 std::uint64_t& lepes)
-      : osztaly_(n, kNincs), jelolt_(n) {
-    std::sort(el.begin(), el.end());
-    for (std::size_t x = el.size(); x > 1; x >>= 1) lepes += el.size();
-    // Two words per attribute besides the classes: the call stack keeps each
-    // vertex's next edge, and a vertex is on the stack while it is numbered
-    // and has no class.
-    std::vector<std::uint32_t> sorszam(n, kNincs), legkisebb(n), verem;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> hivas;  // vertex, its next edge
-    std::uint32_t szamlalo = 0;
-    auto elei = [&](std::uint32_t u) {
-      return static_cast<std::size_t>(
-          std::lower_bound(el.begin(), el.end(), std::make_pair(u, std::uint32_t{0})) - el.begin());
+      : osztaly_(n, 0), jelolt_(n) {
+    using Kurzor = decltype(kurzor(std::uint32_t{0}));
+    for (std::uint64_t x = m; x > 1; x >>= 1) lepes += m;
+    lepes += m;
+    // While the search runs, osztaly_[u] is 0 for a vertex not yet reached;
+    // for one on the way, its number (from 1) or the least number it leads
+    // back to; for one whose class is done, that class, numbered from n
+    // down, above every number on the way. A vertex is on verem while it is
+    // on the way and is no class's root.
+    struct hivasKeret {
+      std::uint32_t u, sajat;  // the vertex and its own number
+      Kurzor k;                // its next edge
     };
-    for (const auto& e0 : el) {
-      const std::uint32_t s = e0.first;
-      ++lepes;
-      if (sorszam[s] != kNincs) continue;
-      auto belep = [&](std::uint32_t u) {
-        sorszam[u] = legkisebb[u] = szamlalo++;
-        hivas.emplace_back(u, static_cast<std::uint32_t>(elei(u)));
-        verem.push_back(u);
-      };
+    std::vector<hivasKeret> hivas;
+    std::vector<std::uint32_t> verem;
+    std::uint32_t szamlalo = 1, osztalySzam = n;
+    auto belep = [&](std::uint32_t u) {
+      osztaly_[u] = szamlalo;
+      hivas.push_back({u, szamlalo++, kurzor(u)});
+    };
+    for (std::uint32_t s = 0; s < n; ++s) {
+      if (osztaly_[s] != 0) continue;
+      Kurzor k0 = kurzor(s);
+      std::uint32_t v;
+      if (!kovetkezo(s, k0, v)) continue;  // no edge: left alone
       belep(s);
       while (!hivas.empty()) {
-        const std::uint32_t u = hivas.back().first;
-        std::uint32_t& kovetkezo = hivas.back().second;
-        if (kovetkezo < el.size() && el[kovetkezo].first == u) {
-          const std::uint32_t v = el[kovetkezo++].second;
+        const std::uint32_t u = hivas.back().u;
+        if (kovetkezo(u, hivas.back().k, v)) {
           ++lepes;
-          if (sorszam[v] == kNincs) {
+          if (osztaly_[v] == 0) {
             belep(v);
-          } else if (osztaly_[v] == kNincs) {
-            legkisebb[u] = std::min(legkisebb[u], sorszam[v]);
+          } else {
+            osztaly_[u] = std::min(osztaly_[u], osztaly_[v]);
           }
           continue;
         }
         ++lepes;
+        const std::uint32_t sajat = hivas.back().sajat;
         hivas.pop_back();
-        if (!hivas.empty()) {
-          const std::uint32_t p = hivas.back().first;
-          legkisebb[p] = std::min(legkisebb[p], legkisebb[u]);
-        }
-        if (legkisebb[u] != sorszam[u]) continue;
-        std::uint32_t w;
-        do {
-          w = verem.back();
-          verem.pop_back();
-          osztaly_[w] = u;
+        if (osztaly_[u] != sajat) {
+          // Not a root: it leads back to one still on the way.
+          verem.push_back(u);
+        } else {
+          // The vertices above u's own number on verem are its class.
+          --szamlalo;
+          while (!verem.empty() && osztaly_[verem.back()] >= sajat) {
+            osztaly_[verem.back()] = osztalySzam;
+            verem.pop_back();
+            --szamlalo;
+            ++lepes;
+          }
+          osztaly_[u] = osztalySzam--;
           ++lepes;
-        } while (w != u);
+        }
+        if (!hivas.empty()) {
+          const std::uint32_t p = hivas.back().u;
+          osztaly_[p] = std::min(osztaly_[p], osztaly_[u]);
+        }
       }
     }
+    // The classes are numbered n..1 as they were found; those left alone get
+    // the numbers below, and all move down by one, to index jelolt_.
+    for (std::uint32_t& o : osztaly_) o = (o == 0 ? osztalySzam-- : o) - 1;
   }
 
   // Returns true when every attribute of Y shares a class with one of X;
@@ -90,19 +115,16 @@ class egyenertekuek {
   bool egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y, std::uint64_t& lepes) {
     if (osztaly_.empty() || Y.empty()) return false;
     jelolt_.urit();
-    for (std::uint32_t a : X) jelolt_.betesz(osztalya(a));
+    for (std::uint32_t a : X) jelolt_.betesz(osztaly_[a]);
     lepes += X.size() + Y.size();
     for (std::uint32_t b : Y) {
-      if (!jelolt_.benne_e(osztalya(b))) return false;
+      if (!jelolt_.benne_e(osztaly_[b])) return false;
     }
     return true;
   }
 
  private:
-  static constexpr std::uint32_t kNincs = UINT32_MAX;
-  std::uint32_t osztalya(std::uint32_t a) const { return osztaly_[a] == kNincs ? a : osztaly_[a]; }
-
-  std::vector<std::uint32_t> osztaly_;  // per attribute, its class's first, or kNincs
+  std::vector<std::uint32_t> osztaly_;  // per attribute, the number of its class
   kisBelyegHalmaz jelolt_;
 };
 

@@ -17,7 +17,7 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
   // their rows and chains are made at their size, with no room to spare.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> talalt;
   for (std::uint32_t f = 0; f < l.bal.sorokSzama(); ++f) {
-    if (l.kepviselo[f] != f || l.jobb.hossz(f) == 0) continue;
+    if (l.kepviselo(f) != f || l.jobb.hossz(f) == 0) continue;
     if (kereses.maradek(bemenet) == 0) {
       ++munka_.ismertKeresesKimerult;
       break;
@@ -33,19 +33,35 @@ ismertFuggosegek::ismertFuggosegek(const egeszLeiras& l, const megorzesHangolas&
   }
   std::size_t balDb = 0, jobbDb = 0;
   for (const auto& fR : talalt) balDb += l.bal.hossz(fR.first), jobbDb += l.jobb.hossz(fR.first);
+  balLanc_ = {balDb, balDb};
+  jobbLanc2_ = {jobbDb, jobbDb};
   std::uint32_t utolso = 0;  // the greatest attribute named, plus one
   for (const auto& fR : talalt) {
     utolso = std::max(utolso, l.bal.sor(fR.first).end()[-1] + 1);
     if (l.jobb.hossz(fR.first) > 0) utolso = std::max(utolso, l.jobb.sor(fR.first).end()[-1] + 1);
   }
-  fej_.assign(utolso, kNincs);
-  jobbFej_.assign(utolso, kNincs);
-  lanc_.reserve(balDb);
-  jobbLanc_.reserve(jobbDb);
+  // Each row latest first, as the chains of learned ones go.
+  sorTablaEpito balra(utolso), jobbra(utolso);
+  for (int menet = 0; menet < 2; ++menet) {
+    if (menet == 1) balra.kitolt(), jobbra.kitolt();
+    for (std::size_t t = talalt.size(); t-- > 0;) {
+      const std::uint32_t f = talalt[t].first;
+      for (std::uint32_t a : l.bal.sor(f)) {
+        menet == 0 ? balra.szamol(a) : balra.betesz(a, static_cast<std::uint32_t>(t));
+      }
+      for (std::uint32_t b : l.jobb.sor(f)) {
+        menet == 0 ? jobbra.szamol(b) : jobbra.betesz(b, static_cast<std::uint32_t>(t));
+      }
+    }
+  }
+  balTabla_ = balra.kesz();
+  jobbTabla_ = jobbra.kesz();
   forras_.reserve(talalt.size());
   komponens_.reserve(talalt.size());
   for (const auto& fR : talalt) {
-    felvesz(l.bal.sor(fR.first), l.jobb.sor(fR.first), fR.second, fR.first);
+    forras_.push_back(fR.first);
+    komponens_.push_back(fR.second);
+    if (l.bal.hossz(fR.first) == 1) egyEl_ += l.jobb.hossz(fR.first);
   }
   szamlalo_ = belyegSzamlalo<std::uint32_t, std::uint16_t>(0, h.belyegHatar);
   n_ = l.n;
@@ -66,14 +82,35 @@ bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
     osztalyEl_ = egyEl_;
     osztalyKoltseg_ += ara;
     osztalyok_ = egyenertekuek();  // before the new one's arrays are made
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> el;
-    el.reserve(egyEl_);
-    for (std::uint32_t t = 0; t < komponens_.size(); ++t) {
-      const auto bal = balja(t);
-      if (bal.size() != 1) continue;
-      for (std::uint32_t b : jobbja(t)) el.emplace_back(bal[0], b);
-    }
-    osztalyok_ = egyenertekuek(n_, std::move(el), lepes);
+    // The edges a -> b from a: the right sides of the known dependencies
+    // whose left side is a alone, through a's chain and then its row; a
+    // cursor is a place in the chain (e), or in the row (i) once the chain
+    // is done, and in that dependency's right side (j).
+    struct kurzor {
+      std::uint32_t e, i, j;
+    };
+    osztalyok_ = egyenertekuek(
+        n_, egyEl_,
+        [&](std::uint32_t a) {
+          return kurzor{lancFeje(fej_, a), 0, 0};
+        },
+        [&](std::uint32_t a, kurzor& k, std::uint32_t& b) {
+          auto ad = [&](std::uint32_t t) {
+            const auto jobb = jobbja(t);
+            if (balja(t).size() != 1 || k.j >= jobb.size()) return false;
+            b = jobb[k.j++];
+            return true;
+          };
+          for (; k.e != kNincs; k.e = lanc_[k.e].first, k.j = 0) {
+            if (ad(lanc_[k.e].second)) return true;
+          }
+          const auto sor = sorja(balTabla_, a);
+          for (; k.i < sor.size(); ++k.i, k.j = 0) {
+            if (ad(sor[k.i])) return true;
+          }
+          return false;
+        },
+        lepes);
   }
   const bool igen = osztalyokKeszek_ && osztalyok_.egyutt_e(X, Y, lepes);
   munka_.osztalyValasz += igen;
@@ -82,8 +119,7 @@ bool ismertFuggosegek::egyutt_e(sorTabla::tartomany X, sorTabla::tartomany Y) {
   return igen;
 }
 
-void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R,
-                               std::uint32_t f) {
+void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R) {
   const auto t = static_cast<std::uint32_t>(komponens_.size());
   for (std::uint32_t a : bal) {
     if (a >= fej_.size()) fej_.resize(a + 1, kNincs);
@@ -95,19 +131,17 @@ void ismertFuggosegek::felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb
     jobbLanc_.emplace_back(jobbFej_[b], t);
     jobbFej_[b] = static_cast<std::uint32_t>(jobbLanc_.size() - 1);
   }
-  if (f != kNincs) {
-    forras_.push_back(f);
-  } else {
-    bal_.hozzaad(bal.begin(), bal.end());
-    jobb_.hozzaad(jobb.begin(), jobb.end());
-  }
+  balLanc_.betesz(bal.size());
+  jobbLanc2_.betesz(jobb.size());
+  bal_.hozzaad(bal.begin(), bal.end());
+  jobb_.hozzaad(jobb.begin(), jobb.end());
   komponens_.push_back(R);
   if (bal.size() == 1) egyEl_ += jobb.size();
 }
 
 std::size_t ismertFuggosegek::bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const {
   using sT = sorTabla;
-  const std::size_t lancok = sT::kapacitasUtana(lanc_, b) + sT::kapacitasUtana(jobbLanc_, j);
+  const std::size_t lancok = balLanc_.utana(b) + jobbLanc2_.utana(j);
   // The counters, a stamp and a value per dependency, grow as komponens_.
   const std::size_t fuggosegenkent =
       sT::kapacitasUtana(forras_, 0) + 3 * sT::kapacitasUtana(komponens_, db);

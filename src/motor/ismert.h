@@ -30,6 +30,8 @@
 #ifndef RELSEMA_ISMERT_H_
 #define RELSEMA_ISMERT_H_
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -98,8 +100,19 @@ class ismertFuggosegek {
       }
       const std::uint32_t a = z.lista()[kurzor_++];
       ++lepes;
-      for (std::uint32_t e = lancFeje(fej_, a); e != kNincs; e = lanc_[e].first) {
-        const std::uint32_t t = lanc_[e].second;
+      // The learned ones through the chain, then the found ones in the row.
+      std::uint32_t e = lancFeje(fej_, a);
+      const sorTabla::tartomany sor = sorja(balTabla_, a);
+      for (const std::uint32_t* p = sor.begin();;) {
+        std::uint32_t t;
+        if (e != kNincs) {
+          t = lanc_[e].second;
+          e = lanc_[e].first;
+        } else if (p != sor.end()) {
+          t = *p++;
+        } else {
+          break;
+        }
         ++lepes;
         const std::size_t balHossz = balja(t).size();
         // One attribute on the left needs no counter: it is reached once.
@@ -130,9 +143,19 @@ class ismertFuggosegek {
     std::uint64_t lepes = 0;
     for (std::uint32_t y : y_) {
       if (z.benne_e(y)) continue;
-      for (std::uint32_t e = lancFeje(jobbFej_, y); e != kNincs; e = jobbLanc_[e].first) {
+      std::uint32_t e = lancFeje(jobbFej_, y);
+      const sorTabla::tartomany sor = sorja(jobbTabla_, y);
+      for (const std::uint32_t* p = sor.begin();;) {
+        std::uint32_t t;
+        if (e != kNincs) {
+          t = jobbLanc_[e].second;
+          e = jobbLanc_[e].first;
+        } else if (p != sor.end()) {
+          t = *p++;
+        } else {
+          break;
+        }
         if (lepes >= maradek) return lepes;
-        const std::uint32_t t = jobbLanc_[e].second;
         const auto bal = balja(t);
         ++lepes;
         bool mind = true;
@@ -157,10 +180,8 @@ class ismertFuggosegek {
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
-  // Adds bal -> jobb, inside component R: dependency f of the description
-  // when f is given, whose rows are then not copied.
-  void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R,
-               std::uint32_t f = kNincs);
+  // Adds the learned bal -> jobb, inside component R.
+  void felvesz(sorTabla::tartomany bal, sorTabla::tartomany jobb, std::uint32_t R);
   // The two sides of known dependency t.
   sorTabla::tartomany balja(std::uint32_t t) const {
     return t < forras_.size() ? l_.bal.sor(forras_[t])
@@ -173,6 +194,9 @@ class ismertFuggosegek {
   static std::uint32_t lancFeje(const std::vector<std::uint32_t>& fejek, std::uint32_t a) {
     return a < fejek.size() ? fejek[a] : kNincs;
   }
+  static sorTabla::tartomany sorja(const sorTabla& t, std::uint32_t a) {
+    return a < t.sorokSzama() ? t.sor(a) : sorTabla::tartomany();
+  }
   // Returns the bytes the known dependencies hold, by capacity, once db more
   // with b attributes on their left sides and j on their right are added.
   std::size_t bajtokUtana(std::size_t db, std::size_t b, std::size_t j) const;
@@ -180,15 +204,37 @@ class ismertFuggosegek {
   // Per known dependency: its component. The dependencies of the
   // description found inside a component come first, each its number there
   // (forras_), its sides the description's rows; the learned ones' sides
-  // are in bal_ and jobb_. Per attribute, the known dependencies with it on the left:
-  // fej_[a] starts a chain through lanc_ of (next, dependency); and those
-  // with it on the right, through jobbFej_ and jobbLanc_. These two reach up
+  // are in bal_ and jobb_. Per attribute, the known dependencies with it on
+  // the left: the learned ones, latest first, in a chain through lanc_ of
+  // (next, dependency) that fej_[a] starts, then the ones found, latest
+  // first, in row a of balTabla_; and those with it on the right, the same
+  // way through jobbFej_, jobbLanc_ and jobbTabla_. The rows are made once,
+  // at their size, a word an entry where a chain takes two. They reach up
   // to the greatest attribute a known dependency names, no further: the
   // attributes of no component, which no known dependency holds, are often
   // most of them.
   const egeszLeiras& l_;
   std::vector<std::uint32_t> forras_, komponens_, fej_, jobbFej_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> lanc_, jobbLanc_;
+  sorTabla balTabla_, jobbTabla_;
+  // The memory budget counts the entries of each side as a single chain of
+  // pairs, the found ones and then the learned, would hold them, room to
+  // grow included: more than the rows and chains take, and what it counted
+  // before the rows were made, so that what may be learned is as it was.
+  struct lancMerete {
+    std::size_t meret = 0, kapacitas = 0;
+    // The capacity once tobb more are put, one at a time.
+    std::size_t utana(std::size_t tobb) const {
+      return meret + tobb <= kapacitas ? kapacitas : meret + std::max(meret, tobb);
+    }
+    void betesz(std::size_t tobb) {
+      for (std::size_t i = 0; i < tobb; ++i) {
+        if (meret == kapacitas) kapacitas = meret + std::max<std::size_t>(meret, 1);
+        ++meret;
+      }
+    }
+  };
+  lancMerete balLanc_, jobbLanc2_;
   sorTabla bal_, jobb_;
   sorTabla::tartomany y_;
   bool yKeresve_ = false;

@@ -50,7 +50,7 @@ lezarasGraf::lezarasGraf(const egeszLeiras& l) {
     }
     std::uint32_t t = 0;
     for (std::uint32_t f = 0; f < m; ++f) {
-      if (l.kepviselo[f] != f) continue;
+      if (l.kepviselo(f) != f) continue;
       balCsucsok.clear();
       jobbCsucsok.clear();
       for (std::uint32_t a : l.bal.sor(f)) {
@@ -76,7 +76,7 @@ lezarasGraf::lezarasGraf(const egeszLeiras& l) {
       ++t;
     }
   }
-  jel = {};
+  jel = std::vector<std::uint32_t>();
   elek_ = el.kesz();
   if (!balSzam_.empty()) szamlaltak_ = szamlalt.kesz();
 }

@@ -36,7 +36,7 @@ const std::vector<std::uint32_t>* lezarasMemo::keres(const std::vector<std::uint
   if (it == tar_.end()) {
     ++munka_.memoHiany;
     if (meret_ + kLatottMeret > memoriaKeret_) torol();
-    if (latott_.insert(tar_.hash_function()(S)).second) meret_ += kLatottMeret;
+    if (latott_.betesz(tar_.hash_function()(S))) meret_ += kLatottMeret;
     return nullptr;
   }
   ++munka_.memoTalalat;
@@ -64,7 +64,36 @@ void lezarasMemo::betesz(const std::vector<std::uint32_t>& S, std::vector<std::u
 
 void lezarasMemo::torol() {
   tar_.clear();
-  latott_.clear();
+  latott_.urit();
   meret_ = 0;
   ++munka_.memoTorles;
+}
+
+bool lezarasMemo::ujjlenyomatok::benne_e(std::size_t h) const {
+  if (helyek_.empty()) return false;
+  const std::uint32_t l = lenyomat(h);
+  for (std::size_t i = elso(l);; i = (i + 1) & (helyek_.size() - 1)) {
+    if (helyek_[i] == l) return true;
+    if (helyek_[i] == 0) return false;
+  }
+}
+
+bool lezarasMemo::ujjlenyomatok::betesz(std::size_t h) {
+  if (benne_e(h)) return false;
+  if (2 * (db_ + 1) > helyek_.size()) {
+    std::vector<std::uint32_t> regi(std::max<std::size_t>(16, 2 * helyek_.size()), 0);
+    regi.swap(helyek_);
+    for (std::uint32_t l : regi) {
+      if (l == 0) continue;
+      std::size_t i = elso(l);
+      while (helyek_[i] != 0) i = (i + 1) & (helyek_.size() - 1);
+      helyek_[i] = l;
+    }
+  }
+  const std::uint32_t l = lenyomat(h);
+  std::size_t i = elso(l);
+  while (helyek_[i] != 0) i = (i + 1) & (helyek_.size() - 1);
+  helyek_[i] = l;
+  ++db_;
+  return true;
 }

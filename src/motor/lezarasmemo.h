@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "hangolas.h"
@@ -40,7 +39,7 @@ class lezarasMemo {
   // Returns true when S has been looked up before and missed (or, seldom,
   // one with the same hash under the random key has: a walk kept early).
   bool visszatero_e(const std::vector<std::uint32_t>& S) const {
-    return latott_.count(tar_.hash_function()(S)) > 0;
+    return latott_.benne_e(tar_.hash_function()(S));
   }
 
   // Keeps the closure from S, which reached elert (any order) in ara steps.
@@ -64,14 +63,38 @@ class lezarasMemo {
     munka_.memo += lepes;
   }
 
+  // The start sets missed once, each kept as 32 bits of its hash, in open
+  // addressing: a word a set where a node of the standard set took five.
+  class ujjlenyomatok {
+   public:
+    // Returns true when h was not there before, and puts it in.
+    bool betesz(std::size_t h);
+    bool benne_e(std::size_t h) const;
+    void urit() {
+      helyek_ = std::vector<std::uint32_t>();
+      db_ = 0;
+    }
+
+   private:
+    static std::uint32_t lenyomat(std::size_t h) {
+      const auto x = static_cast<std::uint64_t>(h);
+      const auto l = static_cast<std::uint32_t>(x ^ (x >> 32));
+      return l == 0 ? 1 : l;  // 0 marks an empty slot
+    }
+    // The hash is keyed at random, so its bits need no more mixing.
+    std::size_t elso(std::uint32_t l) const { return l & (helyek_.size() - 1); }
+    std::vector<std::uint32_t> helyek_;  // a power of two of them, at most half full
+    std::size_t db_ = 0;
+  };
+
   // What an entry holds besides its integers, in integers: the node (its
   // link, the key's and the walk's vectors, the cost, the hash), the two
-  // blocks' headers and its bucket, 96 bytes; and a start set missed once,
-  // kept as its hash alone: a node of two words, its header and a bucket.
-  static constexpr std::size_t kBejegyzesTobblet = 24, kLatottMeret = 10;
+  // blocks' headers and its bucket, 96 bytes; and a start set missed once:
+  // at most four slots of its table, which is more than a quarter full.
+  static constexpr std::size_t kBejegyzesTobblet = 24, kLatottMeret = 4;
 
   std::unordered_map<std::vector<std::uint32_t>, bejegyzes, kulcsHasito> tar_;
-  std::unordered_set<std::size_t> latott_;           // the hashes of the start sets missed once
+  ujjlenyomatok latott_;
   std::size_t balHossz_, meret_ = 0, memoriaKeret_;  // in integers of four bytes
   double szorzo_, szorzoMag_;
   idoKeret keret_;

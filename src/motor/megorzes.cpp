@@ -58,7 +58,7 @@ void megorzesVizsgalo::magotElokeszit() {
 }
 
 bool megorzesVizsgalo::orzi_e(std::size_t i) {
-  const std::uint32_t f = leiras_.kepviselo[i];
+  const std::uint32_t f = leiras_.kepviselo(static_cast<std::uint32_t>(i));
   if (itelet_[f] == itelet::ismeretlen) {
     itelet_[f] = noveszt(f, megallas::yMegvan, true) ? itelet::orzott : itelet::elveszett;
   }
@@ -66,7 +66,7 @@ bool megorzesVizsgalo::orzi_e(std::size_t i) {
 }
 
 bool megorzesVizsgalo::tarralItel(std::size_t i) {
-  const std::uint32_t f = leiras_.kepviselo[i];
+  const std::uint32_t f = leiras_.kepviselo(static_cast<std::uint32_t>(i));
   if (itelet_[f] == itelet::ismeretlen) {
     const bool orzott = noveszt(f, megallas::yMegvan, true, true);
     if (megszakadt_) return false;
@@ -80,12 +80,12 @@ bool megorzesVizsgalo::mindOrzi_e() { return ketVegrol(true); }
 std::size_t megorzesVizsgalo::mindetEldont() {
   ketVegrol(false);
   std::size_t db = 0;
-  for (std::size_t i = 0; i < leiras_.kepviselo.size(); ++i) db += orzi_e(i);
+  for (std::size_t i = 0; i < leiras_.bal.sorokSzama(); ++i) db += orzi_e(i);
   return db;
 }
 
 bool megorzesVizsgalo::ketVegrol(bool elsoElveszettnel) {
-  std::size_t eleje = 0, vege = leiras_.kepviselo.size();
+  std::size_t eleje = 0, vege = leiras_.bal.sorokSzama();
   bool mind = true;
   // The work each side has spent; the end may spend a quarter of the start's,
   // beyond a base.
@@ -118,11 +118,12 @@ bool megorzesVizsgalo::ketVegrol(bool elsoElveszettnel) {
 }
 
 void megorzesVizsgalo::iteletetVesz(std::size_t i, bool orzott) {
-  itelet_[leiras_.kepviselo[i]] = orzott ? itelet::orzott : itelet::elveszett;
+  itelet_[leiras_.kepviselo(static_cast<std::uint32_t>(i))] =
+      orzott ? itelet::orzott : itelet::elveszett;
 }
 
 std::vector<std::string_view> megorzesVizsgalo::elert(std::size_t i) {
-  noveszt(leiras_.kepviselo[i], megallas::soha);
+  noveszt(leiras_.kepviselo(static_cast<std::uint32_t>(i)), megallas::soha);
   std::vector<std::string_view> Z;
   Z.reserve(z_.lista().size());
   for (std::uint32_t a : z_.lista()) Z.push_back(leiras_.nevek[a]);
@@ -138,7 +139,7 @@ std::vector<levezetesLepes> megorzesVizsgalo::levezetes(std::size_t i, std::size
 
 void megorzesVizsgalo::levezetesbe(std::size_t i, std::vector<levezetesLepes>& ki,
                                    std::size_t nevKorlat, levezetesOsszeg* osszeg) {
-  const std::uint32_t f = leiras_.kepviselo[i];
+  const std::uint32_t f = leiras_.kepviselo(static_cast<std::uint32_t>(i));
   // A verdict found just now leaves a preserved dependency's Z in place,
   // unless another test's classes gave it.
   const bool ismert = itelet_[f] != itelet::ismeretlen;
@@ -184,7 +185,7 @@ void megorzesVizsgalo::levezetesbe(std::size_t i, std::vector<levezetesLepes>& k
   for (std::size_t j = 0; j < db; ++j) {
     const levezetesDarab& d = lepesek[j];
     levezetesLepes& l = ki[j];
-    l.komponensHely = leiras_.komponensSora[d.R];
+    l.komponensHely = leiras_.komponensSora(d.R);
     l.db = d.vege - d.eleje;
     const std::size_t vege = d.eleje + std::min(l.db, nevKorlat);
     l.hozzaad.clear();
@@ -400,7 +401,7 @@ void megorzesVizsgalo::sorbaAll() {
       // What R's own closure added brings R nothing new; a twin does what
       // its first does.
       if (R == forras || komp_.kesz.benne_e(R) || (elso && meddo)) continue;
-      const std::uint32_t fej = leiras_.ikerFeje[R];
+      const std::uint32_t fej = leiras_.ikerFeje(R);
       if (fej != R && !kulon_e(R) && !kulon_e(fej)) continue;
       komp_.varo.betesz(R);
       if (tartosLezaras* t = tartos_.sajat(R)) {

@@ -151,10 +151,11 @@ std::size_t zTar::bajtok(std::size_t elemek, bool bejegyzessel) const {
 
 void zTar::torol() {
   kolt(tar_.size());
-  // Freed, not only emptied: the budget counts what is held.
-  tar_ = {};
-  elemek_ = {};
-  xSzerint_ = {};
+  // Freed, not only emptied: the budget counts what is held. (Assigning {}
+  // would take the initializer-list overload, which keeps the capacity.)
+  tar_ = decltype(tar_)();
+  elemek_ = decltype(elemek_)();
+  xSzerint_ = decltype(xSzerint_)();
   std::fill(figyelo_.begin(), figyelo_.end(), kNincs);
   ++munka_.megosztasTorles;
 }

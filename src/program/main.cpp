@@ -16,6 +16,7 @@
 #include "jelentes.h"
 #include "konzol.h"
 #include "megorzes.h"
+#include "nevtar.h"
 #include "olvaso.h"
 #include "sugo.h"
 #include "utvonal.h"
@@ -46,6 +47,30 @@ bool jelentestIr(const char* utvonal, std::string_view masolat, bool orzo) {
     f.ir(sor);
     f.sorVege();
   });
+  return f.befejez();
+}
+
+// Tests t and writes its report to utvonal; returns false as jelentestIr
+// does. Where the report goes to a new file beside its target, its copy of
+// the description is written first and the text freed before the test is
+// set up: the test's tables then never meet the text in memory. A failure
+// still leaves the target as it was.
+bool vizsgalEsIr(tagoltSzoveg& t, const char* utvonal) {
+  if (elsoAzonnalElveszik_e(t)) return jelentestIr(utvonal, t.szoveg, false);
+  egeszForma e = egeszFormaba(t, egeszForma::szamozas::fuggosegekben);
+  e.tar = nevTar();  // its names point into the text; the verdict shows none
+  if (!egeszFajl::ujFajlba_e(utvonal)) {
+    return jelentestIr(utvonal, t.szoveg, megorzi_e(std::move(e)));
+  }
+  egeszFajl f;
+  if (!f.megnyit(utvonal)) return false;
+  auto sort = [&](std::string_view sor) {
+    f.ir(sor);
+    f.sorVege();
+  };
+  masolatSorai(t.szoveg, sort);
+  std::string().swap(t.szoveg);  // freed: assigning an empty one keeps the room
+  iteletSorai(megorzi_e(std::move(e)), sort);
   return f.befejez();
 }
 
@@ -98,16 +123,14 @@ int futtat(int argc, char* argv[]) {
   // The description is read and tested before the report is opened, so a
   // refused one leaves the report as it was. The names are numbered where
   // they stand in the text: the verdict needs no list of them.
-  const tagoltSzoveg t = fajlbolTagol(argv[1]);
+  tagoltSzoveg t = fajlbolTagol(argv[1]);
   if (t.allapot != olvasasAllapot::rendben) {
     uzen(t.allapot == olvasasAllapot::olvashatatlan
              ? std::string(kHibasFile) + std::string(kHibasFajl)
              : hibasFuggosegUzenet(t.hibasSor));
     return 1;
   }
-  const bool orzo =
-      !elsoAzonnalElveszik_e(t) && megorzi_e(egeszFormaba(t, egeszForma::szamozas::fuggosegekben));
-  if (!jelentestIr(argv[2], t.szoveg, orzo)) {
+  if (!vizsgalEsIr(t, argv[2])) {
     uzen(kHibasKimenetiFajl);
     return 1;
   }
