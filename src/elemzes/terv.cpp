@@ -267,8 +267,8 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   if (bal.sorokSzama() > 0) {
     megorzesVizsgalo v(
         egeszFormaba(nevek, komponensek, bal, jobb, {}, egeszForma::szamozas::fuggosegekben));
-    // Every verdict is wanted: the tests share their Z.
-    v.mindetEldont();
+    // One by one: on the design of a poisoned cycle (mergezettKor) the run
+    // that shares Z took three times as long.
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
       if (!v.orzi_e(d)) e.elveszett.push_back(d);
     }
