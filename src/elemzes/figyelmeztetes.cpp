@@ -170,14 +170,10 @@ std::vector<figyelmeztetes> figyelmeztet(std::string_view szoveg) {
   }
 
   std::unordered_set<std::string_view> komponensben;
-  // Only looked up, never walked: their order plays no part.
-  std::unordered_map<std::string, std::string_view> kisbetusen;  // lower-case -> first spelling
+  std::map<std::string, std::string_view> kisbetusen;  // lower-case form -> first spelling
   std::set<std::string, std::less<>> jelzettEset;
-  std::unordered_map<std::string, std::string_view> ekezetlenul, szokoztelenul;  // -> first
+  std::map<std::string, std::string_view> ekezetlenul, szokoztelenul;  // form -> first spelling
   std::set<std::string, std::less<>> jelzettEkezet, jelzettSzokoz;
-  // A spelling met before adds no like-name warning: its forms found their
-  // first spellings then, and a warning for it was given then or never.
-  std::unordered_set<std::string_view> latott;
   auto nevet = [&](std::size_t sor, std::string_view nev,
                    std::unordered_set<std::string_view>& soron) {
     if (nev.empty()) {
@@ -190,7 +186,6 @@ std::vector<figyelmeztetes> figyelmeztet(std::string_view szoveg) {
     if (!soron.insert(nev).second) {
       ki.push_back({sor, figyelmeztetesKod::ismeteltNev, std::string(nev), ""});
     }
-    if (!latott.insert(nev).second) return;
     auto [it, uj] = kisbetusen.emplace(kisbetus(nev), nev);
     if (!uj && it->second != nev && jelzettEset.insert(std::string(nev)).second) {
       ki.push_back(
