@@ -126,11 +126,22 @@ class bonto {
     belyegHalmaz lRepBen(n_);
     std::vector<std::uint32_t> zDb(n_, 0);
     for (std::uint32_t a : Z) ++zDb[lz_->kepviselo(a)];
+    // Z's list keeps those that left it until it is read as a list (zben
+    // tells who is in): an erase each would move the rest of it each time.
+    std::size_t zDarab = Z.size();
+    auto zLista = [&]() -> const attributumLista& {
+      if (Z.size() != zDarab) {
+        Z.erase(
+            std::remove_if(Z.begin(), Z.end(), [&](std::uint32_t x) { return !zben.benne_e(x); }),
+            Z.end());
+      }
+      return Z;
+    };
     bool lListazva = false;
     std::size_t lZben = 0, lHol = 0;
     std::uint32_t parTol = 0;
     for (;;) {
-      if (Z.size() <= 2) return bcnfKesz(e, Z), true;
+      if (zDarab <= 2) return bcnfKesz(e, zLista()), true;
       if (munka() > keret) return false;
       bool talalt = false;
       std::uint32_t A = 0, B = 0;
@@ -155,7 +166,7 @@ class bonto {
           lRep = lz_->elertek();
           for (std::uint32_t r : lRep) lRepBen.betesz(r), lZben += zDb[r];
         }
-        if (lZben > b.size() && lZben < Z.size()) {
+        if (lZben > b.size() && lZben < zDarab) {
           if (!lListazva) {
             for (std::uint32_t r : lRep)
               L.insert(L.end(), lz_->tagjai(r).begin(), lz_->tagjai(r).end());
@@ -173,17 +184,17 @@ class bonto {
       if (!talalt) {
         // Nothing leaves Z: the dependencies inside it cover its projection,
         // and none of them breaks BCNF.
-        if (kilepo_ == 0) return bcnfKesz(e, Z), true;
-        if (Z.size() > sorbanHatar && sorbanPar(Z, zben, A, X)) {
+        if (kilepo_ == 0) return bcnfKesz(e, zLista()), true;
+        if (zDarab > sorbanHatar && sorbanPar(zLista(), zben, A, X)) {
           X = elorolSzukit(X, A);
           ++e.sorbanParok;
         } else {
           bool vanResz = false;
-          if (!par(Z, A, B, parTol, &X, &vanResz)) return bcnfKesz(e, Z), true;
+          if (!par(zLista(), A, B, parTol, &X, &vanResz)) return bcnfKesz(e, zLista()), true;
           parTol = A;
           // The closure that found the pair is the one a least part of
           // Z − {A,B} is read off.
-          X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(Z, A, B), A);
+          X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(zLista(), A, B), A);
         }
       } else {
         X = legkisebbResz(X, A);
@@ -203,7 +214,7 @@ class bonto {
       l.jobb = a;
       e.lepesek.push_back(std::move(l));
       e.komponensek.push_back(Y);
-      Z.erase(std::lower_bound(Z.begin(), Z.end(), a));
+      --zDarab;
       zben.kivesz(a);
       // The pass's closure holds only what is left in Z.
       if (sorAktiv_ && (hozzaadva_[a] || a == sorM_))
