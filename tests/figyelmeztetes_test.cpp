@@ -32,6 +32,9 @@ TEST(Figyelmeztetes, Esetek) {
       {"A,B,A\n\nA->B\n", {{1, kod::ismeteltNev}}},
       {"A,B\nB,A\n\nA->B\n", {{2, kod::ismeteltKomponens}}},
       {"Nev,Cim\ncim,Varos\n\nNev->Cim\n", {{2, kod::kisNagybetu}}},
+      // Once per spelling, however often it recurs; a new spelling still tells.
+      {"Nev,Cim\ncim,Varos\nNev,cim\n\nNev->cim\ncim->Varos\n", {{2, kod::kisNagybetu}}},
+      {"Nev,NEV\nnev,NEV\n\nNev->nev\nNEV->Nev\n", {{1, kod::kisNagybetu}, {2, kod::kisNagybetu}}},
       {"A,B\n", {{0, kod::nincsFuggoseg}}},
       {"A,B\r\n\nA->B\r\n", {{1, kod::crAVegen}, {3, kod::crAVegen}}},
       {"A;B,C\nC,D\n\nC->A;B\nC->D\nD->C\n", {{1, kod::pontosvesszo}, {4, kod::pontosvesszo}}},

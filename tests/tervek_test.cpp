@@ -428,4 +428,93 @@ TEST(Terv, SorrendbenVesztesegmentesKozosReszEgyszer) {
   EXPECT_LE(lz.munka(), 4u * n);
 }
 
+// The fan Xi -> Yi, Xi -> H, H -> Fj (a row each): X1 splits off Y1, H and
+// every F; then each Xi's closure would walk the whole fan again, though
+// nothing of it is left in the rest. Left out, the decomposition stays
+// within a few steps per element of the input (a walk per Xi takes n times
+// m). The parts, by hand: X1 with each of Y1, H, F1..Fm; each other Xi with
+// Yi; the Xs.
+TEST(BcnfBontas, LegyezoKihagyvaKozelLinearis) {
+  for (const long n : {3L, 300L}) {
+    const long m = n == 3 ? 2 : 50 * n;
+    auto nev = [](const char* p, long i) { return p + std::to_string(i); };
+    leiras l;
+    for (long i = 1; i <= n; ++i) l.fuggosegek.push_back({{nev("X", i)}, {nev("Y", i)}});
+    for (long i = 1; i <= n; ++i) l.fuggosegek.push_back({{nev("X", i)}, {"H"}});
+    for (long j = 1; j <= m; ++j) l.fuggosegek.push_back({{"H"}, {nev("F", j)}});
+    const szamozott s = szamoz(l);
+    const auto u = static_cast<std::uint32_t>(s.U.size());
+    bontasHangolas h;
+    h.reszhalmazHatar = 0;
+    h.polinomKeret = 8 * (u + s.bal.elemSzam() + s.jobb.elemSzam());
+    const bcnfEredmeny e = bcnfreBont(u, s.bal, s.jobb, h, {}, tervVizsgalat::semmi);
+    ASSERT_TRUE(e.teljes) << n;
+    std::vector<attributumHalmaz> kapott, vart;
+    for (const attributumLista& R : e.komponensek) {
+      kapott.push_back(nevekbe(s, R));
+      std::sort(kapott.back().begin(), kapott.back().end());
+    }
+    vart.push_back({"X1", "Y1"});
+    vart.push_back({"H", "X1"});
+    for (long j = 1; j <= m; ++j) vart.push_back({nev("F", j), "X1"});
+    attributumHalmaz xek{"X1"};
+    for (long i = 2; i <= n; ++i)
+      vart.push_back({nev("X", i), nev("Y", i)}), xek.push_back(nev("X", i));
+    std::sort(xek.begin(), xek.end());
+    vart.push_back(xek);
+    std::sort(kapott.begin(), kapott.end()), std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(kapott, vart) << n;
+  }
+}
+
+// With marks closed downwards (here: all that cannot lead into a set W), a
+// closure holds just the unmarked part of the literal closure, reached in
+// the order the unmarked closure reaches it.
+TEST(Terv, KihagyvaLezaras) {
+  std::mt19937 gen(2315);
+  std::size_t kihagyott = 0;
+  for (int kor = 0; kor < 2000; ++kor) {
+    leiras l;
+    veletlenSema(gen, l);
+    const szamozott s = szamoz(l);
+    const auto n = static_cast<std::uint32_t>(s.U.size());
+    if (n == 0) continue;
+    // Live: in W, or on the left of a row with a live attribute on its right
+    // and not on its left.
+    maszk elo = std::uniform_int_distribution<maszk>(0, s.minden)(gen);
+    for (bool valtozott = true; valtozott;) {
+      valtozott = false;
+      for (const auto& f : s.F) {
+        if ((f.second & ~f.first & elo) != 0 && (f.first & ~elo) != 0)
+          elo |= f.first, valtozott = true;
+      }
+    }
+    std::vector<char> holt(n);
+    for (std::uint32_t a = 0; a < n; ++a) holt[a] = (elo >> a & 1) == 0;
+    tervLezaras lz(n, s.bal, s.jobb);
+    const maszk S = std::uniform_int_distribution<maszk>(0, s.minden)(gen);
+    attributumLista Sl;
+    for (std::uint32_t x = 0; x < n; ++x) {
+      if (S >> x & 1) Sl.push_back(x);
+    }
+    lz.lezar(Sl);
+    attributumLista sorrend;
+    for (std::uint32_t r : lz.elertek()) {
+      if (!holt[r]) sorrend.push_back(r);
+    }
+    lz.kihagyva(&holt);
+    lz.lezar(Sl);
+    const maszk vart = szoSzerint::lezarasa(s.F, S) & elo;
+    std::size_t db = 0;
+    for (std::uint32_t a = 0; a < n; ++a) {
+      EXPECT_EQ(lz.benne_e(a), (vart >> a & 1) != 0) << leirasSzovege(l) << a;
+      db += vart >> a & 1;
+    }
+    EXPECT_EQ(lz.db(), db) << leirasSzovege(l);
+    EXPECT_EQ(lz.elertek(), sorrend) << leirasSzovege(l);
+    kihagyott += (szoSzerint::lezarasa(s.F, S) & ~elo) != 0;
+  }
+  EXPECT_GT(kihagyott, 200u);
+}
+
 }  // namespace

@@ -43,6 +43,11 @@ class bonto {
     jobbon_ = jobb_.megfordit(n);
     hianyBal_.assign(bal_.sorokSzama(), 0);
     hianyJobb_.assign(bal_.sorokSzama(), 0);
+    holt_.assign(n, 0);
+    eloJobb_.resize(bal_.sorokSzama());
+    for (std::uint32_t d = 0; d < bal_.sorokSzama(); ++d) eloJobb_[d] = jobb_.hossz(d);
+    eloKi_.resize(n);
+    for (std::uint32_t a = 0; a < n; ++a) eloKi_[a] = balon_.hossz(a);
   }
 
   const sorTabla& bal() const { return bal_; }
@@ -121,11 +126,22 @@ class bonto {
     belyegHalmaz lRepBen(n_);
     std::vector<std::uint32_t> zDb(n_, 0);
     for (std::uint32_t a : Z) ++zDb[lz_->kepviselo(a)];
+    // Z's list keeps those that left it until it is read as a list (zben
+    // tells who is in): an erase each would move the rest of it each time.
+    std::size_t zDarab = Z.size();
+    auto zLista = [&]() -> const attributumLista& {
+      if (Z.size() != zDarab) {
+        Z.erase(
+            std::remove_if(Z.begin(), Z.end(), [&](std::uint32_t x) { return !zben.benne_e(x); }),
+            Z.end());
+      }
+      return Z;
+    };
     bool lListazva = false;
     std::size_t lZben = 0, lHol = 0;
     std::uint32_t parTol = 0;
     for (;;) {
-      if (Z.size() <= 2) return bcnfKesz(e, Z), true;
+      if (zDarab <= 2) return bcnfKesz(e, zLista()), true;
       if (munka() > keret) return false;
       bool talalt = false;
       std::uint32_t A = 0, B = 0;
@@ -142,11 +158,15 @@ class bonto {
         }
         if (lKie != kov) {
           lKie = kov, L.clear(), lListazva = false, lRepBen.urit(), lZben = 0, lHol = 0;
+          // What can lead into Z no longer is left out: the count in Z, and
+          // the order in which Z's attributes are reached, stay the same.
+          lz_->kihagyva(&holt_);
           lz_->lezar(b);
+          lz_->kihagyva(nullptr);
           lRep = lz_->elertek();
           for (std::uint32_t r : lRep) lRepBen.betesz(r), lZben += zDb[r];
         }
-        if (lZben > b.size() && lZben < Z.size()) {
+        if (lZben > b.size() && lZben < zDarab) {
           if (!lListazva) {
             for (std::uint32_t r : lRep)
               L.insert(L.end(), lz_->tagjai(r).begin(), lz_->tagjai(r).end());
@@ -164,17 +184,17 @@ class bonto {
       if (!talalt) {
         // Nothing leaves Z: the dependencies inside it cover its projection,
         // and none of them breaks BCNF.
-        if (kilepo_ == 0) return bcnfKesz(e, Z), true;
-        if (Z.size() > sorbanHatar && sorbanPar(Z, zben, A, X)) {
+        if (kilepo_ == 0) return bcnfKesz(e, zLista()), true;
+        if (zDarab > sorbanHatar && sorbanPar(zLista(), zben, A, X)) {
           X = elorolSzukit(X, A);
           ++e.sorbanParok;
         } else {
           bool vanResz = false;
-          if (!par(Z, A, B, parTol, &X, &vanResz)) return bcnfKesz(e, Z), true;
+          if (!par(zLista(), A, B, parTol, &X, &vanResz)) return bcnfKesz(e, zLista()), true;
           parTol = A;
           // The closure that found the pair is the one a least part of
           // Z − {A,B} is read off.
-          X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(Z, A, B), A);
+          X = vanResz ? szukit(std::move(X), A) : legkisebbResz(nelkul(zLista(), A, B), A);
         }
       } else {
         X = legkisebbResz(X, A);
@@ -194,12 +214,13 @@ class bonto {
       l.jobb = a;
       e.lepesek.push_back(std::move(l));
       e.komponensek.push_back(Y);
-      Z.erase(std::lower_bound(Z.begin(), Z.end(), a));
+      --zDarab;
       zben.kivesz(a);
       // The pass's closure holds only what is left in Z.
       if (sorAktiv_ && (hozzaadva_[a] || a == sorM_))
         sorAktiv_ = false, sorUjra_ = true, sorMasikUres_ = false;
       zbolKivesz(a);
+      if (eloKi_[a] == 0) elhal(a, zben);
       --zDb[lz_->kepviselo(a)];
       if (lRepBen.benne_e(lz_->kepviselo(a))) --lZben;
     }
@@ -453,8 +474,39 @@ class bonto {
     }
   }
 
+  // Marks x dead, x out of Z and on the left of no row with a live right
+  // attribute, and then each attribute that so becomes dead: a dead one
+  // leads into Z by no rows, for Z only shrinks. Each row and attribute
+  // dies at most once, so all the calls take time linear in the rows.
+  void elhal(std::uint32_t x, const belyegHalmaz& zben) {
+    attributumLista& verem = halVerem_;
+    verem.assign(1, x);
+    holt_[x] = 1;
+    while (!verem.empty()) {
+      const std::uint32_t y = verem.back();
+      verem.pop_back();
+      ++halMunka_;
+      for (std::uint32_t d : jobbon_.sor(y)) {
+        ++halMunka_;
+        if (--eloJobb_[d] != 0) continue;
+        for (std::uint32_t b : bal_.sor(d)) {
+          ++halMunka_;
+          if (--eloKi_[b] == 0 && !zben.benne_e(b) && !holt_[b]) holt_[b] = 1, verem.push_back(b);
+        }
+      }
+    }
+  }
+
   std::uint32_t n_;
   sorTabla bal_, jobb_, balon_, jobbon_;
+  // Per attribute: dead (it can lead into Z by no rows); per row, how many
+  // of its right side are live; per attribute, how many rows with it on the
+  // left have a live right attribute. The steps of elhal, not counted as
+  // closure steps.
+  std::vector<char> holt_;
+  std::vector<std::uint32_t> eloJobb_, eloKi_;
+  attributumLista halVerem_;
+  std::uint64_t halMunka_ = 0;
   std::vector<std::uint32_t> hianyBal_, hianyJobb_;
   std::size_t kilepo_ = 0;
   std::uint64_t sajatMunka_ = 0;

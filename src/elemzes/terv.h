@@ -89,6 +89,14 @@ class tervLezaras {
   std::uint32_t kepviselo(std::uint32_t a) const { return rep_[a]; }
   sorTabla::tartomany tagjai(std::uint32_t r) const { return tagok_.sor(r); }
   std::uint64_t munka() const { return munka_; }
+  // While kihagy is set (not null), the closure leaves out each
+  // representative r with (*kihagy)[r] set, and all that only it leads to:
+  // benne_e, db and elertek then hold only the rest. Those left out must be
+  // closed downwards: every row with one of them on its left has only such
+  // on its right (as the attributes that can lead to none of a set are).
+  // Then the rest is reached in the same order as without the marks, for
+  // a marked one never fires a row with an unmarked right attribute.
+  void kihagyva(const std::vector<char>* kihagy) { kihagy_ = kihagy; }
 
  private:
   static constexpr std::uint32_t kNincs = UINT32_MAX;
@@ -96,6 +104,7 @@ class tervLezaras {
   // Closes; returns true, stopping, once cel is reached.
   bool zar(std::uint32_t cel);
   void betesz(std::uint32_t r, std::uint32_t d = kNincs) {
+    if (kihagy_ && (*kihagy_)[r]) return;
     if (elert_.betesz(r)) {
       verem_.push_back(r), elertek_.push_back(r), db_ += meret_[r];
       honnan_[r] = d;
@@ -126,6 +135,7 @@ class tervLezaras {
   attributumLista balHossz_;
   std::size_t db_ = 0;
   std::uint64_t munka_ = 0;
+  const std::vector<char>* kihagy_ = nullptr;
 };
 
 // Which checks of a design are run: all of them; the preservation test
