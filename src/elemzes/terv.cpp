@@ -1,6 +1,7 @@
 #include "terv.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "adatszerk.h"
@@ -220,6 +221,42 @@ bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
   return jDb == n;
 }
 
+attributumLista vetuletOsztalyok(std::uint32_t n, const std::vector<attributumLista>& komponensek,
+                                 const sorTabla& bal, const sorTabla& jobb, std::uint64_t keret,
+                                 std::uint64_t& munka, bool* elfogyott) {
+  if (elfogyott != nullptr) *elfogyott = false;
+  tervLezaras lz(n, bal, jobb);
+  // One row per attribute a of a component R: a on the left, the others of
+  // R in the closure of a on the right.
+  sorTabla::parok lepesBal, lepesJobb;
+  std::uint32_t sor = 0;
+  bool elfogyott_ = false;
+  attributumLista egy(1);
+  for (const attributumLista& R : komponensek) {
+    if (R.size() < 2) continue;
+    for (std::uint32_t a : R) {
+      const std::uint64_t elotte = lz.munka();
+      if (munka + R.size() > keret) {
+        elfogyott_ = true;
+        break;
+      }
+      egy[0] = a;
+      lz.lezar(egy);
+      munka += R.size() + (lz.munka() - elotte);
+      bool van = false;
+      for (std::uint32_t b : R) {
+        if (b != a && lz.benne_e(b)) lepesJobb.emplace_back(sor, b), van = true;
+      }
+      if (van) lepesBal.emplace_back(sor++, a);
+    }
+    if (elfogyott_) break;
+  }
+  if (elfogyott != nullptr) *elfogyott = elfogyott_;
+  const sorTabla lb = sorTabla::parokbol(sor, lepesBal), lj = sorTabla::parokbol(sor, lepesJobb);
+  sorTabla kb, kj;
+  return kepviselok(n, lb, lj, kb, kj);
+}
+
 namespace {
 
 // Returns true when each part lies in some component.
@@ -256,7 +293,8 @@ bool mindBenne_e(std::uint32_t n, const std::vector<attributumLista>& reszek,
 
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
                                const sorTabla& bal, const sorTabla& jobb, tervVizsgalat vizsgalat,
-                               const std::vector<attributumLista>* reszek) {
+                               const std::vector<attributumLista>* reszek,
+                               const tervHangolas& h) {
   tervEllenorzes e;
   e.vizsgalat = vizsgalat;
   if (vizsgalat == tervVizsgalat::semmi) return e;
@@ -265,12 +303,30 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   std::vector<std::string> nevek(n);
   for (std::uint32_t a = 0; a < n; ++a) nevek[a] = std::to_string(a);
   if (bal.sorokSzama() > 0) {
-    megorzesVizsgalo v(
-        egeszFormaba(nevek, komponensek, bal, jobb, {}, egeszForma::szamozas::fuggosegekben));
+    std::uint64_t bemenet = 0, munka = 0;
+    for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) bemenet += bal.hossz(d) + jobb.hossz(d);
+    for (const attributumLista& R : komponensek) bemenet += R.size();
+    const attributumLista osztaly =
+        vetuletOsztalyok(n, komponensek, bal, jobb, h.szitaAlap + h.szitaSzorzo * bemenet, munka,
+                         &e.szitaElfogyott);
+    belyegHalmaz balOsztaly(n);
+    std::unique_ptr<megorzesVizsgalo> v;
     // One by one: on the design of a poisoned cycle (mergezettKor) the run
     // that shares Z took three times as long.
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
-      if (!v.orzi_e(d)) e.elveszett.push_back(d);
+      balOsztaly.urit();
+      for (std::uint32_t a : bal.sor(d)) balOsztaly.betesz(osztaly[a]);
+      const auto y = jobb.sor(d);
+      if (std::all_of(y.begin(), y.end(),
+                      [&](std::uint32_t b) { return balOsztaly.benne_e(osztaly[b]); })) {
+        ++e.szitabol;
+        continue;
+      }
+      if (!v) {
+        v = std::make_unique<megorzesVizsgalo>(
+            egeszFormaba(nevek, komponensek, bal, jobb, {}, egeszForma::szamozas::fuggosegekben));
+      }
+      if (!v->orzi_e(d)) e.elveszett.push_back(d);
     }
   }
   if (vizsgalat == tervVizsgalat::megorzes) return e;

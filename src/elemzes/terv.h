@@ -142,6 +142,16 @@ class tervLezaras {
 // alone; none.
 enum class tervVizsgalat { mind, megorzes, semmi };
 
+// The budget of the design check's sieve (tervetEllenoriz): its steps, the
+// closures' and the looks at a component's attributes, at most alap plus
+// szorzo times the input (the dependencies' and the components' attributes).
+// Past it the sieve stops; what it found holds, and the rest is left to the
+// preservation test.
+struct tervHangolas {
+  std::uint64_t szitaAlap = 1u << 20;
+  std::uint64_t szitaSzorzo = 4;
+};
+
 struct tervEllenorzes {
   tervVizsgalat vizsgalat = tervVizsgalat::mind;
   // The rows of (bal, jobb) that the components do not preserve, by
@@ -154,7 +164,22 @@ struct tervEllenorzes {
   // The join was shown lossless by the splits joined back (reszek of
   // tervetEllenoriz), with no chase.
   bool bontasbol = false;
+  // How many verdicts the sieve gave (each a preserved dependency), and
+  // whether it stopped at its budget.
+  std::size_t szitabol = 0;
+  bool szitaElfogyott = false;
 };
+
+// Returns per attribute 0..n-1 a representative of its class: two share one
+// when each follows from the other within the components' projections, by a
+// path of single attributes, each step a -> b with a, b in one component and
+// b in the closure of a under (bal, jobb). A dependency whose right side lies
+// in the classes of its left side's attributes is then preserved. Steps are
+// counted into munka; past keret it stops, the classes then those of the
+// steps found. elfogyott, when given, tells whether it stopped.
+attributumLista vetuletOsztalyok(std::uint32_t n, const std::vector<attributumLista>& komponensek,
+                                 const sorTabla& bal, const sorTabla& jobb, std::uint64_t keret,
+                                 std::uint64_t& munka, bool* elfogyott = nullptr);
 
 // Returns true when the parts, joined one by one in their order (each to the
 // union J of those before it), give all n attributes and each join is
@@ -170,11 +195,16 @@ bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
 // joins for sorrendbenVesztesegmentes_e: when it accepts them and each part
 // lies in a component, the join of the components is lossless with no chase
 // (a tuple of their join agrees on each part with a tuple of the relation,
-// so it lies in the parts' join); else the chase tells.
+// so it lies in the parts' join); else the chase tells. Before the
+// preservation test, a sieve (vetuletOsztalyok, within h's budget) passes
+// each dependency whose right side lies in its left side's classes; the test
+// takes the rest one by one (on the poisoned cycle's decomposition, whose
+// every test would grow Z over every component, the sieve passes them all).
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
                                const sorTabla& bal, const sorTabla& jobb,
                                tervVizsgalat vizsgalat = tervVizsgalat::mind,
-                               const std::vector<attributumLista>* reszek = nullptr);
+                               const std::vector<attributumLista>* reszek = nullptr,
+                               const tervHangolas& h = {});
 
 // Returns, per component, i itself when it is to be kept, or the index of a
 // kept component that holds it when it lies in another (of two equal ones
