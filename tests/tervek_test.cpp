@@ -518,3 +518,74 @@ TEST(Terv, KihagyvaLezaras) {
 }
 
 }  // namespace
+
+// The sieve's classes against their definition: a and b share one exactly
+// when each reaches the other by steps x -> y with x, y in one component and
+// y in the literal closure of x; and the design check's lost dependencies,
+// however small the sieve's budget, are those of the literal test.
+TEST(Terv, SzitaOsztalyaiEsElveszettekSzoSzerint) {
+  static const tervHangolas hangolasok[] = {{}, {0, 0}, {6, 0}, {0, 1}};
+  for (const tervHangolas& h : hangolasok) {
+    std::mt19937 gen(2314);
+    std::size_t szitabol = 0, elfogyott = 0;
+    for (int kor = 0; kor < 3000; ++kor) {
+      leiras l;
+      veletlenSema(gen, l);
+      const std::string eset = leirasSzovege(l);
+      const szamozott s = szamoz(l);
+      const auto n = static_cast<std::uint32_t>(s.U.size());
+      std::vector<attributumLista> k;
+      for (std::uint32_t i = 0; i < s.komp.sorokSzama(); ++i) {
+        k.emplace_back(s.komp.sor(i).begin(), s.komp.sor(i).end());
+      }
+      const tervEllenorzes e =
+          tervetEllenoriz(n, k, s.bal, s.jobb, tervVizsgalat::megorzes, nullptr, h);
+      std::vector<std::uint32_t> elveszett;
+      const leiras t = tervLeirasa(s, l, k);
+      for (std::uint32_t i = 0; i < t.fuggosegek.size(); ++i) {
+        if (!szoSzerintOrzi_e(t, i)) elveszett.push_back(i);
+      }
+      EXPECT_EQ(e.elveszett, elveszett) << eset;
+      szitabol += e.szitabol, elfogyott += e.szitaElfogyott;
+      if (h.szitaAlap != 0 || h.szitaSzorzo != 0) continue;
+      // The whole budget: the classes by their definition.
+      std::uint64_t munka = 0;
+      bool tullepte = true;
+      const attributumLista o = vetuletOsztalyok(n, k, s.bal, s.jobb, UINT64_MAX, munka, &tullepte);
+      EXPECT_FALSE(tullepte) << eset;
+      std::vector<maszk> eler(n, 0);
+      for (std::uint32_t a = 0; a < n; ++a) {
+        eler[a] = maszk{1} << a;
+        for (maszk R : s.R) {
+          if (R >> a & 1) eler[a] |= szoSzerint::lezarasa(s.F, maszk{1} << a) & R;
+        }
+      }
+      for (std::uint32_t c = 0; c < n; ++c) {
+        for (std::uint32_t a = 0; a < n; ++a) {
+          if (eler[a] >> c & 1) eler[a] |= eler[c];
+        }
+      }
+      for (std::uint32_t a = 0; a < n; ++a) {
+        for (std::uint32_t b = 0; b < n; ++b) {
+          EXPECT_EQ(o[a] == o[b], (eler[a] >> b & 1) && (eler[b] >> a & 1)) << eset;
+        }
+      }
+    }
+    // The sieve answers some; the budget of none stops it.
+    if (h.szitaAlap == 0 && h.szitaSzorzo == 0) {
+      EXPECT_GT(elfogyott, 1000u);
+    } else if (h.szitaAlap > 100) {
+      EXPECT_GT(szitabol, 1000u);
+      EXPECT_EQ(elfogyott, 0u);
+    }
+  }
+  // The poisoned cycle's decomposition: every test would grow Z over every
+  // component {A1, Ai}; the sieve passes them all.
+  leiras l;
+  std::tie(l.semak, l.fuggosegek) = alakzat::mergezettKor(64);
+  const szamozott s = szamoz(l);
+  const bcnfEredmeny b = bcnfreBont(static_cast<std::uint32_t>(s.U.size()), s.bal, s.jobb);
+  EXPECT_TRUE(b.ellenorzes.elveszett.empty());
+  EXPECT_EQ(b.ellenorzes.szitabol, s.bal.sorokSzama());
+  EXPECT_FALSE(b.ellenorzes.szitaElfogyott);
+}

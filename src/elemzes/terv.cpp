@@ -293,8 +293,7 @@ bool mindBenne_e(std::uint32_t n, const std::vector<attributumLista>& reszek,
 
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
                                const sorTabla& bal, const sorTabla& jobb, tervVizsgalat vizsgalat,
-                               const std::vector<attributumLista>* reszek,
-                               const tervHangolas& h) {
+                               const std::vector<attributumLista>* reszek, const tervHangolas& h) {
   tervEllenorzes e;
   e.vizsgalat = vizsgalat;
   if (vizsgalat == tervVizsgalat::semmi) return e;
@@ -306,9 +305,8 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
     std::uint64_t bemenet = 0, munka = 0;
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) bemenet += bal.hossz(d) + jobb.hossz(d);
     for (const attributumLista& R : komponensek) bemenet += R.size();
-    const attributumLista osztaly =
-        vetuletOsztalyok(n, komponensek, bal, jobb, h.szitaAlap + h.szitaSzorzo * bemenet, munka,
-                         &e.szitaElfogyott);
+    const attributumLista osztaly = vetuletOsztalyok(
+        n, komponensek, bal, jobb, h.szitaAlap + h.szitaSzorzo * bemenet, munka, &e.szitaElfogyott);
     belyegHalmaz balOsztaly(n);
     std::unique_ptr<megorzesVizsgalo> v;
     // One by one: on the design of a poisoned cycle (mergezettKor) the run
