@@ -224,6 +224,19 @@ keret keretje(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb,
 // attributes no smaller one can reach.
 constexpr std::size_t kSzuroHatar = 8;
 
+// Sorts T. Taken in order from a sorted S, the attributes every key needs
+// first, a key is two sorted runs, which a merge puts in order in one pass
+// (std::sort, on one long run and a short one, came to its heap fallback).
+void sorba(attributumLista& T) {
+  const auto tores = std::is_sorted_until(T.begin(), T.end());
+  if (tores == T.end()) return;
+  if (std::is_sorted(tores, T.end())) {
+    std::inplace_merge(T.begin(), tores, T.end());
+  } else {
+    std::sort(T.begin(), T.end());
+  }
+}
+
 // Returns a key of R within S, a superkey of R; mag marks the attributes in
 // every key. The target of lz must be R.
 attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<char>& mag,
@@ -277,7 +290,7 @@ attributumLista szukit(lezaro& lz, const attributumLista& S, const std::vector<c
     if (lz.kesz_e()) T.swap(proba);
   }
   lz.celVissza();
-  std::sort(T.begin(), T.end());
+  sorba(T);
   return T;
 }
 
@@ -764,10 +777,20 @@ kulcsEredmeny kulcsai(std::uint32_t n, const sorTabla& bal, const sorTabla& jobb
 }
 
 attributumLista elsodlegesei(const kulcsEredmeny& k) {
+  // Marked, not sorted: the keys of a poisoned cycle are thousands, each of
+  // thousands of attributes.
+  std::uint32_t n = 0;
+  for (const auto& K : k.lista) {
+    for (std::uint32_t a : K) n = std::max(n, a + 1);
+  }
+  std::vector<char> van(n, 0);
+  for (const auto& K : k.lista) {
+    for (std::uint32_t a : K) van[a] = 1;
+  }
   attributumLista p;
-  for (const auto& K : k.lista) p.insert(p.end(), K.begin(), K.end());
-  std::sort(p.begin(), p.end());
-  p.erase(std::unique(p.begin(), p.end()), p.end());
+  for (std::uint32_t a = 0; a < n; ++a) {
+    if (van[a]) p.push_back(a);
+  }
   return p;
 }
 
