@@ -524,7 +524,8 @@ TEST(Terv, KihagyvaLezaras) {
 // y in the literal closure of x; and the design check's lost dependencies,
 // however small the sieve's budget, are those of the literal test.
 TEST(Terv, SzitaOsztalyaiEsElveszettekSzoSzerint) {
-  static const tervHangolas hangolasok[] = {{}, {0, 0}, {6, 0}, {0, 1}};
+  // The sieve from the first test on, but by default.
+  static const tervHangolas hangolasok[] = {{}, {0, 0, 0, 0}, {6, 0, 0, 0}, {0, 1, 0, 0}};
   for (const tervHangolas& h : hangolasok) {
     std::mt19937 gen(2314);
     std::size_t szitabol = 0, elfogyott = 0;
@@ -571,21 +572,35 @@ TEST(Terv, SzitaOsztalyaiEsElveszettekSzoSzerint) {
         }
       }
     }
-    // The sieve answers some; the budget of none stops it.
+    // The sieve answers some; the budget of none stops it; by default these
+    // small tests never reach its threshold.
     if (h.szitaAlap == 0 && h.szitaSzorzo == 0) {
       EXPECT_GT(elfogyott, 1000u);
+    } else if (h.kuszobAlap > 0) {
+      EXPECT_EQ(szitabol, 0u);
     } else if (h.szitaAlap > 100) {
       EXPECT_GT(szitabol, 1000u);
       EXPECT_EQ(elfogyott, 0u);
     }
   }
   // The poisoned cycle's decomposition: every test would grow Z over every
-  // component {A1, Ai}; the sieve passes them all.
-  leiras l;
-  std::tie(l.semak, l.fuggosegek) = alakzat::mergezettKor(64);
-  const szamozott s = szamoz(l);
-  const bcnfEredmeny b = bcnfreBont(static_cast<std::uint32_t>(s.U.size()), s.bal, s.jobb);
-  EXPECT_TRUE(b.ellenorzes.elveszett.empty());
-  EXPECT_EQ(b.ellenorzes.szitabol, s.bal.sorokSzama());
-  EXPECT_FALSE(b.ellenorzes.szitaElfogyott);
+  // component {A1, Ai}. From the first test on the sieve passes them all; by
+  // default it starts once the tests' work passes its threshold, which on
+  // 64 attributes they never reach, and on 2,048 the first tests do.
+  for (long n : {64L, 2048L}) {
+    leiras l;
+    std::tie(l.semak, l.fuggosegek) = alakzat::mergezettKor(n);
+    const szamozott s = szamoz(l);
+    const auto u = static_cast<std::uint32_t>(s.U.size());
+    const bcnfEredmeny b = bcnfreBont(u, s.bal, s.jobb);
+    EXPECT_TRUE(b.ellenorzes.elveszett.empty());
+    EXPECT_EQ(b.ellenorzes.szitaFutott, n == 2048);
+    EXPECT_EQ(b.ellenorzes.szitabol == 0, n == 64);
+    EXPECT_LT(b.ellenorzes.szitabol, s.bal.sorokSzama());
+    const tervEllenorzes e = tervetEllenoriz(u, b.komponensek, s.bal, s.jobb,
+                                             tervVizsgalat::megorzes, nullptr, {1u << 20, 4, 0, 0});
+    EXPECT_TRUE(e.elveszett.empty());
+    EXPECT_EQ(e.szitabol, s.bal.sorokSzama());
+    EXPECT_FALSE(e.szitaElfogyott);
+  }
 }

@@ -1,7 +1,6 @@
 #include "terv.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "adatszerk.h"
@@ -232,22 +231,44 @@ attributumLista vetuletOsztalyok(std::uint32_t n, const std::vector<attributumLi
   std::uint32_t sor = 0;
   bool elfogyott_ = false;
   attributumLista egy(1);
+  belyegHalmaz Rben(n);
   for (const attributumLista& R : komponensek) {
     if (R.size() < 2) continue;
+    if (munka + R.size() > keret) {
+      elfogyott_ = true;
+      break;
+    }
+    Rben.urit();
+    for (std::uint32_t a : R) Rben.betesz(a);
+    munka += R.size();
     for (std::uint32_t a : R) {
+      egy[0] = a;
       const std::uint64_t elotte = lz.munka();
-      if (munka + R.size() > keret) {
+      lz.lezar(egy);
+      // The smaller of the closure and R is looked through: a key's
+      // attributes, on no left side, reach only themselves.
+      const std::uint64_t nezett = std::min<std::uint64_t>(lz.db(), R.size());
+      munka += nezett + (lz.munka() - elotte);
+      bool van = false;
+      auto lep = [&](std::uint32_t b) {
+        if (b != a) lepesJobb.emplace_back(sor, b), van = true;
+      };
+      if (lz.db() < R.size()) {
+        for (std::uint32_t r : lz.elertek()) {
+          for (std::uint32_t b : lz.tagjai(r)) {
+            if (Rben.benne_e(b)) lep(b);
+          }
+        }
+      } else {
+        for (std::uint32_t b : R) {
+          if (lz.benne_e(b)) lep(b);
+        }
+      }
+      if (van) lepesBal.emplace_back(sor++, a);
+      if (munka > keret) {
         elfogyott_ = true;
         break;
       }
-      egy[0] = a;
-      lz.lezar(egy);
-      munka += R.size() + (lz.munka() - elotte);
-      bool van = false;
-      for (std::uint32_t b : R) {
-        if (b != a && lz.benne_e(b)) lepesJobb.emplace_back(sor, b), van = true;
-      }
-      if (van) lepesBal.emplace_back(sor++, a);
     }
     if (elfogyott_) break;
   }
@@ -302,29 +323,34 @@ tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumList
   std::vector<std::string> nevek(n);
   for (std::uint32_t a = 0; a < n; ++a) nevek[a] = std::to_string(a);
   if (bal.sorokSzama() > 0) {
-    std::uint64_t bemenet = 0, munka = 0;
+    std::uint64_t bemenet = 0;
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) bemenet += bal.hossz(d) + jobb.hossz(d);
     for (const attributumLista& R : komponensek) bemenet += R.size();
-    const attributumLista osztaly = vetuletOsztalyok(
-        n, komponensek, bal, jobb, h.szitaAlap + h.szitaSzorzo * bemenet, munka, &e.szitaElfogyott);
+    const std::uint64_t kuszob = h.kuszobAlap + h.kuszobSzorzo * bemenet;
+    attributumLista osztaly;
     belyegHalmaz balOsztaly(n);
-    std::unique_ptr<megorzesVizsgalo> v;
+    megorzesVizsgalo v(
+        egeszFormaba(nevek, komponensek, bal, jobb, {}, egeszForma::szamozas::fuggosegekben));
     // One by one: on the design of a poisoned cycle (mergezettKor) the run
     // that shares Z took three times as long.
     for (std::uint32_t d = 0; d < bal.sorokSzama(); ++d) {
-      balOsztaly.urit();
-      for (std::uint32_t a : bal.sor(d)) balOsztaly.betesz(osztaly[a]);
-      const auto y = jobb.sor(d);
-      if (std::all_of(y.begin(), y.end(),
-                      [&](std::uint32_t b) { return balOsztaly.benne_e(osztaly[b]); })) {
-        ++e.szitabol;
-        continue;
+      if (!e.szitaFutott && v.munka().osszes() >= kuszob) {
+        std::uint64_t munka = 0;
+        osztaly = vetuletOsztalyok(n, komponensek, bal, jobb, h.szitaAlap + h.szitaSzorzo * bemenet,
+                                   munka, &e.szitaElfogyott);
+        e.szitaFutott = true;
       }
-      if (!v) {
-        v = std::make_unique<megorzesVizsgalo>(
-            egeszFormaba(nevek, komponensek, bal, jobb, {}, egeszForma::szamozas::fuggosegekben));
+      if (e.szitaFutott) {
+        balOsztaly.urit();
+        for (std::uint32_t a : bal.sor(d)) balOsztaly.betesz(osztaly[a]);
+        const auto y = jobb.sor(d);
+        if (std::all_of(y.begin(), y.end(),
+                        [&](std::uint32_t b) { return balOsztaly.benne_e(osztaly[b]); })) {
+          ++e.szitabol;
+          continue;
+        }
       }
-      if (!v->orzi_e(d)) e.elveszett.push_back(d);
+      if (!v.orzi_e(d)) e.elveszett.push_back(d);
     }
   }
   if (vizsgalat == tervVizsgalat::megorzes) return e;

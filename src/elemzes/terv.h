@@ -142,14 +142,18 @@ class tervLezaras {
 // alone; none.
 enum class tervVizsgalat { mind, megorzes, semmi };
 
-// The budget of the design check's sieve (tervetEllenoriz): its steps, the
-// closures' and the looks at a component's attributes, at most alap plus
-// szorzo times the input (the dependencies' and the components' attributes).
-// Past it the sieve stops; what it found holds, and the rest is left to the
-// preservation test.
+// The design check's sieve (tervetEllenoriz). It starts once the
+// preservation tests have done kuszobAlap plus kuszobSzorzo times the input
+// (the dependencies' and the components' attributes) in steps, so that
+// where they are cheap (a chain) it costs nothing. Its own steps, the
+// closures' and the looks at a component's attributes, are at most
+// szitaAlap plus szitaSzorzo times the input; past that it stops, what it
+// found holds, and the rest is left to the preservation test.
 struct tervHangolas {
   std::uint64_t szitaAlap = 1u << 20;
   std::uint64_t szitaSzorzo = 4;
+  std::uint64_t kuszobAlap = 1u << 16;
+  std::uint64_t kuszobSzorzo = 4;
 };
 
 struct tervEllenorzes {
@@ -164,8 +168,9 @@ struct tervEllenorzes {
   // The join was shown lossless by the splits joined back (reszek of
   // tervetEllenoriz), with no chase.
   bool bontasbol = false;
-  // How many verdicts the sieve gave (each a preserved dependency), and
-  // whether it stopped at its budget.
+  // Whether the sieve ran, how many verdicts it gave (each a preserved
+  // dependency), and whether it stopped at its budget.
+  bool szitaFutott = false;
   std::size_t szitabol = 0;
   bool szitaElfogyott = false;
 };
@@ -195,11 +200,12 @@ bool sorrendbenVesztesegmentes_e(tervLezaras& lz, std::uint32_t n,
 // joins for sorrendbenVesztesegmentes_e: when it accepts them and each part
 // lies in a component, the join of the components is lossless with no chase
 // (a tuple of their join agrees on each part with a tuple of the relation,
-// so it lies in the parts' join); else the chase tells. Before the
-// preservation test, a sieve (vetuletOsztalyok, within h's budget) passes
-// each dependency whose right side lies in its left side's classes; the test
-// takes the rest one by one (on the poisoned cycle's decomposition, whose
-// every test would grow Z over every component, the sieve passes them all).
+// so it lies in the parts' join); else the chase tells. The preservation
+// test takes the dependencies one by one; once its work passes h's
+// threshold, a sieve (vetuletOsztalyok, within h's budget) passes each
+// dependency left whose right side lies in its left side's classes (on the
+// poisoned cycle's decomposition, whose every test would grow Z over every
+// component, the sieve passes all the rest).
 tervEllenorzes tervetEllenoriz(std::uint32_t n, const std::vector<attributumLista>& komponensek,
                                const sorTabla& bal, const sorTabla& jobb,
                                tervVizsgalat vizsgalat = tervVizsgalat::mind,
