@@ -604,3 +604,26 @@ TEST(Terv, SzitaOsztalyaiEsElveszettekSzoSzerint) {
     EXPECT_FALSE(e.szitaElfogyott);
   }
 }
+
+// A fan: components {Xi, H}, Xi -> H and one row H -> F1..Fm. The closure of
+// each Xi walks all of the F's through that one row, and the sieve's budget
+// must count that walk: ten closures' worth of budget stops it after about
+// ten components, not after all of them.
+TEST(Terv, SzitaLegyezoJobbOldalaMunka) {
+  const std::uint32_t k = 1000, m = 1000, H = k, n = k + 1 + m;
+  std::vector<attributumLista> komponensek;
+  sorTabla::parok bal, jobb;
+  for (std::uint32_t i = 0; i < k; ++i) {
+    komponensek.push_back({i, H});
+    bal.emplace_back(i, i), jobb.emplace_back(i, H);
+  }
+  bal.emplace_back(k, H);
+  for (std::uint32_t f = k + 1; f < n; ++f) jobb.emplace_back(k, f);
+  const sorTabla b = sorTabla::parokbol(k + 1, bal), j = sorTabla::parokbol(k + 1, jobb);
+  const std::uint64_t keret = 10 * m;
+  std::uint64_t munka = 0;
+  bool elfogyott = false;
+  vetuletOsztalyok(n, komponensek, b, j, keret, munka, &elfogyott);
+  EXPECT_TRUE(elfogyott);
+  EXPECT_LE(munka, keret + m + 2 * k);
+}

@@ -129,7 +129,7 @@ void tervLezaras::kezd() {
 
 bool tervLezaras::zar(std::uint32_t cel) {
   if (cel != kNincs && elert_.benne_e(cel)) return true;
-  std::uint64_t munka = 0;
+  std::uint64_t munka = 0, jobbLepes = 0;
   bool elerte = false;
   while (!verem_.empty() && !elerte) {
     const std::uint32_t a = verem_.back();
@@ -138,6 +138,7 @@ bool tervLezaras::zar(std::uint32_t cel) {
     for (std::uint32_t d : sor) {
       ++munka;
       if (--szamlalo_.ertek(d, balHossz_[d]) != 0) continue;
+      jobbLepes += jobb_.hossz(d);
       for (std::uint32_t b : jobb_.sor(d)) betesz(b, d);
       if (cel != kNincs && elert_.benne_e(cel)) {
         elerte = true;
@@ -145,7 +146,7 @@ bool tervLezaras::zar(std::uint32_t cel) {
       }
     }
   }
-  munka_ += munka;
+  munka_ += munka, jobbLepes_ += jobbLepes;
   return elerte;
 }
 
@@ -243,12 +244,14 @@ attributumLista vetuletOsztalyok(std::uint32_t n, const std::vector<attributumLi
     munka += R.size();
     for (std::uint32_t a : R) {
       egy[0] = a;
-      const std::uint64_t elotte = lz.munka();
+      // A row's right side is walked whole when it fires: a fan's one row
+      // may cost the closure most of the input.
+      const std::uint64_t elotte = lz.lepesek();
       lz.lezar(egy);
       // The smaller of the closure and R is looked through: a key's
       // attributes, on no left side, reach only themselves.
       const std::uint64_t nezett = std::min<std::uint64_t>(lz.db(), R.size());
-      munka += nezett + (lz.munka() - elotte);
+      munka += nezett + (lz.lepesek() - elotte);
       bool van = false;
       auto lep = [&](std::uint32_t b) {
         if (b != a) lepesJobb.emplace_back(sor, b), van = true;

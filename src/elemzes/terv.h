@@ -89,6 +89,9 @@ class tervLezaras {
   std::uint32_t kepviselo(std::uint32_t a) const { return rep_[a]; }
   sorTabla::tartomany tagjai(std::uint32_t r) const { return tagok_.sor(r); }
   std::uint64_t munka() const { return munka_; }
+  // All the closures' steps, the right sides of the rows that fired
+  // included, which munka counts as one step a row.
+  std::uint64_t lepesek() const { return munka_ + jobbLepes_; }
   // While kihagy is set (not null), the closure leaves out each
   // representative r with (*kihagy)[r] set, and all that only it leads to:
   // benne_e, db and elertek then hold only the rest. Those left out must be
@@ -134,7 +137,7 @@ class tervLezaras {
   belyegSzamlalo<> szamlalo_;
   attributumLista balHossz_;
   std::size_t db_ = 0;
-  std::uint64_t munka_ = 0;
+  std::uint64_t munka_ = 0, jobbLepes_ = 0;
   const std::vector<char>* kihagy_ = nullptr;
 };
 
