@@ -689,7 +689,7 @@ class bitTablo {
     std::vector<char> talalt(F_.jobb.elemSzam(), 0);
     // Per column, its changed words as a bit set, and the columns waiting.
     const std::size_t dw = (w_ + 63) / 64;
-    std::vector<std::uint64_t> kosz(std::size_t{n_} * dw, 0), helyi(dw);
+    std::vector<std::uint64_t> kosz(static_cast<std::size_t>(n_) * dw, 0), helyi(dw);
     std::vector<char> varJel(n_, 0);
     // The columns wait in the order of the graph from the columns of each
     // left side to those of its right side (a node per column and per
